@@ -55,8 +55,11 @@ int Random::Range(int minInclusive, int maxExclusive) {
 float Random::Range(float minInclusive, float maxInclusive) {
     const float lo = std::min(minInclusive, maxInclusive);
     const float hi = std::max(minInclusive, maxInclusive);
-    // Rounding in lo + (hi - lo) * t can land an ulp outside the bounds.
-    return std::clamp(minInclusive + (maxInclusive - minInclusive) * Value(), lo, hi);
+    // The float product is exact in double, so the result is the same whether or not the compiler
+    // fuses the multiply-add; the clamp catches the rounding that lands an ulp outside the bounds.
+    const double span = static_cast<double>(maxInclusive - minInclusive);
+    const float v = static_cast<float>(minInclusive + span * static_cast<double>(Value()));
+    return std::clamp(v, lo, hi);
 }
 
 float Random::Value() {
@@ -66,8 +69,12 @@ float Random::Value() {
 
 Vector2 Random::InsideUnitCircle() {
     for (;;) {
-        const Vector2 p{Value() * 2.0f - 1.0f, Value() * 2.0f - 1.0f};
-        if (p.SqrMagnitude() <= 1.0f) return p;
+        const float x = Value() * 2.0f - 1.0f;
+        const float y = Value() * 2.0f - 1.0f;
+        // Squares of floats are exact in double: the accept test cannot depend on fused arithmetic.
+        const double x2 = static_cast<double>(x) * x;
+        const double y2 = static_cast<double>(y) * y;
+        if (x2 + y2 <= 1.0) return {x, y};
     }
 }
 

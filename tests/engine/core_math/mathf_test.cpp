@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <type_traits>
+
 #include "engine/core/mathf.h"
 #include "engine/core/vector2.h"
 #include "engine/core/vector3.h"
@@ -154,6 +156,12 @@ TEST(Mathf, ClampLerpAndInverseLerp) {
     EXPECT_EQ(Mathf::Clamp(-5, 0, 3), 0);
     EXPECT_FLOAT_EQ(Mathf::Clamp(0.5f, 0, 1), 0.5f);
     EXPECT_FLOAT_EQ(Mathf::Clamp01(1.5f), 1);
+    // Mixed arguments clamp as floats; all-int arguments stay int.
+    static_assert(std::is_same_v<decltype(Mathf::Clamp(0.5f, 0, 1)), float>);
+    static_assert(std::is_same_v<decltype(Mathf::Clamp(5, 0, 3)), int>);
+    EXPECT_FLOAT_EQ(Mathf::Clamp(2.5f, 0, 1), 1);
+    EXPECT_FLOAT_EQ(Mathf::Clamp(7, 0.5f, 2.5f), 2.5f);
+    EXPECT_FLOAT_EQ(Mathf::Clamp(-1.0, 0, 1), 0);
     EXPECT_FLOAT_EQ(Mathf::Lerp(2, 4, 0.25f), 2.5f);
     EXPECT_FLOAT_EQ(Mathf::Lerp(2, 4, 2), 4);
     EXPECT_FLOAT_EQ(Mathf::Lerp(2, 4, -1), 2);

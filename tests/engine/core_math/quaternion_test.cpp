@@ -81,8 +81,9 @@ TEST(Quaternion, YawOf180MirrorsThePlane) {
 
 TEST(Quaternion, EulerAnglesRoundTripExactTriples) {
     const Vector3 cases[] = {
-        {0, 0, 0},   {10, 20, 30}, {-45, 120, -170}, {80, 300, 5},  {-80, 10, 359}, {30, 0, 0},
-        {0, 250, 0}, {0, 0, 123},  {45.5f, 90, 90},  {-89, 45, 45}, {89, 45, 45},   {5, 180, 175},
+        {0, 0, 0},    {10, 20, 30},  {-45, 120, -170}, {80, 300, 5},       {-80, 10, 359},
+        {30, 0, 0},   {0, 250, 0},   {0, 0, 123},      {45.5f, 90, 90},    {-89, 45, 45},
+        {89, 45, 45}, {5, 180, 175}, {89.5f, 10, 20},  {-89.5f, 200, 300},
     };
     for (const auto& e : cases) {
         const Vector3 back = Quaternion::Euler(e).EulerAngles();

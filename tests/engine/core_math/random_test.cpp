@@ -37,6 +37,13 @@ TEST(Random, SequenceIsPinnedAcrossPlatforms) {
     for (uint32_t e : expected) EXPECT_EQ(r.NextUInt(), e);
     Random zero(0);
     EXPECT_EQ(zero.NextUInt(), 0xe308dc58u);
+
+    // The range mapping is integer-only, so ranges are pinned too.
+    Random ranged(2024);
+    const int percent[] = {59, 47, 66, 23, 32, 48, 83, 68};
+    for (int e : percent) EXPECT_EQ(ranged.Range(0, 100), e);
+    const int wide[] = {211, -476, 686, -240};
+    for (int e : wide) EXPECT_EQ(ranged.Range(-1000, 1000), e);
 }
 
 TEST(Random, IntRangeExcludesMaxAndCoversAll) {
