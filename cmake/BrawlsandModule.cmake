@@ -22,9 +22,12 @@ function(brawlsand_test target)
     target_compile_definitions(${target} PRIVATE
         BRAWLSAND_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
         BRAWLSAND_BINARY_DIR="${PROJECT_BINARY_DIR}")
-    gtest_discover_tests(${target}
-        DISCOVERY_TIMEOUT 120
-        PROPERTIES LABELS "${ARG_LABELS}" ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
+    # The test presets set SDL_VIDEODRIVER=offscreen and SDL_AUDIODRIVER=dummy for every test.
+    if(ARG_LABELS)
+        gtest_discover_tests(${target} DISCOVERY_TIMEOUT 120 PROPERTIES LABELS "${ARG_LABELS}")
+    else()
+        gtest_discover_tests(${target} DISCOVERY_TIMEOUT 120)
+    endif()
 endfunction()
 
 # brawlsand_bench(<target> SOURCES ... LIBS ...)

@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
+
+using namespace engine;
+
+namespace {
+
+class Waiter : public Component {
+public:
+    std::vector<int64_t> resumedAt;  // frame numbers
+    int fixedResumes = 0;
+
+    Routine WaitSeconds(double s) {
+        co_await Seconds{s};
+        resumedAt.push_back(Time::frameCount());
+    }
+    Routine WaitFrames(int n) {
+        co_await Frames{n};
+        resumedAt.push_back(Time::frameCount());
+    }
+    Routine Ticker() {
+        for (;;) {
+            co_await NextFrame{};
+            resumedAt.push_back(Time::frameCount());
+        }
+    }
+    Routine FixedTicker() {
+        for (;;) {
+            co_await FixedStep{};
+            ++fixedResumes;
+        }
+    }
+    Routine RunsToFirstWait(bool* reached) {
+        *reached = true;
+        co_await NextFrame{};
+    }
+    Routine DeactivatesOwnHost() {
+        co_await NextFrame{};
+        gameObject()->SetActive(false);
+        resumedAt.push_back(-1);  // still runs to its next wait
+        co_await NextFrame{};
+        resumedAt.push_back(-2);
+    }
+    Routine Throws() {
+        co_await NextFrame{};
+        throw std::runtime_error("boom");
+    }
+};
+
+class RoutineTest : public ::testing::Test {
+protected:
+    Waiter* MakeWaiter() { return runtime.scene().CreateGameObject("w")->AddComponent<Waiter>(); }
+    Runtime runtime;
+};
+
+TEST_F(RoutineTest, StartRunsSynchronouslyToTheFirstWait) {
+    Waiter* w = MakeWaiter();
+    bool reached = false;
+    RoutineId id = w->StartRoutine(w->RunsToFirstWait(&reached));
+    EXPECT_TRUE(reached);
+    EXPECT_TRUE(runtime.scene().routines().IsRunning(id));
+    runtime.RunFrames(1);
+    EXPECT_FALSE(runtime.scene().routines().IsRunning(id));
+}
+
+TEST_F(RoutineTest, ZeroSecondsResumesOnTheNextFrame) {
+    Waiter* w = MakeWaiter();
+    runtime.RunFrames(3);
+    w->StartRoutine(w->WaitSeconds(0));
+    EXPECT_TRUE(w->resumedAt.empty());
+    runtime.RunFrames(1);
+    ASSERT_EQ(w->resumedAt.size(), 1u);
+    EXPECT_EQ(w->resumedAt[0], 4);
+}
+
+TEST_F(RoutineTest, SecondsFreezeAtTimeScaleZeroButFramesDoNot) {
+    Waiter* w = MakeWaiter();
+    w->StartRoutine(w->WaitSeconds(0.1));
+    w->StartRoutine(w->WaitFrames(3));
+    Time::SetTimeScale(0);
+    runtime.RunFrames(30, 0.02f);
+    ASSERT_EQ(w->resumedAt.size(), 1u) << "only the frame wait resumed";
+    EXPECT_EQ(w->resumedAt[0], 3);
+    Time::SetTimeScale(1);
+    runtime.RunFrames(4, 0.02f);
+    EXPECT_EQ(w->resumedAt.size(), 1u) << "0.08 s of 0.1 s";
+    runtime.RunFrames(1, 0.02f);
+    EXPECT_EQ(w->resumedAt.size(), 2u) << "due after exactly five 0.02 s frames";
+}
+
+TEST_F(RoutineTest, SecondsDoNotDriftOverManyFrames) {
+    Waiter* w = MakeWaiter();
+    w->StartRoutine(w->WaitSeconds(10.0));
+    runtime.RunFrames(499, 0.02f);
+    EXPECT_TRUE(w->resumedAt.empty());
+    runtime.RunFrames(1, 0.02f);
+    EXPECT_EQ(w->resumedAt.size(), 1u);
+}
+
+TEST_F(RoutineTest, DeactivatedHostDropsItsRoutinesForGood) {
+    Waiter* w = MakeWaiter();
+    w->StartRoutine(w->Ticker());
+    runtime.RunFrames(2);
+    EXPECT_EQ(w->resumedAt.size(), 2u);
+    w->gameObject()->SetActive(false);
+    runtime.RunFrames(2);
+    w->gameObject()->SetActive(true);
+    runtime.RunFrames(2);
+    EXPECT_EQ(w->resumedAt.size(), 2u);
+    EXPECT_EQ(runtime.scene().routines().Count(), 0u);
+}
+
+TEST_F(RoutineTest, HostThatDeactivatesItselfMidRoutineIsSafe) {
+    Waiter* w = MakeWaiter();
+    w->StartRoutine(w->DeactivatesOwnHost());
+    runtime.RunFrames(3);
+    EXPECT_EQ(w->resumedAt, (std::vector<int64_t>{-1}));
+}
+
+TEST_F(RoutineTest, DestroyedHostDropsItsRoutines) {
+    Waiter* w = MakeWaiter();
+    w->StartRoutine(w->Ticker());
+    runtime.scene().Destroy(w->gameObject());
+    runtime.RunFrames(3);
+    EXPECT_EQ(runtime.scene().routines().Count(), 0u);
+}
+
+TEST_F(RoutineTest, FixedStepWaitsFollowPhysicsSteps) {
+    Waiter* w = MakeWaiter();
+    w->StartRoutine(w->FixedTicker());
+    runtime.scene().Frame(0.05f);  // two steps
+    EXPECT_EQ(w->fixedResumes, 2);
+    Time::SetTimeScale(0);
+    runtime.scene().Frame(0.05f);
+    EXPECT_EQ(w->fixedResumes, 2);
+}
+
+TEST_F(RoutineTest, InactiveHostCannotStartRoutines) {
+    LogCapture capture;
+    Waiter* w = MakeWaiter();
+    w->gameObject()->SetActive(false);
+    EXPECT_EQ(w->StartRoutine(w->Ticker()), 0u);
+    EXPECT_EQ(runtime.scene().routines().Count(), 0u);
+}
+
+TEST_F(RoutineTest, ExceptionEndsOnlyThatRoutine) {
+    LogCapture capture;
+    Waiter* w = MakeWaiter();
+    w->StartRoutine(w->Throws());
+    w->StartRoutine(w->Ticker());
+    runtime.RunFrames(2);
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, "boom"));
+    EXPECT_EQ(w->resumedAt.size(), 2u);
+    EXPECT_EQ(runtime.scene().routines().Count(), 1u);
+}
+
+}  // namespace
