@@ -38,7 +38,8 @@ void BM_CreateUpdateDestroy(benchmark::State& state) {
     for (auto _ : state) {
         Populate(scene);
         scene.Frame(0.02f);
-        for (Transform* root : std::vector<Transform*>(scene.roots())) scene.Destroy(root->gameObject());
+        for (Transform* root : std::vector<Transform*>(scene.roots()))
+            scene.Destroy(root->gameObject());
         scene.Frame(0.02f);
     }
     state.counters["ns_per_object"] =

@@ -5,9 +5,13 @@
 
 namespace engine {
 
-Transform* Component::transform() const { return gameObject_ ? gameObject_->transform() : nullptr; }
+Transform* Component::transform() const {
+    return gameObject_ ? gameObject_->transform() : nullptr;
+}
 
-Scene* Component::scene() const { return gameObject_ ? gameObject_->scene() : nullptr; }
+Scene* Component::scene() const {
+    return gameObject_ ? gameObject_->scene() : nullptr;
+}
 
 const std::string& Component::Name() const {
     static const std::string none;

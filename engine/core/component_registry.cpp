@@ -99,7 +99,9 @@ const EnumInfo* ComponentRegistry::FindEnum(std::type_index type) {
     return it == s.enums.end() ? nullptr : &it->second;
 }
 
-void ComponentRegistry::AddEnum(std::type_index type, EnumInfo info) { State().enums[type] = std::move(info); }
+void ComponentRegistry::AddEnum(std::type_index type, EnumInfo info) {
+    State().enums[type] = std::move(info);
+}
 
 std::string ComponentRegistry::NameOf(std::type_index type) {
     if (const TypeInfo* t = Find(type)) return t->name;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <cstdint>
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <utility>
@@ -23,21 +23,21 @@ struct PersistentCall {
 
 using ListenerId = uint64_t;
 
-// Multicast event. Persistent listeners (bound by templates) run first, then run-time listeners in the
-// order they were added. Listeners may add or remove listeners while the event is raised: removals
-// take effect at once, additions from the next raise.
+// Multicast event. Persistent listeners (bound by templates) run first, then run-time listeners in
+// the order they were added. Listeners may add or remove listeners while the event is raised:
+// removals take effect at once, additions from the next raise.
 template <class... Args>
 class Event {
 public:
     using Handler = std::function<void(Args...)>;
 
     ListenerId AddListener(Handler handler) { return Add(runtime_, std::move(handler)); }
-    ListenerId AddPersistentListener(Handler handler) { return Add(persistent_, std::move(handler)); }
+    ListenerId AddPersistentListener(Handler handler) {
+        return Add(persistent_, std::move(handler));
+    }
 
     // Removes one listener (run-time or persistent) by the id its Add returned.
-    bool RemoveListener(ListenerId id) {
-        return Remove(runtime_, id) || Remove(persistent_, id);
-    }
+    bool RemoveListener(ListenerId id) { return Remove(runtime_, id) || Remove(persistent_, id); }
 
     // Removes every run-time listener; persistent ones stay.
     void RemoveAllListeners() {
@@ -103,7 +103,8 @@ private:
             }
         }
         for (auto& p : pending_) {
-            if (p.listener.id == id && !p.listener.removed && (&list == &persistent_) == p.persistent) {
+            if (p.listener.id == id && !p.listener.removed &&
+                (&list == &persistent_) == p.persistent) {
                 p.listener.removed = true;
                 return true;
             }
@@ -123,7 +124,8 @@ private:
         std::erase_if(list, [](const Listener& l) { return l.removed; });
         if (pending_.empty()) return;
         for (auto& p : pending_) {
-            if (!p.listener.removed) (p.persistent ? persistent_ : runtime_).push_back(std::move(p.listener));
+            if (!p.listener.removed)
+                (p.persistent ? persistent_ : runtime_).push_back(std::move(p.listener));
         }
         pending_.clear();
     }

@@ -58,7 +58,8 @@ bool BindPersistentCall(const Json& entry, FieldReader& reader, std::string& err
         return false;
     }
     for (auto it = entry.begin(); it != entry.end(); ++it) {
-        if (it.key() != "target" && it.key() != "method" && it.key() != "component" && it.key() != "argument") {
+        if (it.key() != "target" && it.key() != "method" && it.key() != "component" &&
+            it.key() != "argument") {
             error = "unknown listener key '" + it.key() + "'";
             return false;
         }
@@ -74,10 +75,14 @@ bool BindPersistentCall(const Json& entry, FieldReader& reader, std::string& err
     }
     if (entry.contains("argument")) {
         const Json& a = entry["argument"];
-        if (a.is_boolean()) call.argument = a.get<bool>();
-        else if (a.is_number_integer()) call.argument = a.get<int>();
-        else if (a.is_number()) call.argument = a.get<float>();
-        else if (a.is_string()) call.argument = a.get<std::string>();
+        if (a.is_boolean())
+            call.argument = a.get<bool>();
+        else if (a.is_number_integer())
+            call.argument = a.get<int>();
+        else if (a.is_number())
+            call.argument = a.get<float>();
+        else if (a.is_string())
+            call.argument = a.get<std::string>();
         else {
             error = "listener argument must be a bool, number or string";
             return false;
@@ -111,7 +116,8 @@ Json WritePersistentCall(const PersistentCall& call, FieldWriter& writer) {
     if (!call.component.empty()) entry["component"] = call.component;
     std::visit(
         [&](const auto& v) {
-            if constexpr (!std::is_same_v<std::decay_t<decltype(v)>, std::monostate>) entry["argument"] = v;
+            if constexpr (!std::is_same_v<std::decay_t<decltype(v)>, std::monostate>)
+                entry["argument"] = v;
         },
         call.argument);
     return entry;

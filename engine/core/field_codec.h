@@ -31,8 +31,8 @@ public:
                                 std::function<bool(Object* target, std::string& error)> assign) = 0;
 };
 
-// Writes field values back to JSON (cloning live objects). References inside the written tree become
-// paths, others instance ids.
+// Writes field values back to JSON (cloning live objects). References inside the written tree
+// become paths, others instance ids.
 class FieldWriter {
 public:
     virtual ~FieldWriter() = default;
@@ -86,20 +86,34 @@ Value Box(const T& v) {
 template <class T>
 std::string FieldKind() {
     using namespace detail;
-    if constexpr (std::is_same_v<T, bool>) return "bool";
-    else if constexpr (std::is_arithmetic_v<T>) return "number";
-    else if constexpr (std::is_same_v<T, std::string>) return "string";
-    else if constexpr (std::is_enum_v<T>) return "enum " + ComponentRegistry::NameOf(typeid(T));
-    else if constexpr (std::is_same_v<T, Vector2>) return "Vector2";
-    else if constexpr (std::is_same_v<T, Vector3>) return "Vector3";
-    else if constexpr (std::is_same_v<T, Vector4>) return "Vector4";
-    else if constexpr (std::is_same_v<T, Color>) return "Color";
-    else if constexpr (std::is_same_v<T, Rect>) return "Rect";
-    else if constexpr (std::is_same_v<T, Quaternion>) return "rotation";
-    else if constexpr (IsVector<T>::value) return "list of " + FieldKind<typename IsVector<T>::Element>();
-    else if constexpr (IsRef<T>::value) return "reference to " + ComponentRegistry::NameOf(typeid(typename IsRef<T>::Target));
-    else if constexpr (IsEvent<T>::value) return "event";
-    else return ComponentRegistry::NameOf(typeid(T));
+    if constexpr (std::is_same_v<T, bool>)
+        return "bool";
+    else if constexpr (std::is_arithmetic_v<T>)
+        return "number";
+    else if constexpr (std::is_same_v<T, std::string>)
+        return "string";
+    else if constexpr (std::is_enum_v<T>)
+        return "enum " + ComponentRegistry::NameOf(typeid(T));
+    else if constexpr (std::is_same_v<T, Vector2>)
+        return "Vector2";
+    else if constexpr (std::is_same_v<T, Vector3>)
+        return "Vector3";
+    else if constexpr (std::is_same_v<T, Vector4>)
+        return "Vector4";
+    else if constexpr (std::is_same_v<T, Color>)
+        return "Color";
+    else if constexpr (std::is_same_v<T, Rect>)
+        return "Rect";
+    else if constexpr (std::is_same_v<T, Quaternion>)
+        return "rotation";
+    else if constexpr (IsVector<T>::value)
+        return "list of " + FieldKind<typename IsVector<T>::Element>();
+    else if constexpr (IsRef<T>::value)
+        return "reference to " + ComponentRegistry::NameOf(typeid(typename IsRef<T>::Target));
+    else if constexpr (IsEvent<T>::value)
+        return "event";
+    else
+        return ComponentRegistry::NameOf(typeid(T));
 }
 
 template <class T>
@@ -123,7 +137,8 @@ bool ReadField(const Json& j, T& out, FieldReader& reader, std::string& error) {
         out = j.get<bool>();
         return true;
     } else if constexpr (std::is_integral_v<T>) {
-        if (!j.is_number_integer() && !(j.is_number_float() && std::floor(j.get<double>()) == j.get<double>()))
+        if (!j.is_number_integer() &&
+            !(j.is_number_float() && std::floor(j.get<double>()) == j.get<double>()))
             return expected("a whole number");
         double v = j.get<double>();
         if (v < static_cast<double>(std::numeric_limits<T>::min()) ||
@@ -220,7 +235,8 @@ bool ReadField(const Json& j, T& out, FieldReader& reader, std::string& error) {
                 }
             }
             if (!typed) {
-                err = "reference " + j.dump() + " has no " + ComponentRegistry::NameOf(typeid(Target));
+                err = "reference " + j.dump() + " has no " +
+                      ComponentRegistry::NameOf(typeid(Target));
                 return false;
             }
             slot->Reset(typed);
@@ -231,26 +247,27 @@ bool ReadField(const Json& j, T& out, FieldReader& reader, std::string& error) {
         if (!j.is_array()) return expected("a list of listeners");
         T* event = &out;
         for (const Json& entry : j) {
-            bool ok = BindPersistentCall(entry, reader, error,
-                                         [event](PersistentCall call, const MethodInfo* method, Component* target) {
-                                             Ref<Component> ref(target);
-                                             auto invoke = method->invoke;
-                                             Value fixed = call.argument;
-                                             int arity = method->arity;
-                                             event->persistentCalls().push_back(std::move(call));
-                                             event->AddPersistentListener([ref, invoke, fixed, arity](auto... args) {
-                                                 Component* c = ref.get();
-                                                 if (!c) return;
-                                                 if (arity == 0) {
-                                                     invoke(c, {});
-                                                 } else if (!std::holds_alternative<std::monostate>(fixed)) {
-                                                     invoke(c, std::span<const Value>(&fixed, 1));
-                                                 } else {
-                                                     Value boxed[] = {detail::Box(args)..., Value{}};
-                                                     invoke(c, std::span<const Value>(boxed, 1));
-                                                 }
-                                             });
-                                         });
+            bool ok = BindPersistentCall(
+                entry, reader, error,
+                [event](PersistentCall call, const MethodInfo* method, Component* target) {
+                    Ref<Component> ref(target);
+                    auto invoke = method->invoke;
+                    Value fixed = call.argument;
+                    int arity = method->arity;
+                    event->persistentCalls().push_back(std::move(call));
+                    event->AddPersistentListener([ref, invoke, fixed, arity](auto... args) {
+                        Component* c = ref.get();
+                        if (!c) return;
+                        if (arity == 0) {
+                            invoke(c, {});
+                        } else if (!std::holds_alternative<std::monostate>(fixed)) {
+                            invoke(c, std::span<const Value>(&fixed, 1));
+                        } else {
+                            Value boxed[] = {detail::Box(args)..., Value{}};
+                            invoke(c, std::span<const Value>(boxed, 1));
+                        }
+                    });
+                });
             if (!ok) return false;
         }
         return true;
@@ -269,7 +286,8 @@ bool ReadField(const Json& j, T& out, FieldReader& reader, std::string& error) {
 template <class T>
 Json WriteField(const T& value, FieldWriter& writer) {
     using namespace detail;
-    if constexpr (std::is_same_v<T, bool> || std::is_arithmetic_v<T> || std::is_same_v<T, std::string>) {
+    if constexpr (std::is_same_v<T, bool> || std::is_arithmetic_v<T> ||
+                  std::is_same_v<T, std::string>) {
         return Json(value);
     } else if constexpr (std::is_enum_v<T>) {
         return Json(static_cast<int>(value));
@@ -292,7 +310,8 @@ Json WriteField(const T& value, FieldWriter& writer) {
         return writer.WriteReference(value.get());
     } else if constexpr (IsEvent<T>::value) {
         Json list = Json::array();
-        for (const auto& call : value.persistentCalls()) list.push_back(WritePersistentCall(call, writer));
+        for (const auto& call : value.persistentCalls())
+            list.push_back(WritePersistentCall(call, writer));
         return list;
     } else if constexpr (std::is_class_v<T>) {
         const RecordInfo* info = ComponentRegistry::FindRecord(typeid(T));

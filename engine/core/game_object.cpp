@@ -44,9 +44,13 @@ GameObject* GameObject::parentObject() const {
     return parent ? parent->gameObject() : nullptr;
 }
 
-size_t GameObject::childCount() const { return transform_->children().size(); }
+size_t GameObject::childCount() const {
+    return transform_->children().size();
+}
 
-GameObject* GameObject::childObject(size_t index) const { return transform_->children()[index]->gameObject(); }
+GameObject* GameObject::childObject(size_t index) const {
+    return transform_->children()[index]->gameObject();
+}
 
 Component* GameObject::AddComponent(std::string_view typeName) {
     const TypeInfo* type = ComponentRegistry::Find(typeName);

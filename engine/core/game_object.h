@@ -85,8 +85,6 @@ private:
     std::vector<std::unique_ptr<Component>> components_;
 };
 
-
-
 template <class T>
 T* GameObject::FindIn(const std::vector<std::unique_ptr<Component>>& list) {
     for (const auto& c : list)
@@ -131,7 +129,8 @@ template <class T>
 void GameObject::CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy_ && inScene_) return;
     GetComponents<T>(out);
-    for (size_t i = 0; i < childCount(); ++i) childObject(i)->template CollectInChildren<T>(out, includeInactive);
+    for (size_t i = 0; i < childCount(); ++i)
+        childObject(i)->template CollectInChildren<T>(out, includeInactive);
 }
 
 template <class T>

@@ -18,8 +18,7 @@ public:
     Ref(T* target) { Reset(target); }
 
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) {
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) {
         Reset(static_cast<T*>(other.get()));
     }
 

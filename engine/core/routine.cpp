@@ -30,7 +30,8 @@ Routine::promise_type::Awaiter Routine::promise_type::await_transform(Seconds w)
 
 Routine::promise_type::Awaiter Routine::promise_type::await_transform(RealSeconds w) {
     const Clock& c = Time::Current();
-    wait = {WaitKind::RealSeconds, c.frameCount, c.unscaledTicks + SecondsToTicks(w.seconds), nullptr};
+    wait = {WaitKind::RealSeconds, c.frameCount, c.unscaledTicks + SecondsToTicks(w.seconds),
+            nullptr};
     return {};
 }
 
@@ -52,7 +53,9 @@ Routine::promise_type::Awaiter Routine::promise_type::await_transform(WaitUntil 
     return {};
 }
 
-RoutineScheduler::~RoutineScheduler() { StopEverything(); }
+RoutineScheduler::~RoutineScheduler() {
+    StopEverything();
+}
 
 RoutineId RoutineScheduler::Start(const Component* host, Routine routine) {
     Routine::Handle handle = routine.Release();
@@ -131,12 +134,18 @@ bool RoutineScheduler::IsDue(const WaitState& wait, const Clock& clock) {
     if (clock.frameCount <= wait.frame) return false;
     switch (wait.kind) {
         case WaitKind::None:
-        case WaitKind::NextFrame: return true;
-        case WaitKind::Seconds: return clock.timeTicks >= wait.due;
-        case WaitKind::RealSeconds: return clock.unscaledTicks >= wait.due;
-        case WaitKind::Frames: return clock.frameCount - wait.frame >= wait.due;
-        case WaitKind::Until: return !wait.until || wait.until();
-        case WaitKind::FixedStep: return false;
+        case WaitKind::NextFrame:
+            return true;
+        case WaitKind::Seconds:
+            return clock.timeTicks >= wait.due;
+        case WaitKind::RealSeconds:
+            return clock.unscaledTicks >= wait.due;
+        case WaitKind::Frames:
+            return clock.frameCount - wait.frame >= wait.due;
+        case WaitKind::Until:
+            return !wait.until || wait.until();
+        case WaitKind::FixedStep:
+            return false;
     }
     return false;
 }

@@ -33,7 +33,7 @@ enum class WaitKind { None, NextFrame, Seconds, RealSeconds, FixedStep, Frames, 
 struct WaitState {
     WaitKind kind = WaitKind::None;
     int64_t frame = 0;  // frame in which the wait began
-    Ticks due = 0;  // clock ticks for time waits, a frame count for Frames
+    Ticks due = 0;      // clock ticks for time waits, a frame count for Frames
     std::function<bool()> until;
 };
 

@@ -35,7 +35,8 @@ void Runtime::RunRealtime(const std::function<bool()>& keepGoing) {
             auto budget = std::chrono::duration<double>(1.0 / fps);
             auto spent = Clock::now() - frameStart;
             if (spent < budget)
-                std::this_thread::sleep_for(std::chrono::duration_cast<Clock::duration>(budget - spent));
+                std::this_thread::sleep_for(
+                    std::chrono::duration_cast<Clock::duration>(budget - spent));
         }
     }
 }

@@ -14,7 +14,9 @@ Scene* currentScene = nullptr;
 constexpr int kMaxDestroyPasses = 64;
 }  // namespace
 
-Scene::Scene() { MakeCurrent(); }
+Scene::Scene() {
+    MakeCurrent();
+}
 
 Scene::~Scene() {
     // Teardown: no callbacks into half-destroyed objects; just stop routines and drop everything.
@@ -31,7 +33,9 @@ Scene::~Scene() {
     }
 }
 
-Scene* Scene::Current() { return currentScene; }
+Scene* Scene::Current() {
+    return currentScene;
+}
 
 void Scene::MakeCurrent() {
     currentScene = this;
@@ -110,7 +114,8 @@ void Scene::ActivateTree(GameObject* object) {
 void Scene::DeactivateTree(GameObject* object) {
     if (!object->activeInHierarchy_) return;
     object->activeInHierarchy_ = false;
-    for (size_t i = 0; i < object->components_.size(); ++i) LeaveComponent(object->components_[i].get());
+    for (size_t i = 0; i < object->components_.size(); ++i)
+        LeaveComponent(object->components_[i].get());
     for (size_t i = 0; i < object->transform_->children_.size(); ++i)
         DeactivateTree(object->transform_->children_[i]->gameObject());
 }
@@ -144,7 +149,9 @@ void Scene::OnComponentAdded(Component* component) {
     if (component->gameObject_->activeInHierarchy_) EnterComponent(component);
 }
 
-void Scene::OnActiveChanged(GameObject* object) { RefreshActive(object); }
+void Scene::OnActiveChanged(GameObject* object) {
+    RefreshActive(object);
+}
 
 void Scene::OnEnabledChanged(Component* c) {
     if (!c->gameObject_->activeInHierarchy_ || !c->awakened_) return;
@@ -181,8 +188,8 @@ void Scene::RunStarts() {
         any = true;
     }
     if (any || !pendingStarts_.empty()) {
-        // Keep the ones still waiting for activation; the loop above re-reads the size so Starts that
-        // create components start them too.
+        // Keep the ones still waiting for activation; the loop above re-reads the size so Starts
+        // that create components start them too.
         std::vector<Component*> waiting;
         for (Component* c : pendingStarts_)
             if (c && c->startQueued_ && !c->started_) waiting.push_back(c);
@@ -257,14 +264,15 @@ void Scene::Frame(float deltaSeconds) {
 void Scene::Destroy(Object* object, float delay) {
     if (!object || !object->IsAlive()) return;
     if (dynamic_cast<Transform*>(object)) {
-        Log::Error(Str("cannot destroy the transform of '", object->Name(), "'; destroy the object"));
+        Log::Error(
+            Str("cannot destroy the transform of '", object->Name(), "'; destroy the object"));
         return;
     }
     Ticks due = delay > 0 ? clock_.timeTicks + SecondsToTicks(delay) : -1;
     if (object->queuedForDestroy_) {
         for (auto& pending : destroyQueue_) {
-        if (pending.target.get() == object) {
-            if (due < 0 || (pending.due >= 0 && due < pending.due)) pending.due = due;
+            if (pending.target.get() == object) {
+                if (due < 0 || (pending.due >= 0 && due < pending.due)) pending.due = due;
                 if (due < 0) object->MarkDestroying();
                 return;
             }
@@ -340,7 +348,8 @@ void Scene::DestroyObjectNow(GameObject* object) {
         tree.push_back(go);
         go->MarkDestroying();
         auto& children = go->transform_->children_;
-        for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back((*it)->gameObject());
+        for (auto it = children.rbegin(); it != children.rend(); ++it)
+            stack.push_back((*it)->gameObject());
     }
     DeactivateTree(object);
     for (GameObject* go : tree)
@@ -381,11 +390,13 @@ void Scene::CompactLists() {
     if (componentsDestroyed_) {
         for (auto& o : objects_) {
             if (o && o->IsAlive())
-                std::erase_if(o->components_, [](const std::unique_ptr<Component>& c) { return !c->IsAlive(); });
+                std::erase_if(o->components_,
+                              [](const std::unique_ptr<Component>& c) { return !c->IsAlive(); });
         }
         componentsDestroyed_ = false;
     }
-    std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return !o || !o->IsAlive(); });
+    std::erase_if(objects_,
+                  [](const std::unique_ptr<GameObject>& o) { return !o || !o->IsAlive(); });
     needsCompact_ = false;
 }
 
@@ -408,7 +419,9 @@ void Scene::LoadPendingScene() {
     for (Transform* root : roots) {
         if (!root) continue;
         GameObject* go = root->gameObject();
-        if (std::find(persistentRoots_.begin(), persistentRoots_.end(), go) != persistentRoots_.end()) continue;
+        if (std::find(persistentRoots_.begin(), persistentRoots_.end(), go) !=
+            persistentRoots_.end())
+            continue;
         go->MarkDestroying();
         DestroyObjectNow(go);
     }
@@ -424,9 +437,11 @@ namespace engine {
 GameObject* Scene::Find(std::string_view path) const {
     size_t slash = path.find('/');
     std::string_view first = path.substr(0, slash);
-    std::string_view rest = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+    std::string_view rest =
+        slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
     for (Transform* root : roots_) {
-        if (!root || root->gameObject()->name() != first || !root->gameObject()->IsAlive()) continue;
+        if (!root || root->gameObject()->name() != first || !root->gameObject()->IsAlive())
+            continue;
         if (Transform* t = root->Find(rest)) return t->gameObject();
     }
     return nullptr;

@@ -68,8 +68,8 @@ public:
     void DestroyImmediate(Object* object);
     // Roots marked so survive LoadScene.
     void DontDestroyOnLoad(GameObject* root);
-    // Destroys every root not kept by DontDestroyOnLoad, then instantiates the scene template's roots.
-    // Inside a frame this happens at the end of the frame.
+    // Destroys every root not kept by DontDestroyOnLoad, then instantiates the scene template's
+    // roots. Inside a frame this happens at the end of the frame.
     void LoadScene(std::shared_ptr<const Template> sceneTemplate);
 
     // Lookups.
@@ -77,7 +77,8 @@ public:
     // "Canvas/GameUI/FightBtn" from the roots; null when missing.
     GameObject* Find(std::string_view path) const;
     // Active objects with that name, in creation order.
-    std::vector<GameObject*> FindAllByName(std::string_view name, bool includeInactive = false) const;
+    std::vector<GameObject*> FindAllByName(std::string_view name,
+                                           bool includeInactive = false) const;
     template <class T>
     T* FindObjectOfType(bool includeInactive = false) const;
     template <class T>
@@ -98,8 +99,9 @@ public:
 
 private:
     friend class TemplateBuilder;
-    Ref<GameObject> Build(const nlohmann::json& root, const std::string& templateName, Transform* parent,
-                          const Vector3* position, const Quaternion* rotation, std::string* error);
+    Ref<GameObject> Build(const nlohmann::json& root, const std::string& templateName,
+                          Transform* parent, const Vector3* position, const Quaternion* rotation,
+                          std::string* error);
 
     struct PendingDestroy {
         Ref<Object> target;
@@ -136,7 +138,7 @@ private:
     Clock clock_;
     RoutineScheduler routines_;
     std::vector<std::unique_ptr<GameObject>> objects_;  // creation order; null once destroyed
-    std::vector<Component*> components_;                 // creation order; null once destroyed
+    std::vector<Component*> components_;                // creation order; null once destroyed
     std::vector<Component*> pendingStarts_;
     std::vector<Transform*> roots_;
     std::vector<GameObject*> persistentRoots_;

@@ -4,8 +4,9 @@ namespace engine {
 
 class Scene;
 
-// A facility that takes part in the frame (physics world, renderer, tween player, animators, input).
-// The scene calls each hook at its place in the frame, systems in the order they were added.
+// A facility that takes part in the frame (physics world, renderer, tween player, animators,
+// input). The scene calls each hook at its place in the frame, systems in the order they were
+// added.
 class SceneSystem {
 public:
     virtual ~SceneSystem() = default;

@@ -7,13 +7,15 @@
 
 namespace engine {
 
-std::shared_ptr<Template> Template::Parse(std::string name, std::string_view text, std::string* error) {
+std::shared_ptr<Template> Template::Parse(std::string name, std::string_view text,
+                                          std::string* error) {
     nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
     if (root.is_discarded()) {
         // Parse again with exceptions only to learn where it failed.
         std::string message = "not valid JSON";
         try {
-            (void)nlohmann::json::parse(text);
+            nlohmann::json unused = nlohmann::json::parse(text);
+            (void)unused;
         } catch (const nlohmann::json::parse_error& e) {
             message = e.what();
         }
@@ -39,7 +41,8 @@ constexpr int kMaxNesting = 32;
 // and leaves nothing behind.
 class TemplateBuilder : public FieldReader {
 public:
-    TemplateBuilder(Scene& scene, std::string templateName) : scene_(scene), templateName_(std::move(templateName)) {}
+    TemplateBuilder(Scene& scene, std::string templateName)
+        : scene_(scene), templateName_(std::move(templateName)) {}
 
     ~TemplateBuilder() override {
         for (auto& o : built_) {
@@ -56,7 +59,8 @@ public:
     // Scene mode: paths start at a root's name.
     bool BuildScene(const Json& scene, std::vector<GameObject*>& roots) {
         for (auto it = scene.begin(); it != scene.end(); ++it) {
-            if (it.key() != "scene" && it.key() != "roots") return Fail("", "unknown key '" + it.key() + "'");
+            if (it.key() != "scene" && it.key() != "roots")
+                return Fail("", "unknown key '" + it.key() + "'");
         }
         const Json& list = scene["roots"];
         if (!list.is_array()) return Fail("", "\"roots\" must be a list");
@@ -79,7 +83,8 @@ public:
 
     const std::string& error() const { return error_; }
 
-    void DeferReference(const Json& value, std::function<bool(Object*, std::string&)> assign) override {
+    void DeferReference(const Json& value,
+                        std::function<bool(Object*, std::string&)> assign) override {
         deferred_.push_back({value, std::move(assign), current_, where_});
     }
 
@@ -106,9 +111,11 @@ private:
 
     static std::string ObjectWhere(const std::string& path) { return "object '" + path + "'"; }
 
-    GameObject* Build(const Json& node, GameObject* parent, const std::string& parentPath, int depth, bool isRoot) {
+    GameObject* Build(const Json& node, GameObject* parent, const std::string& parentPath,
+                      int depth, bool isRoot) {
         if (depth > kMaxNesting) {
-            Fail(ObjectWhere(parentPath), "templates nested too deeply (a template that contains itself?)");
+            Fail(ObjectWhere(parentPath),
+                 "templates nested too deeply (a template that contains itself?)");
             return nullptr;
         }
         if (!node.is_object()) {
@@ -170,9 +177,12 @@ private:
                 object->tag_ = value.get<std::string>();
             } else if (key == "layer") {
                 int layer = -1;
-                if (value.is_number_integer()) layer = value.get<int>();
-                else if (value.is_string()) layer = LayerTable::NameToLayer(value.get<std::string>());
-                if (layer < 0 || layer >= kLayerCount) return Fail(where, "unknown layer " + value.dump());
+                if (value.is_number_integer())
+                    layer = value.get<int>();
+                else if (value.is_string())
+                    layer = LayerTable::NameToLayer(value.get<std::string>());
+                if (layer < 0 || layer >= kLayerCount)
+                    return Fail(where, "unknown layer " + value.dump());
                 object->layer_ = layer;
             } else if (key == "active") {
                 if (!value.is_boolean()) return Fail(where, "\"active\" must be true or false");
@@ -199,10 +209,14 @@ private:
         std::string err;
         for (auto it = value.begin(); it != value.end(); ++it) {
             bool ok = true;
-            if (it.key() == "position") ok = ReadField(it.value(), t->localPosition_, *this, err);
-            else if (it.key() == "rotation") ok = ReadField(it.value(), t->localRotation_, *this, err);
-            else if (it.key() == "scale") ok = ReadField(it.value(), t->localScale_, *this, err);
-            else return Fail(where, "unknown transform key '" + it.key() + "'");
+            if (it.key() == "position")
+                ok = ReadField(it.value(), t->localPosition_, *this, err);
+            else if (it.key() == "rotation")
+                ok = ReadField(it.value(), t->localRotation_, *this, err);
+            else if (it.key() == "scale")
+                ok = ReadField(it.value(), t->localScale_, *this, err);
+            else
+                return Fail(where, "unknown transform key '" + it.key() + "'");
             if (!ok) return Fail(where + ": transform " + it.key(), err);
         }
         t->MarkDirty();
@@ -222,14 +236,17 @@ private:
         object->components_.push_back(std::move(component));
         for (auto it = node.begin(); it != node.end(); ++it) {
             if (it.key() == "type") continue;
-            const std::string fieldWhere = where + ": component '" + type + "': field '" + it.key() + "'";
+            const std::string fieldWhere =
+                where + ": component '" + type + "': field '" + it.key() + "'";
             if (it.key() == "enabled") {
                 if (!it->is_boolean()) return Fail(fieldWhere, "expected true or false");
                 raw->enabled_ = it->get<bool>();
                 continue;
             }
             const FieldInfo* field = info->FindField(it.key());
-            if (!field) return Fail(where + ": component '" + type + "'", "unknown field '" + it.key() + "'");
+            if (!field)
+                return Fail(where + ": component '" + type + "'",
+                            "unknown field '" + it.key() + "'");
             where_ = fieldWhere;
             std::string err;
             if (!field->read(raw, it.value(), *this, err)) return Fail(fieldWhere, err);
@@ -271,7 +288,8 @@ private:
 
     Object* FindTarget(const Deferred& d, std::string& err) {
         if (d.value.is_object()) {
-            if (auto local = d.value.find("local"); local != d.value.end()) return FindLocal(d.root, d.value, err);
+            if (auto local = d.value.find("local"); local != d.value.end())
+                return FindLocal(d.root, d.value, err);
             if (auto id = d.value.find("id"); id != d.value.end() && id->is_number_unsigned()) {
                 Object* o = Object::FindByInstanceId(id->get<uint64_t>());
                 if (!o || !o->IsAlive()) err = "the referenced object no longer exists";
@@ -316,7 +334,8 @@ private:
             Deferred d = deferred_[i];
             std::string err;
             Object* target = FindTarget(d, err);
-            if (!target) return Fail(d.where, err.empty() ? "broken reference " + d.value.dump() : err);
+            if (!target)
+                return Fail(d.where, err.empty() ? "broken reference " + d.value.dump() : err);
             if (!d.assign(target, err)) return Fail(d.where, err);
         }
         return true;
@@ -332,8 +351,9 @@ private:
     std::string error_;
 };
 
-Ref<GameObject> Scene::Build(const nlohmann::json& root, const std::string& templateName, Transform* parent,
-                             const Vector3* position, const Quaternion* rotation, std::string* error) {
+Ref<GameObject> Scene::Build(const nlohmann::json& root, const std::string& templateName,
+                             Transform* parent, const Vector3* position, const Quaternion* rotation,
+                             std::string* error) {
     TemplateBuilder builder(*this, templateName);
     GameObject* object = builder.BuildRoot(root);
     if (!object) {
@@ -358,8 +378,9 @@ Ref<GameObject> Scene::Instantiate(const Template& tpl, Transform* parent, std::
     return Build(tpl.root(), tpl.name(), parent, nullptr, nullptr, error);
 }
 
-Ref<GameObject> Scene::Instantiate(const Template& tpl, const Vector3& position, const Quaternion& rotation,
-                                   Transform* parent, std::string* error) {
+Ref<GameObject> Scene::Instantiate(const Template& tpl, const Vector3& position,
+                                   const Quaternion& rotation, Transform* parent,
+                                   std::string* error) {
     return Build(tpl.root(), tpl.name(), parent, &position, &rotation, error);
 }
 

@@ -17,7 +17,8 @@ namespace engine {
 class Template {
 public:
     // Null with `error` set when the text is not JSON or not an object.
-    static std::shared_ptr<Template> Parse(std::string name, std::string_view text, std::string* error);
+    static std::shared_ptr<Template> Parse(std::string name, std::string_view text,
+                                           std::string* error);
     static std::shared_ptr<Template> FromJson(std::string name, nlohmann::json root);
 
     const std::string& name() const { return name_; }
@@ -25,7 +26,8 @@ public:
     bool isScene() const { return root_.contains("roots"); }
 
 private:
-    Template(std::string name, nlohmann::json root) : name_(std::move(name)), root_(std::move(root)) {}
+    Template(std::string name, nlohmann::json root)
+        : name_(std::move(name)), root_(std::move(root)) {}
 
     std::string name_;
     nlohmann::json root_;

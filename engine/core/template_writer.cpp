@@ -28,8 +28,8 @@ public:
             if (c.get() == t || !c->IsAlive()) continue;
             const TypeInfo* info = ComponentRegistry::Find(std::type_index(typeid(*c)));
             if (!info || !info->factory) {
-                error_ = "cannot clone '" + object.name_ + "': component type " + typeid(*c).name() +
-                         " is not registered";
+                error_ = "cannot clone '" + object.name_ + "': component type " +
+                         typeid(*c).name() + " is not registered";
                 return false;
             }
             Json entry = {{"type", info->name}, {"enabled", c->enabled_}};
@@ -78,7 +78,8 @@ private:
     std::string error_;
 };
 
-Ref<GameObject> Scene::Instantiate(const GameObject& original, Transform* parent, std::string* error) {
+Ref<GameObject> Scene::Instantiate(const GameObject& original, Transform* parent,
+                                   std::string* error) {
     TemplateWriter writer(original);
     Json tree;
     if (!writer.Write(original, parent == nullptr, tree)) {

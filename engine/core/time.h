@@ -16,11 +16,11 @@ struct Clock {
     Ticks unscaledTicks = 0;
     Ticks fixedTicks = 0;
     Ticks fixedAccumulatorTicks = 0;
-    double time = 0;              // scaled game time at the start of this frame
+    double time = 0;  // scaled game time at the start of this frame
     double unscaledTime = 0;
-    double fixedTime = 0;         // scaled time consumed by fixed steps
+    double fixedTime = 0;  // scaled time consumed by fixed steps
     double realtimeSinceStartup = 0;
-    float deltaTime = 0;          // scaled frame delta
+    float deltaTime = 0;  // scaled frame delta
     float unscaledDeltaTime = 0;
     float fixedDeltaTime = 0.02f;
     float timeScale = 1;

@@ -10,8 +10,8 @@
 
 namespace engine {
 
-// Position, rotation and scale of a game object, local to its parent. Every game object has exactly one,
-// as its first component. Euler angles are degrees applied z, then x, then y.
+// Position, rotation and scale of a game object, local to its parent. Every game object has exactly
+// one, as its first component. Euler angles are degrees applied z, then x, then y.
 class Transform : public Component {
 public:
     Vector3 localPosition() const { return localPosition_; }
@@ -21,7 +21,9 @@ public:
     void SetLocalPosition(const Vector3& p);
     void SetLocalRotation(const Quaternion& r);
     void SetLocalScale(const Vector3& s);
-    void SetLocalEulerAngles(const Vector3& degrees) { SetLocalRotation(Quaternion::Euler(degrees)); }
+    void SetLocalEulerAngles(const Vector3& degrees) {
+        SetLocalRotation(Quaternion::Euler(degrees));
+    }
 
     Vector3 position() const;
     Quaternion rotation() const;
@@ -39,15 +41,21 @@ public:
 
     const Matrix4x4& localToWorldMatrix() const;
     Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().Inverse(); }
-    Vector3 TransformPoint(const Vector3& p) const { return localToWorldMatrix().MultiplyPoint3x4(p); }
+    Vector3 TransformPoint(const Vector3& p) const {
+        return localToWorldMatrix().MultiplyPoint3x4(p);
+    }
     Vector3 InverseTransformPoint(const Vector3& p) const;
     Vector3 TransformDirection(const Vector3& d) const { return rotation() * d; }
     Vector3 InverseTransformDirection(const Vector3& d) const { return rotation().Inverse() * d; }
-    Vector3 TransformVector(const Vector3& v) const { return localToWorldMatrix().MultiplyVector(v); }
+    Vector3 TransformVector(const Vector3& v) const {
+        return localToWorldMatrix().MultiplyVector(v);
+    }
 
     void Translate(const Vector3& delta) { SetPosition(position() + delta); }
     // Rotates by Euler angles in local space.
-    void Rotate(const Vector3& degrees) { SetLocalRotation(localRotation_ * Quaternion::Euler(degrees)); }
+    void Rotate(const Vector3& degrees) {
+        SetLocalRotation(localRotation_ * Quaternion::Euler(degrees));
+    }
 
     // Hierarchy.
     Transform* parent() const { return parent_; }

@@ -18,7 +18,8 @@ namespace engine {
 template <class T>
 class TypeBuilder {
 public:
-    explicit TypeBuilder(std::string name) : info_(ComponentRegistry::Add(std::move(name), typeid(T))) {
+    explicit TypeBuilder(std::string name)
+        : info_(ComponentRegistry::Add(std::move(name), typeid(T))) {
         if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {
             info_.factory = [] { return std::unique_ptr<Component>(new T()); };
         }
@@ -105,7 +106,8 @@ TypeBuilder<T> RegisterComponent(std::string name) {
 template <class T>
 class RecordBuilder {
 public:
-    explicit RecordBuilder(std::string name) : info_(ComponentRegistry::AddRecord(std::move(name), typeid(T))) {}
+    explicit RecordBuilder(std::string name)
+        : info_(ComponentRegistry::AddRecord(std::move(name), typeid(T))) {}
 
     template <class F>
     RecordBuilder& Field(std::string name, F T::*member) {
@@ -134,7 +136,8 @@ RecordBuilder<T> RegisterRecord(std::string name) {
 template <class E>
 void RegisterEnum(std::string name, std::initializer_list<std::pair<std::string, int>> values) {
     static_assert(std::is_enum_v<E>);
-    ComponentRegistry::AddEnum(typeid(E), EnumInfo{std::move(name), {values.begin(), values.end()}});
+    ComponentRegistry::AddEnum(typeid(E),
+                               EnumInfo{std::move(name), {values.begin(), values.end()}});
 }
 
 }  // namespace engine

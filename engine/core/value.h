@@ -10,7 +10,7 @@ using Value = std::variant<std::monostate, bool, int, float, std::string>;
 
 template <class T>
 concept BoxableValue = std::is_same_v<T, bool> || std::is_same_v<T, int> ||
-                       std::is_same_v<T, float> || std::is_same_v<T, std::string>;
+    std::is_same_v<T, float> || std::is_same_v<T, std::string>;
 
 // Reads a boxed value as T, converting between numbers and bools; strings only as strings.
 template <class T>

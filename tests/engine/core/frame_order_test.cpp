@@ -35,13 +35,15 @@ TEST_F(FrameOrderTest, PhasesRunInContractOrder) {
 
     // 0.05 s at 0.02 s per step: two steps, 0.01 s carried.
     runtime.scene().Frame(0.05f);
-    std::vector<std::string> expected = {"r.FixedUpdate", "r.FixedUpdate", "r.Update", "r.Routine", "r.LateUpdate"};
+    std::vector<std::string> expected = {"r.FixedUpdate", "r.FixedUpdate", "r.Update", "r.Routine",
+                                         "r.LateUpdate"};
     EXPECT_EQ(log.entries, expected);
 
     log.entries.clear();
     runtime.scene().Destroy(go);
     runtime.scene().Frame(0.01f);  // 0.01 carried + 0.01 = one step
-    expected = {"r.FixedUpdate", "r.Update", "r.Routine", "r.LateUpdate", "r.OnDisable", "r.OnDestroy"};
+    expected = {"r.FixedUpdate", "r.Update",    "r.Routine",
+                "r.LateUpdate",  "r.OnDisable", "r.OnDestroy"};
     EXPECT_EQ(log.entries, expected);
 }
 
@@ -58,16 +60,14 @@ TEST_F(FrameOrderTest, FixedStepsFollowScaledTime) {
         {1, 0.05f, 2},  // 0.01 left
         {1, 0.05f, 3},  // 0.06 -> 3 steps, 0 left
         {0, 0.05f, 0},  // paused: nothing advances
-        {0.5f, 0.04f, 1},
-        {2, 0.03f, 3},
-        {1, 0.019f, 0},
-        {1, 0.001f, 1},
+        {0.5f, 0.04f, 1}, {2, 0.03f, 3}, {1, 0.019f, 0}, {1, 0.001f, 1},
     };
     for (const Case& c : cases) {
         Time::SetTimeScale(c.timeScale);
         log.entries.clear();
         runtime.scene().Frame(c.frame);
-        EXPECT_EQ(log.CountOf("r.FixedUpdate"), c.steps) << "scale " << c.timeScale << " frame " << c.frame;
+        EXPECT_EQ(log.CountOf("r.FixedUpdate"), c.steps)
+            << "scale " << c.timeScale << " frame " << c.frame;
     }
 }
 
@@ -94,7 +94,8 @@ TEST_F(FrameOrderTest, ComponentsRunInCreationOrderWithinAPhase) {
     runtime.RunFrames(1, 0.0f);
     log.entries.clear();
     runtime.RunFrames(1, 0.0f);
-    std::vector<std::string> expected = {"a.Update", "b.Update", "c.Update", "a.LateUpdate", "b.LateUpdate", "c.LateUpdate"};
+    std::vector<std::string> expected = {"a.Update",     "b.Update",     "c.Update",
+                                         "a.LateUpdate", "b.LateUpdate", "c.LateUpdate"};
     EXPECT_EQ(log.entries, expected);
 }
 
@@ -114,8 +115,9 @@ TEST_F(FrameOrderTest, SceneSystemsRunAtTheirPlaces) {
     runtime.RunFrames(1, 0.0f);
     log.entries.clear();
     runtime.scene().Frame(0.02f);
-    std::vector<std::string> expected = {"Input",  "r.FixedUpdate", "Physics",       "r.Update",  "Tweens",
-                                         "Animators", "r.LateUpdate", "Render", "PostRender", "EndOfFrame"};
+    std::vector<std::string> expected = {"Input",      "r.FixedUpdate", "Physics",      "r.Update",
+                                         "Tweens",     "Animators",     "r.LateUpdate", "Render",
+                                         "PostRender", "EndOfFrame"};
     EXPECT_EQ(log.entries, expected);
 }
 

@@ -169,7 +169,8 @@ TEST_F(LifecycleTest, LoadSceneReplacesAllButPersistentRoots) {
     runtime.scene().DontDestroyOnLoad(keep);
     GameObject* drop = runtime.scene().CreateGameObject("drop");
     Ref<GameObject> keepRef(keep), dropRef(drop);
-    auto scene = Parse(R"({"scene": "main", "roots": [{"name": "A"}, {"name": "B", "components": [{"type": "Recorder"}]}]})");
+    auto scene = Parse(
+        R"({"scene": "main", "roots": [{"name": "A"}, {"name": "B", "components": [{"type": "Recorder"}]}]})");
     runtime.scene().LoadScene(scene);
     EXPECT_TRUE(keepRef);
     EXPECT_FALSE(dropRef);

@@ -50,7 +50,9 @@ protected:
     void SetUp() override {
         LayerTable::SetName(8, "Limb");
         RegisterEnum<Side>("From", {{"Enemy", 0}, {"Player", 1}});
-        RegisterRecord<Loadout>("Loadout").Field("weapon", &Loadout::weapon).Field("count", &Loadout::count);
+        RegisterRecord<Loadout>("Loadout")
+            .Field("weapon", &Loadout::weapon)
+            .Field("count", &Loadout::count);
         RegisterComponent<Holder>("Holder")
             .Field("speed", &Holder::speed)
             .Field("lives", &Holder::lives)
@@ -130,7 +132,8 @@ TEST_F(TemplateTest, FieldsReferencesAndListenersLoad) {
     EXPECT_EQ(body->GetComponent<Holder>()->lastWord, "hi");
     h->onFire.RemoveAllListeners();
     h->onFire.Invoke();
-    EXPECT_EQ(body->GetComponent<Holder>()->fired, 2) << "persistent listeners survive RemoveAllListeners";
+    EXPECT_EQ(body->GetComponent<Holder>()->fired, 2)
+        << "persistent listeners survive RemoveAllListeners";
 }
 
 struct BadCase {
@@ -157,49 +160,65 @@ TEST_P(TemplateErrorTest, ReportsWhatAndWhereAndLeavesNothing) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, TemplateErrorTest,
     ::testing::Values(
-        BadCase{"unknown_component", R"({"name": "A", "children": [{"name": "B", "components": [{"type": "Nope"}]}]})",
+        BadCase{"unknown_component",
+                R"({"name": "A", "children": [{"name": "B", "components": [{"type": "Nope"}]}]})",
                 "object 'A/B': unknown component type 'Nope'"},
-        BadCase{"wrong_field_type", R"({"name": "A", "components": [{"type": "Holder", "speed": "fast"}]})",
+        BadCase{"wrong_field_type",
+                R"({"name": "A", "components": [{"type": "Holder", "speed": "fast"}]})",
                 "object 'A': component 'Holder': field 'speed': expected a number"},
         BadCase{"unknown_field", R"({"name": "A", "components": [{"type": "Holder", "sped": 1}]})",
                 "unknown field 'sped'"},
-        BadCase{"broken_reference", R"({"name": "A", "components": [{"type": "Holder", "target": "Body/Leg"}]})",
+        BadCase{"broken_reference",
+                R"({"name": "A", "components": [{"type": "Holder", "target": "Body/Leg"}]})",
                 "field 'target': broken reference: no object at 'Body/Leg'"},
-        BadCase{"reference_without_component",
-                R"({"name": "A", "components": [{"type": "Holder", "buddy": "B"}], "children": [{"name": "B"}]})",
-                "has no Holder"},
-        BadCase{"unknown_method", R"({"name": "A", "components": [{"type": "Holder", "onFire": [{"method": "Jump"}]}]})",
-                "has a method 'Jump'"},
-        BadCase{"bad_enum", R"({"name": "A", "components": [{"type": "Holder", "side": "Neutral"}]})",
+        BadCase{
+            "reference_without_component",
+            R"({"name": "A", "components": [{"type": "Holder", "buddy": "B"}], "children": [{"name": "B"}]})",
+            "has no Holder"},
+        BadCase{
+            "unknown_method",
+            R"({"name": "A", "components": [{"type": "Holder", "onFire": [{"method": "Jump"}]}]})",
+            "has a method 'Jump'"},
+        BadCase{"bad_enum",
+                R"({"name": "A", "components": [{"type": "Holder", "side": "Neutral"}]})",
                 "a value of enum From"},
-        BadCase{"bad_record_field", R"({"name": "A", "components": [{"type": "Holder", "loadouts": [{"gun": 1}]}]})",
+        BadCase{"bad_record_field",
+                R"({"name": "A", "components": [{"type": "Holder", "loadouts": [{"gun": 1}]}]})",
                 "[0]: unknown field 'gun' of Loadout"},
         BadCase{"unknown_layer", R"({"name": "A", "layer": "Nowhere"})", "unknown layer"},
         BadCase{"unknown_key", R"({"name": "A", "colour": 1})", "unknown key 'colour'"},
-        BadCase{"unknown_template", R"({"name": "A", "children": [{"template": "Missing"}]})", "unknown template 'Missing'"},
+        BadCase{"unknown_template", R"({"name": "A", "children": [{"template": "Missing"}]})",
+                "unknown template 'Missing'"},
         BadCase{"not_json", R"({"name": )", "parse error"},
-        BadCase{"integer_out_of_range", R"({"name": "A", "components": [{"type": "Holder", "lives": 1e20}]})",
+        BadCase{"integer_out_of_range",
+                R"({"name": "A", "components": [{"type": "Holder", "lives": 1e20}]})",
                 "field 'lives'"}),
     [](const ::testing::TestParamInfo<BadCase>& info) { return info.param.name; });
 
 TEST_F(TemplateTest, BrokenTemplateRunsNoCallbacks) {
     RegisterComponent<AwakeCounter>("AwakeCounter");
     AwakeCounter::awakes = 0;
-    Ref<GameObject> go = Load(R"({"name": "A", "components": [{"type": "AwakeCounter"}, {"type": "Holder", "lives": "x"}]})");
+    Ref<GameObject> go = Load(
+        R"({"name": "A", "components": [{"type": "AwakeCounter"}, {"type": "Holder", "lives": "x"}]})");
     EXPECT_FALSE(go);
     EXPECT_EQ(AwakeCounter::awakes, 0);
 }
 
 TEST_F(TemplateTest, NestedTemplatesResolveTheirOwnPaths) {
     std::string error;
-    auto arm = Template::Parse("arm", R"({"name": "Arm", "components": [{"type": "Holder", "target": "Hand"}],
-                                         "children": [{"name": "Hand"}]})", &error);
+    auto arm = Template::Parse(
+        "arm", R"({"name": "Arm", "components": [{"type": "Holder", "target": "Hand"}],
+                                         "children": [{"name": "Hand"}]})",
+        &error);
     ASSERT_TRUE(arm) << error;
-    runtime.scene().SetTemplateResolver([&](const std::string& name) -> std::shared_ptr<const Template> {
-        return name == "arm" ? arm : nullptr;
-    });
-    Ref<GameObject> go = Load(R"({"name": "Body", "components": [{"type": "Holder", "target": "Left/Hand"}],
-        "children": [{"template": "arm", "name": "Left", "transform": {"position": [-1, 0, 0]}}]})", &error);
+    runtime.scene().SetTemplateResolver(
+        [&](const std::string& name) -> std::shared_ptr<const Template> {
+            return name == "arm" ? arm : nullptr;
+        });
+    Ref<GameObject> go =
+        Load(R"({"name": "Body", "components": [{"type": "Holder", "target": "Left/Hand"}],
+        "children": [{"template": "arm", "name": "Left", "transform": {"position": [-1, 0, 0]}}]})",
+             &error);
     ASSERT_TRUE(go) << error;
     Transform* left = go->transform()->Find("Left");
     ASSERT_TRUE(left);
@@ -209,8 +228,10 @@ TEST_F(TemplateTest, NestedTemplatesResolveTheirOwnPaths) {
 }
 
 TEST_F(TemplateTest, SelfNestingTemplateFailsCleanly) {
-    auto loop = Template::Parse("loop", R"({"name": "L", "children": [{"template": "loop"}]})", nullptr);
-    runtime.scene().SetTemplateResolver([&](const std::string&) -> std::shared_ptr<const Template> { return loop; });
+    auto loop =
+        Template::Parse("loop", R"({"name": "L", "children": [{"template": "loop"}]})", nullptr);
+    runtime.scene().SetTemplateResolver(
+        [&](const std::string&) -> std::shared_ptr<const Template> { return loop; });
     LogCapture capture;
     std::string error;
     EXPECT_FALSE(runtime.scene().Instantiate(*loop, nullptr, &error));
@@ -231,7 +252,8 @@ TEST_F(TemplateTest, CloneCopiesFieldsAndRemapsInternalReferences) {
     EXPECT_FLOAT_EQ(h->speed, 9);
     EXPECT_EQ(h->target.get(), outside) << "outside references are kept";
     GameObject* copyBody = copy->transform()->Find("Body")->gameObject();
-    EXPECT_EQ(h->buddy.get(), copyBody->GetComponent<Holder>()) << "inside references point into the copy";
+    EXPECT_EQ(h->buddy.get(), copyBody->GetComponent<Holder>())
+        << "inside references point into the copy";
     EXPECT_EQ(h->socket.get(), copy->transform()->Find("Body/Arm"));
     EXPECT_FLOAT_EQ(copy->transform()->position().x, original->transform()->position().x);
     h->onFire.Invoke();
@@ -243,12 +265,14 @@ TEST_F(TemplateTest, SceneTemplatesResolvePathsAcrossRoots) {
     std::string error;
     auto scene = Template::Parse("main", R"({"scene": "main", "roots": [
         {"name": "Manager", "components": [{"type": "Holder", "target": "Canvas/FightBtn"}]},
-        {"name": "Canvas", "children": [{"name": "FightBtn"}]}]})", &error);
+        {"name": "Canvas", "children": [{"name": "FightBtn"}]}]})",
+                                 &error);
     ASSERT_TRUE(scene) << error;
     runtime.scene().LoadScene(scene);
     GameObject* manager = runtime.scene().Find("Manager");
     ASSERT_TRUE(manager);
-    EXPECT_EQ(manager->GetComponent<Holder>()->target.get(), runtime.scene().Find("Canvas/FightBtn"));
+    EXPECT_EQ(manager->GetComponent<Holder>()->target.get(),
+              runtime.scene().Find("Canvas/FightBtn"));
 }
 
 TEST_F(TemplateTest, AddComponentByName) {

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+// Command-line options of the brawlsand executable.
+struct AppOptions {
+    bool headless = false;
+    std::optional<double> seconds;
+    std::optional<long> frames;
+    std::optional<float> fixedDt;
+    std::string dataDir;
+    std::string language;
+    std::string ads = "grant";
+    std::optional<unsigned> seed;
+    std::string scriptFile;
+    std::string eventsFile;
+    std::string scene;
+    bool help = false;
+};
+
+// Parses argv; on a bad option returns nullopt and sets `error` to a message naming it.
+std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args, std::string& error);
+const char* AppUsage();
+
+}  // namespace app
