@@ -119,6 +119,9 @@ inline constexpr std::string_view kEventPickKey = "ID";
 inline constexpr std::string_view kUserDataKey = "brawlsand.userData";
 inline constexpr std::string_view kCatalogueResource = "catalogue.json";
 inline constexpr std::string_view kPackageResource = "brawlsand.pak";
+// Language documents of the package are the data assets whose names start with this.
+inline constexpr std::string_view kLanguagePrefix = "lang_";
+inline constexpr std::string_view kDefaultLanguage = "EN";
 inline constexpr std::string_view kLogUserDataFound = "user data found in the save store";
 inline constexpr std::string_view kLogUserDataFresh = "no saved user data: starting fresh";
 

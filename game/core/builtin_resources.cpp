@@ -1,0 +1,83 @@
+#include "game/core/builtin_resources.h"
+
+#include <unistd.h>
+
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+namespace game {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path& OverrideFolder() {
+    static fs::path folder;
+    return folder;
+}
+
+fs::path ExecutableFolder() {
+    std::error_code ec;
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    return ec ? fs::path() : exe.parent_path();
+}
+
+bool IsPlainName(std::string_view name) {
+    return !name.empty() && name != "." && name.find("..") == std::string_view::npos &&
+           name.find('/') == std::string_view::npos && name.find('\\') == std::string_view::npos;
+}
+
+}  // namespace
+
+void BuiltinResources::SetFolder(const fs::path& folder) { OverrideFolder() = folder; }
+
+std::vector<fs::path> BuiltinResources::SearchFolders() {
+    std::vector<fs::path> folders;
+    if (!OverrideFolder().empty()) folders.push_back(OverrideFolder());
+    if (fs::path exe = ExecutableFolder(); !exe.empty()) {
+        folders.push_back(exe / "assets");
+        folders.push_back(exe.parent_path() / "assets");
+    }
+#ifdef BRAWLSAND_RESOURCE_DIR
+    folders.emplace_back(BRAWLSAND_RESOURCE_DIR);
+#endif
+    return folders;
+}
+
+std::optional<std::vector<uint8_t>> BuiltinResources::ReadBytes(std::string_view name,
+                                                                std::string* error) {
+    if (!IsPlainName(name)) {
+        if (error) *error = "built-in resource name '" + std::string(name) + "' is not a file name";
+        return std::nullopt;
+    }
+    std::string searched;
+    for (const fs::path& folder : SearchFolders()) {
+        fs::path file = folder / std::string(name);
+        std::error_code ec;
+        if (!fs::is_regular_file(file, ec)) {
+            searched += (searched.empty() ? "" : ", ") + folder.string();
+            continue;
+        }
+        std::ifstream in(file, std::ios::binary);
+        std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                   std::istreambuf_iterator<char>());
+        if (!in.good() && !in.eof()) {
+            if (error) *error = "built-in resource '" + file.string() + "' could not be read";
+            return std::nullopt;
+        }
+        return bytes;
+    }
+    if (error)
+        *error = "built-in resource '" + std::string(name) + "' not found (searched " + searched +
+                 ")";
+    return std::nullopt;
+}
+
+std::optional<std::string> BuiltinResources::ReadText(std::string_view name, std::string* error) {
+    auto bytes = ReadBytes(name, error);
+    if (!bytes) return std::nullopt;
+    return std::string(bytes->begin(), bytes->end());
+}
+
+}  // namespace game

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace game {
+
+// The files that ship beside the program: the catalogue and the enciphered asset package. They are
+// looked up by fixed resource names in a short list of folders: the override (tests, --data-dir
+// style tools), an "assets" folder beside the executable or one level up, then the build's own
+// assets folder.
+class BuiltinResources {
+public:
+    // Searched first; an empty path removes the override.
+    static void SetFolder(const std::filesystem::path& folder);
+    static std::vector<std::filesystem::path> SearchFolders();
+
+    // The bytes of the named resource; nothing, with `error` naming the resource and the folders
+    // searched, when no folder holds it or it cannot be read. Names are plain file names: one with
+    // a path separator or ".." is refused.
+    static std::optional<std::vector<uint8_t>> ReadBytes(std::string_view name,
+                                                         std::string* error = nullptr);
+    static std::optional<std::string> ReadText(std::string_view name,
+                                               std::string* error = nullptr);
+};
+
+}  // namespace game

@@ -1,0 +1,97 @@
+#include "game/core/game_manager.h"
+
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/component_registry.h"
+#include "engine/core/log.h"
+#include "engine/core/scene.h"
+#include "engine/core/template.h"
+#include "engine/core/time.h"
+#include "game/core/audio_manager.h"
+#include "game/core/game_set.h"
+#include "game/core/resource_manager.h"
+
+namespace game {
+
+void GameManager::Awake() {
+    GameSet& set = GameSet::instance();
+    set.gameManager.Reset(this);
+    set.SetGameConfig();
+}
+
+void GameManager::Start() {
+    HideAllUI();
+    GameSet& set = GameSet::instance();
+    if (!set.userData.isFirstPlay) {
+        // The main page's show joins with the screens.
+        return;
+    }
+    set.gameKind = GameKind::SandBox;
+    if (!set.matter->allMap.empty()) set.nowMapID = set.matter->allMap.front().ID;
+    set.userData.isFirstPlay = false;
+    set.SaveUserData();
+    // The in-game screen's show and the tutorial's first step join with the screens.
+}
+
+void GameManager::FixedUpdate() {
+    if (hitAudioCD_ > 0) hitAudioCD_ -= engine::Time::deltaTime();
+}
+
+void GameManager::HideAllUI() {
+    // Each screen hides through its own HideUI once the screens module provides them.
+}
+
+void GameManager::SetBGMState() {
+    engine::AudioSource* music = BGM.get();
+    if (!music) return;
+    GameSet& set = GameSet::instance();
+    if (!set.userData.setData.audioOn) {
+        music->Stop();
+        return;
+    }
+    ResourceManager* resources = ResourceManager::Instance();
+    music->clip = resources ? resources->LoadRes<engine::AudioClip>(set.matter->BGM_Url) : nullptr;
+    music->Play();
+}
+
+void GameManager::SetMusicVolume(float volume) {
+    if (engine::AudioSource* music = BGM.get()) music->SetVolume(volume);
+}
+
+void GameManager::ShowToast(const std::string& msg) {
+    ResourceManager* resources = ResourceManager::Instance();
+    const std::string& name = GameSet::instance().matter->toastUI_Url;
+    auto tpl = resources ? resources->LoadRes<engine::Template>(name) : nullptr;
+    if (!tpl) {
+        engine::Log::Error("toast template '" + name + "' is missing: \"" + msg + "\" not shown");
+        return;
+    }
+    engine::Ref<engine::GameObject> toast = scene()->Instantiate(*tpl, TopUINode.get());
+    if (!toast) return;
+    // The toast screen takes its message through its "ShowUI" method, by name, as templates
+    // reach methods.
+    engine::Value argument = msg;
+    for (const auto& component : toast->components()) {
+        const engine::TypeInfo* info = engine::ComponentRegistry::Find(typeid(*component));
+        const engine::MethodInfo* show = info ? info->FindMethod("ShowUI") : nullptr;
+        if (show && show->arity == 1) {
+            show->invoke(component.get(), std::span<const engine::Value>(&argument, 1));
+            return;
+        }
+    }
+    engine::Log::Warning("toast template '" + name + "' has no screen taking a message");
+}
+
+void GameManager::CleanNode(engine::Transform* node) {
+    if (!node) return;
+    for (engine::Transform* child : node->children()) scene()->Destroy(child->gameObject());
+}
+
+void GameManager::PlayHitAudio() {
+    if (hitAudioCD_ > 0) return;
+    if (AudioManager* audio = GameSet::instance().audioManager.get())
+        audio->PlayAudio(GameSet::instance().matter->hitOnAudio_Url);
+    hitAudioCD_ = 0.2f;
+}
+
+}  // namespace game

@@ -1,0 +1,246 @@
+#include "game/core/game_set.h"
+
+#include <md5.h>
+#include <unistd.h>
+#include <uuid/uuid.h>
+
+#include <cstdio>
+#include <fstream>
+
+#include "engine/assets/asset_package.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/store/localisation_store.h"
+#include "engine/store/save_store.h"
+#include "game/core/builtin_resources.h"
+#include "game/core/encypt.h"
+#include "game/core/game_const.h"
+#include "game/core/game_manager.h"
+#include "game/core/resource_loaders.h"
+
+namespace game {
+
+namespace {
+
+std::unique_ptr<GameSet>& Registry() {
+    static std::unique_ptr<GameSet> registry;
+    return registry;
+}
+
+}  // namespace
+
+GameSet& GameSet::instance() {
+    std::unique_ptr<GameSet>& registry = Registry();
+    if (!registry) registry.reset(new GameSet());
+    return *registry;
+}
+
+void GameSet::ResetInstance() {
+    std::unique_ptr<GameSet>& registry = Registry();
+    if (registry && engine::SaveStore::Current() == registry->ownStore_.get())
+        engine::SaveStore::SetCurrent(nullptr);
+    if (registry && engine::LocalisationStore::Current() == registry->ownLocalisation_.get())
+        engine::LocalisationStore::SetCurrent(nullptr);
+    registry.reset();
+}
+
+GameSet::~GameSet() = default;
+
+void GameSet::SetGameConfig() {
+    if (isConfigured) return;
+    // Set first: a failure further down is not retried in this process.
+    isConfigured = true;
+    engine::Time::SetTargetFrameRate(60);
+    LoadCatalogue();
+    OpenPackage();
+    LoadLanguages();
+    if (matter->isDebug) engine::Log::Info("catalogue asks for the debug panel");
+    LoadUserData();
+    SaveUserData();
+    publisher::MVZSDKManager::Instance()->InitSDK([] { instance().OnKitInited(); });
+    publisher::MVZSDKManager::Instance()->SetGameFocusListener(
+        [](bool isOn) { instance().OnFocus(isOn); });
+}
+
+void GameSet::LoadCatalogue() {
+    std::string error;
+    auto text = BuiltinResources::ReadText(GameConst::kCatalogueResource, &error);
+    if (text) matter = Matter::Parse(GameConst::kCatalogueResource, *text, &error);
+    if (!matter) {
+        // The game cannot run without its catalogue; an empty one keeps every lookup safe.
+        engine::Log::Error(error);
+        matter = std::make_shared<Matter>();
+    }
+}
+
+void GameSet::OpenPackage() {
+    std::string error;
+    auto bytes = BuiltinResources::ReadBytes(GameConst::kPackageResource, &error);
+    if (!bytes) {
+        engine::Log::Error(error);
+        return;
+    }
+    Encypt::DealData(*bytes);
+    // Already deciphered: the package sees a key of zeros, under which XOR changes nothing.
+    auto package = engine::AssetPackage::Open(std::move(*bytes), engine::AssetKey{0, 0, 0, 0}, error);
+    if (!package) {
+        engine::Log::Error("asset package '" + std::string(GameConst::kPackageResource) +
+                           "': " + error);
+        return;
+    }
+    RegisterGameAssetLoaders(*package);
+    assetPackage = std::move(package);
+}
+
+void GameSet::LoadLanguages() {
+    engine::LocalisationStore* store = engine::LocalisationStore::Current();
+    if (!store) {
+        ownLocalisation_ = std::make_unique<engine::LocalisationStore>();
+        store = ownLocalisation_.get();
+        engine::LocalisationStore::SetCurrent(store);
+    }
+    if (!assetPackage) return;
+    bool hadLanguage = !store->CurrentLanguage().empty();
+    for (const std::string& name : assetPackage->Names(engine::AssetType::Data)) {
+        if (name.rfind(GameConst::kLanguagePrefix, 0) != 0) continue;
+        auto bytes = assetPackage->ReadBytes(name, engine::AssetType::Data);
+        std::string error;
+        if (!bytes || !store->LoadDocument(name, std::span<const uint8_t>(*bytes), &error))
+            engine::Log::Error("language '" + name + "' not loaded: " + error);
+    }
+    if (!hadLanguage && store->HasLanguage(GameConst::kDefaultLanguage))
+        store->SetLanguage(GameConst::kDefaultLanguage);
+}
+
+void GameSet::LoadUserData() {
+    engine::SaveStore& store = Store();
+    if (!store.HasKey(GameConst::kUserDataKey)) {
+        engine::Log::Info(GameConst::kLogUserDataFresh);
+        userData = UserData();
+        userData.setData = SetData();
+        return;
+    }
+    engine::Log::Info(GameConst::kLogUserDataFound);
+    std::optional<nlohmann::json> stored = store.GetObject(GameConst::kUserDataKey);
+    if (!stored) {
+        engine::Log::Warning("saved user data cannot be read: it is replaced by fresh user data");
+        userData = UserData();
+        return;
+    }
+    std::vector<std::string> problems;
+    userData = UserData::FromJson(*stored, &problems);
+    for (const std::string& problem : problems) engine::Log::Warning("saved " + problem);
+}
+
+bool GameSet::SaveUserData() {
+    return Store().SetObject(GameConst::kUserDataKey, userData.ToJson());
+}
+
+engine::SaveStore& GameSet::Store() {
+    if (engine::SaveStore* current = engine::SaveStore::Current()) return *current;
+    if (!ownStore_) {
+        std::string error;
+        ownStore_ = engine::SaveStore::OpenDefault(&error);
+        if (!ownStore_) {
+            engine::Log::Error("no save store (" + error + "): progress is kept in memory only");
+            ownStore_ = engine::SaveStore::OpenInMemory();
+        }
+        engine::SaveStore::SetCurrent(ownStore_.get());
+    }
+    return *ownStore_;
+}
+
+void GameSet::PlayInsertAD(publisher::MVZIVAdPositionName key, publisher::IVADType type) {
+    publisher::MVZSDKManager::Instance()->ShowInterstitialAd(key, nullptr, type);
+    userData.insertADCount += 1;
+    SaveUserData();
+}
+
+void GameSet::PlayVideoAD(publisher::MVZRVPositionName key, std::function<void()> call) {
+    videoCallback = std::move(call);
+    publisher::MVZSDKManager::Instance()->ShowRewardAd(
+        key,
+        [](bool rewarded) {
+            GameSet& set = instance();
+            if (rewarded && set.videoCallback) set.videoCallback();
+        },
+        [] {
+            GameManager* manager = instance().gameManager.get();
+            engine::LocalisationStore* texts = engine::LocalisationStore::Current();
+            if (manager && texts) manager->ShowToast(texts->Get(GameConst::kTermRewardFailed));
+        },
+        false);
+}
+
+void GameSet::Shake(AllShake kind) {
+    if (!userData.setData.shakeOn) return;
+    auto* kit = publisher::MVZSDKManager::Instance();
+    switch (kind) {
+        case AllShake::btn: kit->Shake(1, 1.0f); break;
+        case AllShake::lit: kit->Shake(0, 1.0f); break;
+        case AllShake::tips: kit->Shake(1, 0.5f); break;
+    }
+}
+
+Lan GameSet::GetLan() const {
+    engine::LocalisationStore* texts = engine::LocalisationStore::Current();
+    if (!texts) return Lan::CN;
+    std::optional<std::string> marker = texts->Find(GameConst::kTermLanguage);
+    return marker && *marker == GameConst::kLanguageMarkerEN ? Lan::EN : Lan::CN;
+}
+
+void GameSet::ResetAllUnlockData() {
+    adUnlockWeapons = {};
+    adUnlockPeople = {};
+    adUnlockBooms = {};
+    adUnlockAnimals = {};
+    adUnlockShields = {};
+    adUnlockCloths = {};
+    // The in-game screen's picker resets itself here once the screens module provides it.
+}
+
+void GameSet::OnKitInited() {
+    if (GameManager* manager = gameManager.get()) manager->SetBGMState();
+}
+
+void GameSet::OnFocus(bool isOn) {
+    float level = isOn ? 1.0f : 0.0f;
+    if (GameManager* manager = gameManager.get()) manager->SetMusicVolume(level);
+    engine::Time::SetTimeScale(level);
+}
+
+std::string GameSet::GetMD5String(std::string_view strText) {
+    MD5_CTX context;
+    MD5Init(&context);
+    MD5Update(&context, reinterpret_cast<const uint8_t*>(strText.data()), strText.size());
+    uint8_t digest[MD5_DIGEST_LENGTH];
+    MD5Final(digest, &context);
+    std::string text;
+    char byte[3];
+    for (uint8_t b : digest) {
+        std::snprintf(byte, sizeof byte, GameConst::kMD5ByteFormat, b);
+        text += byte;
+    }
+    return text;
+}
+
+std::string GameSet::GetMachineID() {
+    // The machine's stable identifier on Linux; the host name where there is none.
+    std::string id;
+    std::ifstream("/etc/machine-id") >> id;
+    if (id.empty()) {
+        char host[256] = {};
+        if (gethostname(host, sizeof host - 1) == 0) id = host;
+    }
+    return GetMD5String(id);
+}
+
+std::string GameSet::GetID() {
+    uuid_t uuid;
+    uuid_generate_random(uuid);
+    char text[37];
+    uuid_unparse_lower(uuid, text);
+    return text;
+}
+
+}  // namespace game

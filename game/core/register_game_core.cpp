@@ -1,0 +1,41 @@
+#include "game/core/register_game_core.h"
+
+#include "engine/audio/audio_components.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/type_builder.h"
+#include "game/core/ani_state.h"
+#include "game/core/audio_manager.h"
+#include "game/core/auto_destroy.h"
+#include "game/core/game_fps.h"
+#include "game/core/game_manager.h"
+#include "game/core/map.h"
+#include "game/core/matter.h"
+#include "game/core/resource_manager.h"
+
+namespace game {
+
+void RegisterGameCoreComponents() {
+    using engine::RegisterComponent;
+    engine::RegisterAudioComponents();
+    RegisterMatterRecords();
+    RegisterComponent<Map>("Map")
+        .Field("left", &Map::left)
+        .Field("right", &Map::right)
+        .Field("top", &Map::top)
+        .Field("bottom", &Map::bottom)
+        .Field("touchCenter", &Map::touchCenter);
+    RegisterComponent<AutoDestroy>("AutoDestroy").Field("time", &AutoDestroy::time);
+    RegisterComponent<aniState>("aniState")
+        .Method("Call", &aniState::Call)
+        .Method("Done", &aniState::Done);
+    RegisterComponent<GameFps>("GameFps");
+    RegisterComponent<ResourceManager>("ResourceManager");
+    RegisterComponent<AudioManager>("AudioManager").Field("source", &AudioManager::source);
+    RegisterComponent<GameManager>("GameManager")
+        .Field("BGM", &GameManager::BGM)
+        .Field("mapNode", &GameManager::mapNode)
+        .Field("nowMap", &GameManager::nowMap)
+        .Field("TopUINode", &GameManager::TopUINode);
+}
+
+}  // namespace game

@@ -1,0 +1,43 @@
+#include "game/core/resource_loaders.h"
+
+#include <stdexcept>
+
+#include "engine/assets/asset_package.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/core/scene.h"
+#include "engine/core/template.h"
+#include "game/core/resource_manager.h"
+
+namespace game {
+
+void RegisterGameAssetLoaders(engine::AssetPackage& package) {
+    package.RegisterLoader<engine::Template>(
+        engine::AssetType::Template, [](const std::string& name, std::span<const uint8_t> bytes) {
+            std::string error;
+            auto parsed = engine::Template::Parse(
+                name, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
+                &error);
+            if (!parsed) throw std::runtime_error(error);
+            return parsed;
+        });
+    package.RegisterLoader<engine::AudioClip>(
+        engine::AssetType::Audio, [](const std::string& name, std::span<const uint8_t> bytes) {
+            std::string error;
+            auto clip = engine::AudioClip::FromBytes(name, {bytes.begin(), bytes.end()}, &error);
+            if (!clip) throw std::runtime_error(error);
+            return clip;
+        });
+    engine::AudioClip::SetResolver([](const std::string& name) {
+        ResourceManager* resources = ResourceManager::Instance();
+        return resources ? resources->LoadRes<engine::AudioClip>(name) : nullptr;
+    });
+    if (engine::Scene* scene = engine::Scene::Current()) {
+        scene->SetTemplateResolver(
+            [](const std::string& name) -> std::shared_ptr<const engine::Template> {
+                ResourceManager* resources = ResourceManager::Instance();
+                return resources ? resources->LoadRes<engine::Template>(name) : nullptr;
+            });
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace engine {
+class AssetPackage;
+}
+
+namespace game {
+
+// Registers on the package the loaders of every asset kind the game asks for by name (templates,
+// audio clips), and points the engine's name lookups (nested templates, clip fields of templates)
+// at ResourceManager.
+void RegisterGameAssetLoaders(engine::AssetPackage& package);
+
+}  // namespace game
