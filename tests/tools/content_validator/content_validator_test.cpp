@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <random>
+
+#include <nlohmann/json.hpp>
+
+#include "tools/content_validator/content_validator.h"
+
+namespace fs = std::filesystem;
+using tools::ContentReport;
+using tools::ContentValidator;
+
+namespace {
+
+const fs::path kShipped = fs::path(BRAWLSAND_SOURCE_DIR) / "assets";
+
+class TempCopy {
+public:
+    TempCopy() {
+        root_ = fs::temp_directory_path() /
+                ("brawlsand_content_" + std::to_string(std::random_device{}()));
+        fs::copy(kShipped, root_, fs::copy_options::recursive);
+    }
+    ~TempCopy() { fs::remove_all(root_); }
+    const fs::path& root() const { return root_; }
+
+    nlohmann::json Read(const std::string& file) const {
+        std::ifstream in(root_ / file);
+        return nlohmann::json::parse(in);
+    }
+    void Write(const std::string& file, const nlohmann::json& j) const { Write(file, j.dump(2)); }
+    void Write(const std::string& file, const std::string& text) const {
+        fs::create_directories((root_ / file).parent_path());
+        std::ofstream(root_ / file) << text;
+    }
+    void EditCatalogue(const std::function<void(nlohmann::json&)>& edit) const {
+        nlohmann::json catalogue = Read("catalogue.json");
+        edit(catalogue);
+        Write("catalogue.json", catalogue);
+    }
+
+private:
+    fs::path root_;
+};
+
+TEST(ContentValidator, ShippedContentPasses) {
+    ContentReport report = ContentValidator().ValidateFolder(kShipped);
+    EXPECT_TRUE(report.ok()) << report.Text();
+}
+
+TEST(ContentValidator, BrokenContentFailsWithANamedError) {
+    struct Case {
+        const char* what;
+        std::function<void(const TempCopy&)> breakIt;
+        std::vector<std::string> expected;  // texts the report must contain
+    };
+    const Case cases[] = {
+        {"missing icon sprite",
+         [](const TempCopy& c) { fs::remove(c.root() / "sprites/icons/Icon_Knife.png"); },
+         {"allWeapon[1] (Knife).headIma_Url", "no sprite named 'Icon_Knife'"}},
+        {"sound name of the wrong type",
+         [](const TempCopy& c) {
+             c.EditCatalogue([](auto& j) { j["BtnAudio_Url"] = "Icon_Knife"; });
+         },
+         {"catalogue.json: BtnAudio_Url", "'Icon_Knife' is a sprite", "not a audio"}},
+        {"one name for two types",
+         [](const TempCopy& c) { c.Write("sounds/effects/Icon_Sword.wav", std::string("x")); },
+         {"Icon_Sword"}},
+        {"level on an unknown map",
+         [](const TempCopy& c) {
+             c.EditCatalogue([](auto& j) { j["allLevelConfig"][2]["MapID"] = "Moon"; });
+         },
+         {"allLevelConfig[2] (Level3).MapID", "no map 'Moon'"}},
+        {"enemy with an unknown weapon",
+         [](const TempCopy& c) {
+             c.EditCatalogue(
+                 [](auto& j) { j["allLevelConfig"][0]["allEnemy"][1]["WeaponID"] = "Laser"; });
+         },
+         {"allEnemy[1].WeaponID", "no weapon 'Laser'"}},
+        {"preset item in the wrong category",
+         [](const TempCopy& c) {
+             c.EditCatalogue([](auto& j) { j["allLevelConfig"][1]["allObj"][0]["kind"] = "Weapon_Hot"; });
+         },
+         {"allLevelConfig[1] (Level2).allObj[0]", "no item 'Spear'"}},
+        {"play order names a missing level",
+         [](const TempCopy& c) { c.EditCatalogue([](auto& j) { j["allLevel"][3] = "Level99"; }); },
+         {"allLevel[3]", "no level 'Level99'", "Level4", "never be played"}},
+        {"fixed bomb list broken",
+         [](const TempCopy& c) {
+             c.EditCatalogue([](auto& j) { j["allBoom"][2]["ID"] = "StrapBomb"; });
+         },
+         {"fixed ID lists", "no bomb 'BodyBomb'"}},
+        {"repeated ID",
+         [](const TempCopy& c) {
+             c.EditCatalogue([](auto& j) { j["allShield"][1]["ID"] = "WoodShield"; });
+         },
+         {"allShield[1] (WoodShield)", "repeats an ID"}},
+        {"unknown catalogue field",
+         [](const TempCopy& c) {
+             c.EditCatalogue([](auto& j) { j["allAnimal"][0]["AtkRange"] = 3; });
+         },
+         {"catalogue.json", "unknown field 'AtkRange' of AnimalConfig"}},
+        {"cloth without a slot",
+         [](const TempCopy& c) {
+             c.EditCatalogue([](auto& j) { j["allCloth"][0]["allPart"].erase(5); });
+         },
+         {"allCloth[0] (LeatherArmor)", "slot kind 5"}},
+        {"missing term",
+         [](const TempCopy& c) {
+             nlohmann::json doc = c.Read("lang/lang_cn.json");
+             doc["terms"].erase("Toast_NoMoney");
+             c.Write("lang/lang_cn.json", doc);
+         },
+         {"lang/lang_cn.json", "Toast_NoMoney"}},
+        {"broken template",
+         [](const TempCopy& c) {
+             c.Write("templates/effects/Eff_Broken.json",
+                     std::string(R"({"name": "x", "components": [{"type": "NoSuchType"}]})"));
+         },
+         {"templates/effects/Eff_Broken.json", "NoSuchType"}},
+        {"template kind produced but a name missing",
+         [](const TempCopy& c) {
+             c.Write("templates/maps/Map_Extra.json", std::string(R"({"name": "Map_Extra"})"));
+         },
+         {"allMap[0] (Grassland).Map_Url", "no template named 'Map_Grassland'"}},
+    };
+    for (const Case& c : cases) {
+        TempCopy copy;
+        c.breakIt(copy);
+        ContentReport report = ContentValidator().ValidateFolder(copy.root());
+        EXPECT_FALSE(report.ok()) << c.what;
+        for (const std::string& text : c.expected)
+            EXPECT_TRUE(report.Mentions(text)) << c.what << ": no '" << text << "' in\n"
+                                               << report.Text();
+    }
+}
+
+TEST(ContentValidator, TemplatesOfAnUnproducedKindArePendingNotErrors) {
+    TempCopy copy;
+    fs::remove_all(copy.root() / "templates" / "fighters");
+    ContentReport report = ContentValidator().ValidateFolder(copy.root());
+    ASSERT_TRUE(report.ok()) << report.Text();
+    bool fighterPending = false;
+    for (const auto& issue : report.issues)
+        fighterPending |= issue.severity == tools::ContentIssue::Severity::Pending &&
+                          issue.where == "catalogue.json: allPeople[0] (Soldier).playerPeople_Url";
+    EXPECT_TRUE(fighterPending) << report.Text();
+}
+
+}  // namespace

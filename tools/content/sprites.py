@@ -1,0 +1,506 @@
+"""The game's sprites, drawn from simple shapes.
+
+Limb, weapon and effect sprites are drawn at 200 pixels per metre (the sizes of a 1.8 m fighter);
+icons are 64 x 64, map pictures 128 x 72. Art that is mirrored at run time is drawn facing right
+(creatures: facing left, as their mirrored node expects).
+"""
+
+import math
+
+from canvas import Canvas, hex_colour, shade
+from catalogue_data import CLOTHES, CREATURES, MAPS, PEOPLE, SHIELDS, VEHICLES, WEAPONS
+
+PPM = 200
+CLEAR = (0, 0, 0, 0)
+SIDES = {"Player": hex_colour("#3a7bd5"), "Enemy": hex_colour("#d5433a")}
+SKIN = hex_colour("#f0c8a0")
+STEEL = hex_colour("#b8c0c8")
+WOOD = hex_colour("#8b5a2b")
+DARK = hex_colour("#30343a")
+GOLD = hex_colour("#e0b530")
+WHITE = hex_colour("#ffffff")
+BLACK = hex_colour("#101010")
+
+# Limb sizes in metres (width, height), from the ragdoll tuning that stands well.
+LIMBS = {
+    "Head": (0.20, 0.24),
+    "Body": (0.32, 0.26),
+    "Body2": (0.28, 0.20),
+    "Hip": (0.30, 0.18),
+    "UpArm": (0.09, 0.30),
+    "LowArm": (0.08, 0.30),
+    "Thigh": (0.13, 0.45),
+    "Shin": (0.10, 0.45),
+}
+
+PEOPLE_ACCENTS = {
+    "Soldier": "#4f6b3a", "Knight": "#a0a8b0", "Ninja": "#202028", "Viking": "#c07a30",
+    "Zombie": "#6fae5a", "Robot": "#8090a0", "Giant": "#a06a48", "Toilet": "#f4f4f4",
+}
+
+
+def px(metres):
+    return max(2, int(round(metres * PPM)))
+
+
+def limb(width_m, height_m, colour):
+    w, h = px(width_m), px(height_m)
+    c = Canvas(w, h)
+    c.outlined_rounded_rect(0, 0, w, h, min(w, h) * 0.45, colour, border=max(1, w // 12))
+    return c
+
+
+def head(people, side_colour):
+    w, h = px(LIMBS["Head"][0]), px(LIMBS["Head"][1])
+    c = Canvas(w, h)
+    accent = hex_colour(PEOPLE_ACCENTS[people])
+    skin = hex_colour("#9ccf7a") if people == "Zombie" else SKIN
+    if people == "Robot":
+        skin = STEEL
+    if people == "Toilet":
+        c.outlined_rounded_rect(0, h * 0.1, w, h, w * 0.3, WHITE)
+        c.rounded_rect(w * 0.15, h * 0.25, w * 0.85, h * 0.55, w * 0.2, shade(WHITE, 0.8))
+        c.circle(w * 0.35, h * 0.72, w * 0.06, BLACK)
+        c.circle(w * 0.65, h * 0.72, w * 0.06, BLACK)
+        c.rect(0, 0, w, h * 0.12, side_colour)
+        return c
+    c.outlined_rounded_rect(w * 0.05, h * 0.05, w * 0.95, h, w * 0.4, skin)
+    # Eyes face right: the head is mirrored with the fighter.
+    c.circle(w * 0.68, h * 0.48, w * 0.07, BLACK)
+    c.circle(w * 0.42, h * 0.48, w * 0.07, BLACK)
+    c.rect(w * 0.45, h * 0.75, w * 0.8, h * 0.8, shade(skin, 0.6))
+    if people == "Knight":
+        c.rounded_rect(0, 0, w, h * 0.4, w * 0.3, accent)
+        c.rect(w * 0.3, h * 0.42, w, h * 0.52, accent)
+    elif people == "Ninja":
+        c.rect(w * 0.05, h * 0.55, w * 0.95, h * 0.95, accent)
+        c.rect(0, h * 0.28, w, h * 0.38, side_colour)
+    elif people == "Viking":
+        c.rounded_rect(w * 0.05, 0, w * 0.95, h * 0.35, w * 0.3, accent)
+        c.polygon([(0, h * 0.3), (w * 0.1, 0), (w * 0.2, h * 0.3)], WHITE)
+        c.polygon([(w * 0.8, h * 0.3), (w * 0.9, 0), (w, h * 0.3)], WHITE)
+    elif people == "Robot":
+        c.rect(w * 0.45, 0, w * 0.55, h * 0.12, DARK)
+        c.rect(w * 0.3, h * 0.42, w * 0.9, h * 0.55, side_colour)
+    elif people == "Soldier":
+        c.rounded_rect(0, 0, w, h * 0.33, w * 0.35, accent)
+    elif people == "Giant":
+        c.rect(w * 0.05, h * 0.05, w * 0.95, h * 0.2, accent)
+    else:
+        c.rect(w * 0.05, h * 0.05, w * 0.95, h * 0.15, side_colour)
+    return c
+
+
+def back_sprite(name):
+    w, h = LIMBS[name]
+    return limb(w * 1.05, h * 1.05, hex_colour("#5a5e66"))
+
+
+def icon_frame(colour="#2e3440"):
+    c = Canvas(64, 64)
+    c.outlined_rounded_rect(0, 0, 64, 64, 10, hex_colour(colour))
+    return c
+
+
+def draw_weapon(c, wid, x, y, scale):
+    """Draws a weapon with its grip at (x, y), pointing right, `scale` pixels per metre."""
+    s = scale
+    if wid == "Hand":
+        c.circle(x + 0.05 * s, y, 0.06 * s, SKIN)
+    elif wid == "Knife":
+        c.rect(x - 0.06 * s, y - 0.02 * s, x + 0.04 * s, y + 0.02 * s, WOOD)
+        c.polygon([(x + 0.04 * s, y - 0.025 * s), (x + 0.28 * s, y), (x + 0.04 * s, y + 0.025 * s)],
+                  STEEL)
+    elif wid == "Spear":
+        c.line(x - 0.5 * s, y, x + 0.6 * s, y, 0.035 * s, WOOD)
+        c.polygon([(x + 0.6 * s, y - 0.05 * s), (x + 0.8 * s, y), (x + 0.6 * s, y + 0.05 * s)],
+                  STEEL)
+    elif wid == "Sword":
+        c.rect(x - 0.08 * s, y - 0.02 * s, x + 0.02 * s, y + 0.02 * s, WOOD)
+        c.rect(x + 0.02 * s, y - 0.07 * s, x + 0.04 * s, y + 0.07 * s, GOLD)
+        c.polygon([(x + 0.04 * s, y - 0.03 * s), (x + 0.7 * s, y - 0.02 * s), (x + 0.78 * s, y),
+                   (x + 0.7 * s, y + 0.02 * s), (x + 0.04 * s, y + 0.03 * s)], STEEL)
+    elif wid == "Axe":
+        c.line(x - 0.15 * s, y, x + 0.55 * s, y, 0.04 * s, WOOD)
+        c.polygon([(x + 0.4 * s, y), (x + 0.55 * s, y - 0.2 * s), (x + 0.62 * s, y - 0.18 * s),
+                   (x + 0.58 * s, y)], STEEL)
+    elif wid == "Hammer":
+        c.line(x - 0.15 * s, y, x + 0.5 * s, y, 0.04 * s, WOOD)
+        c.rect(x + 0.45 * s, y - 0.12 * s, x + 0.62 * s, y + 0.12 * s, DARK)
+    elif wid in ("Pistol", "Rifle", "Shotgun", "Flamer", "Rocket"):
+        length = {"Pistol": 0.25, "Rifle": 0.7, "Shotgun": 0.6, "Flamer": 0.6, "Rocket": 0.9}[wid]
+        body = {"Pistol": DARK, "Rifle": hex_colour("#4f6b3a"), "Shotgun": WOOD,
+                "Flamer": hex_colour("#c0392b"), "Rocket": hex_colour("#556b2f")}[wid]
+        thick = 0.12 if wid == "Rocket" else 0.07
+        c.rect(x - 0.1 * s, y - thick / 2 * s, x + length * s, y + thick / 2 * s, body)
+        c.rect(x - 0.02 * s, y, x + 0.05 * s, y + 0.12 * s, shade(body, 0.7))
+        if wid == "Flamer":
+            c.circle(x + 0.1 * s, y - 0.08 * s, 0.06 * s, hex_colour("#f39c12"))
+        if wid == "Rocket":
+            c.polygon([(x + length * s, y - 0.06 * s), (x + (length + 0.1) * s, y),
+                       (x + length * s, y + 0.06 * s)], hex_colour("#c0392b"))
+    elif wid == "Bow":
+        for i in range(24):
+            a0 = -math.pi / 2 + math.pi * i / 24
+            a1 = -math.pi / 2 + math.pi * (i + 1) / 24
+            c.line(x + math.cos(a0) * 0.15 * s, y + math.sin(a0) * 0.4 * s,
+                   x + math.cos(a1) * 0.15 * s, y + math.sin(a1) * 0.4 * s, 0.03 * s, WOOD)
+        c.line(x, y - 0.4 * s, x, y + 0.4 * s, max(1, 0.008 * s), WHITE)
+
+
+def weapon_sprite(wid):
+    c = Canvas(px(1.1), px(0.9))
+    draw_weapon(c, wid, px(0.2), px(0.45), PPM)
+    return c
+
+
+# Icon scale (pixels per metre) and grip position of each weapon, so each fills its icon.
+ICON_LAYOUT = {
+    "Hand": (260, 18), "Knife": (150, 12), "Spear": (40, 28), "Sword": (60, 10),
+    "Axe": (70, 14), "Hammer": (70, 16), "Pistol": (130, 16), "Rifle": (58, 12),
+    "Shotgun": (66, 12), "Flamer": (66, 12), "Bow": (60, 26), "Rocket": (46, 10),
+}
+
+
+def weapon_icon(wid):
+    c = icon_frame()
+    scale, grip = ICON_LAYOUT[wid]
+    draw_weapon(c, wid, grip, 32, scale)
+    return c
+
+
+def draw_shield(c, sid, cx, cy, scale):
+    colour = {"WoodShield": WOOD, "IronShield": STEEL, "RiotShield": hex_colour("#7fb3d5")}[sid]
+    w, h = 0.12 * scale, 0.5 * scale
+    c.outlined_rounded_rect(cx - w / 2, cy - h / 2, cx + w / 2, cy + h / 2, w * 0.4, colour)
+    c.rect(cx - w * 0.1, cy - h * 0.4, cx + w * 0.1, cy + h * 0.4, shade(colour, 0.7))
+
+
+def shield_sprite(sid):
+    c = Canvas(px(0.16), px(0.54))
+    draw_shield(c, sid, c.width / 2, c.height / 2, PPM)
+    return c
+
+
+def shield_icon(sid):
+    c = icon_frame()
+    draw_shield(c, sid, 32, 32, 100)
+    return c
+
+
+def people_icon(people):
+    c = icon_frame("#3b4252")
+    h = head(people, SIDES["Player"])
+    scale = 44 / h.height
+    for y in range(44):
+        for x in range(int(h.width * scale)):
+            sx, sy = int(x / scale), int(y / scale)
+            i = (sy * h.width + sx) * 4
+            colour = tuple(h.pixels[i:i + 4])
+            if colour[3]:
+                c.put(32 - int(h.width * scale / 2) + x, 10 + y, colour)
+    return c
+
+
+def animal_art(aid, width, height, vehicle):
+    """Creature art faces left; vehicle art faces right."""
+    c = Canvas(width, height)
+    colours = {
+        "Wolf": "#7f8c8d", "Bear": "#6e4b2a", "Horse": "#a0522d", "Rhino": "#95a5a6",
+        "Elephant": "#8e9aa6", "Dino": "#27ae60", "Dragon": "#c0392b",
+        "ArrowCart": "#8b5a2b", "Ballista": "#a0522d", "Catapult": "#7a5230",
+        "Tank": "#556b2f", "HeavyTank": "#3d4f25", "RepeaterCart": "#9c6b3c",
+        "Motorbike": "#2c3e50",
+    }
+    body = hex_colour(colours[aid])
+    w, h = width, height
+    if not vehicle:
+        c.outlined_rounded_rect(w * 0.2, h * 0.3, w * 0.9, h * 0.7, h * 0.2, body)
+        for lx in (0.28, 0.45, 0.65, 0.82):
+            c.rounded_rect(w * lx - w * 0.04, h * 0.62, w * lx + w * 0.04, h, w * 0.03,
+                           shade(body, 0.8))
+        c.outlined_rounded_rect(0, h * 0.12, w * 0.35, h * 0.5, h * 0.15, body)
+        c.circle(w * 0.09, h * 0.25, h * 0.04, BLACK)
+        if aid in ("Rhino", "Dino"):
+            c.polygon([(w * 0.02, h * 0.35), (0, h * 0.05), (w * 0.08, h * 0.3)], WHITE)
+        if aid == "Elephant":
+            c.rect(0, h * 0.4, w * 0.06, h * 0.85, body)
+        if aid == "Dragon":
+            c.polygon([(w * 0.4, h * 0.3), (w * 0.6, 0), (w * 0.75, h * 0.3)], shade(body, 1.2))
+        if aid == "Horse":
+            c.rect(w * 0.3, h * 0.15, w * 0.4, h * 0.32, DARK)
+    else:
+        if aid == "Motorbike":
+            c.outlined_rounded_rect(w * 0.2, h * 0.35, w * 0.8, h * 0.6, h * 0.1, body)
+            c.rect(w * 0.7, h * 0.15, w * 0.75, h * 0.4, STEEL)
+        elif aid in ("Tank", "HeavyTank"):
+            c.outlined_rounded_rect(0, h * 0.45, w, h * 0.8, h * 0.1, body)
+            c.outlined_rounded_rect(w * 0.25, h * 0.2, w * 0.65, h * 0.5, h * 0.1, body)
+            c.rect(w * 0.6, h * 0.28, w, h * 0.38, shade(body, 0.7))
+        else:
+            c.outlined_rounded_rect(0, h * 0.45, w, h * 0.7, h * 0.05, body)
+            if aid == "Catapult":
+                c.line(w * 0.3, h * 0.5, w * 0.75, h * 0.05, h * 0.06, WOOD)
+                c.circle(w * 0.75, h * 0.08, h * 0.07, DARK)
+            else:
+                c.line(w * 0.2, h * 0.45, w * 0.95, h * 0.3, h * 0.05, WOOD)
+                c.rect(w * 0.3, h * 0.25, w * 0.35, h * 0.45, WOOD)
+    return c
+
+
+def animal_icon(aid, vehicle):
+    art = animal_art(aid, 56, 40, vehicle)
+    c = icon_frame("#434c5e")
+    for y in range(art.height):
+        for x in range(art.width):
+            i = (y * art.width + x) * 4
+            if art.pixels[i + 3]:
+                c.put(4 + x, 12 + y, tuple(art.pixels[i:i + 4]))
+    return c
+
+
+def wheel(diameter_m):
+    d = px(diameter_m)
+    c = Canvas(d, d)
+    c.circle(d / 2, d / 2, d / 2, DARK)
+    c.circle(d / 2, d / 2, d * 0.3, STEEL)
+    c.rect(d * 0.45, d * 0.1, d * 0.55, d * 0.9, DARK)
+    return c
+
+
+def bomb_art(bid, size):
+    c = Canvas(size, size)
+    s = size
+    if bid == "JetPack":
+        c.outlined_rounded_rect(s * 0.2, s * 0.1, s * 0.45, s * 0.8, s * 0.1, STEEL)
+        c.outlined_rounded_rect(s * 0.55, s * 0.1, s * 0.8, s * 0.8, s * 0.1, STEEL)
+        c.polygon([(s * 0.25, s * 0.8), (s * 0.33, s), (s * 0.4, s * 0.8)], hex_colour("#f39c12"))
+        c.polygon([(s * 0.6, s * 0.8), (s * 0.68, s), (s * 0.75, s * 0.8)], hex_colour("#f39c12"))
+        return c
+    colour = {"Bomb": DARK, "GasBomb": hex_colour("#27ae60"), "BodyBomb": hex_colour("#c0392b"),
+              "FlyBomb": hex_colour("#8e44ad")}[bid]
+    if bid == "BodyBomb":
+        for i in range(3):
+            c.outlined_rounded_rect(s * (0.15 + i * 0.24), s * 0.2, s * (0.35 + i * 0.24),
+                                    s * 0.9, s * 0.08, colour)
+        c.rect(s * 0.1, s * 0.45, s * 0.9, s * 0.55, DARK)
+        return c
+    c.circle(s / 2, s * 0.58, s * 0.38, colour)
+    c.rect(s * 0.44, s * 0.08, s * 0.56, s * 0.25, STEEL)
+    c.circle(s * 0.5, s * 0.08, s * 0.06, hex_colour("#f39c12"))
+    if bid == "FlyBomb":
+        c.polygon([(0, s * 0.5), (s * 0.15, s * 0.4), (s * 0.15, s * 0.6)], STEEL)
+        c.polygon([(s, s * 0.5), (s * 0.85, s * 0.4), (s * 0.85, s * 0.6)], STEEL)
+    return c
+
+
+def bomb_icon(bid):
+    art = bomb_art(bid, 48)
+    c = icon_frame("#4c566a")
+    for y in range(48):
+        for x in range(48):
+            i = (y * 48 + x) * 4
+            if art.pixels[i + 3]:
+                c.put(8 + x, 8 + y, tuple(art.pixels[i:i + 4]))
+    return c
+
+
+def cloth_part(colour, slot):
+    sizes = {"head": (0.22, 0.12), "body": (0.34, 0.27), "body2": (0.30, 0.21),
+             "hip": (0.32, 0.19), "upArm": (0.11, 0.2), "lowLeg": (0.12, 0.25)}
+    w, h = sizes[slot]
+    c = limb(w, h, colour)
+    if slot == "body":
+        c.rect(c.width * 0.45, 2, c.width * 0.55, c.height - 2, shade(colour, 0.7))
+    return c
+
+
+def cloth_icon(colour):
+    c = icon_frame("#3b4252")
+    c.outlined_rounded_rect(16, 14, 48, 44, 6, colour)
+    c.rounded_rect(8, 14, 18, 34, 4, colour)
+    c.rounded_rect(46, 14, 56, 34, 4, colour)
+    c.rounded_rect(18, 44, 30, 56, 3, shade(colour, 0.8))
+    c.rounded_rect(34, 44, 46, 56, 3, shade(colour, 0.8))
+    return c
+
+
+MAP_COLOURS = {
+    "Grassland": ("#87ceeb", "#4caf50", "#6d4c2f"),
+    "Desert": ("#f6d365", "#e0b060", "#b07d3a"),
+    "Snow": ("#cfe3f3", "#f4f8fb", "#8fa3b3"),
+}
+
+
+def map_picture(mid):
+    sky, top, soil = (hex_colour(x) for x in MAP_COLOURS[mid])
+    c = Canvas(128, 72)
+    c.vertical_gradient(shade(sky, 1.1), sky)
+    c.rect(0, 48, 128, 56, top)
+    c.rect(0, 56, 128, 72, soil)
+    c.circle(100, 18, 9, hex_colour("#fff3b0"))
+    return c
+
+
+def ground_tile(mid):
+    _, top, soil = (hex_colour(x) for x in MAP_COLOURS[mid])
+    c = Canvas(128, 64)
+    c.rect(0, 0, 128, 12, top)
+    c.rect(0, 12, 128, 64, soil)
+    for x in range(4, 128, 16):
+        c.rect(x, 20 + (x % 3) * 10, x + 4, 24 + (x % 3) * 10, shade(soil, 0.8))
+    return c
+
+
+def sky(mid):
+    top = hex_colour(MAP_COLOURS[mid][0])
+    c = Canvas(32, 128)
+    c.vertical_gradient(shade(top, 0.85), shade(top, 1.15))
+    return c
+
+
+def small(size, draw):
+    c = Canvas(size, size)
+    draw(c, size)
+    return c
+
+
+def effect_sprites():
+    return {
+        "Sprite_Bullet": small(16, lambda c, s: c.rounded_rect(0, 6, 16, 10, 2, GOLD)),
+        "Sprite_Arrow": _arrow(),
+        "Sprite_Rocket": _rocket(),
+        "Sprite_Rock": small(24, lambda c, s: c.circle(12, 12, 11, hex_colour("#7f7f7f"))),
+        "Sprite_Grenade": small(20, lambda c, s: c.circle(10, 11, 8, hex_colour("#4f6b3a"))),
+        "Sprite_Blood": small(12, lambda c, s: c.circle(6, 6, 5.5, hex_colour("#a01010"))),
+        "Sprite_Fire": small(16, lambda c, s: (c.circle(8, 9, 7, hex_colour("#f39c12")),
+                                                c.circle(8, 10, 4, hex_colour("#f1c40f")))),
+        "Sprite_Smoke": small(24, lambda c, s: c.circle(12, 12, 11, hex_colour("#9e9e9e", 200))),
+        "Sprite_Gas": small(24, lambda c, s: c.circle(12, 12, 11, hex_colour("#7dcea0", 190))),
+        "Sprite_Spark": small(8, lambda c, s: c.circle(4, 4, 3.5, hex_colour("#fff3b0"))),
+        "Sprite_Blast": small(64, lambda c, s: (c.circle(32, 32, 31, hex_colour("#e67e22")),
+                                                 c.circle(32, 32, 20, hex_colour("#f1c40f")))),
+        "Sprite_Dust": small(32, lambda c, s: c.circle(16, 16, 15, hex_colour("#b8a07a", 200))),
+        "Sprite_Coin": small(32, lambda c, s: (c.circle(16, 16, 15, GOLD),
+                                                c.ring(16, 16, 11, 2, shade(GOLD, 0.7)))),
+        "Sprite_Wheel": wheel(0.4),
+        "Sprite_SmallWheel": wheel(0.25),
+        "Sprite_Saddle": small(24, lambda c, s: c.rounded_rect(0, 8, 24, 16, 4, WOOD)),
+    }
+
+
+def _arrow():
+    c = Canvas(px(0.6), px(0.06))
+    c.line(0, c.height / 2, c.width * 0.85, c.height / 2, 3, WOOD)
+    c.polygon([(c.width * 0.85, 0), (c.width, c.height / 2), (c.width * 0.85, c.height)], STEEL)
+    c.rect(0, 1, c.width * 0.1, c.height - 1, WHITE)
+    return c
+
+
+def _rocket():
+    c = Canvas(px(0.4), px(0.1))
+    c.rounded_rect(0, 4, c.width * 0.85, c.height - 4, 4, hex_colour("#556b2f"))
+    c.polygon([(c.width * 0.85, 2), (c.width, c.height / 2), (c.width * 0.85, c.height - 2)],
+              hex_colour("#c0392b"))
+    return c
+
+
+def ui_sprites():
+    panel = Canvas(96, 96)
+    panel.outlined_rounded_rect(0, 0, 96, 96, 16, hex_colour("#3b4252"), border=4)
+    button = Canvas(96, 48)
+    button.outlined_rounded_rect(0, 0, 96, 48, 12, hex_colour("#5e81ac"), border=3)
+    green = Canvas(96, 48)
+    green.outlined_rounded_rect(0, 0, 96, 48, 12, hex_colour("#2ecc71"), border=3)
+    red = Canvas(96, 48)
+    red.outlined_rounded_rect(0, 0, 96, 48, 12, hex_colour("#e74c3c"), border=3)
+    lock = Canvas(48, 48)
+    lock.ring(24, 20, 12, 4, STEEL)
+    lock.rounded_rect(8, 20, 40, 44, 5, GOLD)
+    lock.rect(22, 28, 26, 38, DARK)
+    hand = Canvas(48, 64)
+    hand.rounded_rect(16, 0, 28, 36, 6, SKIN)
+    hand.rounded_rect(8, 24, 44, 60, 10, SKIN)
+    ad = Canvas(48, 32)
+    ad.outlined_rounded_rect(0, 0, 48, 32, 6, hex_colour("#f39c12"))
+    ad.polygon([(18, 8), (34, 16), (18, 24)], WHITE)
+    tick = Canvas(32, 32)
+    tick.line(4, 16, 12, 26, 5, hex_colour("#2ecc71"))
+    tick.line(12, 26, 28, 6, 5, hex_colour("#2ecc71"))
+    sound_on = Canvas(48, 48)
+    sound_on.rect(6, 16, 16, 32, WHITE)
+    sound_on.polygon([(16, 16), (30, 4), (30, 44), (16, 32)], WHITE)
+    sound_on.ring(28, 24, 16, 3, WHITE)
+    sound_off = Canvas(48, 48)
+    sound_off.rect(6, 16, 16, 32, WHITE)
+    sound_off.polygon([(16, 16), (30, 4), (30, 44), (16, 32)], WHITE)
+    sound_off.line(34, 14, 46, 34, 4, hex_colour("#e74c3c"))
+    sound_off.line(46, 14, 34, 34, 4, hex_colour("#e74c3c"))
+    marker = Canvas(16, 16)
+    marker.circle(8, 8, 7, hex_colour("#ffffff", 160))
+    stick = Canvas(96, 96)
+    stick.ring(48, 48, 47, 4, hex_colour("#ffffff", 160))
+    knob = Canvas(48, 48)
+    knob.circle(24, 24, 23, hex_colour("#ffffff", 200))
+    white = Canvas(8, 8)
+    white.fill(WHITE)
+    lang_en = Canvas(64, 32)
+    lang_en.fill(hex_colour("#1f3a93"))
+    lang_en.rect(0, 13, 64, 19, WHITE)
+    lang_en.rect(29, 0, 35, 32, WHITE)
+    lang_cn = Canvas(64, 32)
+    lang_cn.fill(hex_colour("#de2910"))
+    lang_cn.circle(12, 10, 5, hex_colour("#ffde00"))
+    return {
+        "UI_Panel": panel, "UI_Button": button, "UI_ButtonGreen": green, "UI_ButtonRed": red,
+        "UI_Lock": lock, "UI_Hand": hand, "UI_AdBadge": ad, "UI_Tick": tick,
+        "UI_SoundOn": sound_on, "UI_SoundOff": sound_off, "UI_Marker": marker,
+        "UI_StickBase": stick, "UI_StickKnob": knob, "UI_White": white,
+        "UI_Logo_EN": lang_en, "UI_Logo_CN": lang_cn,
+    }
+
+
+def all_sprites():
+    """(folder, name) -> Canvas for every sprite of the game."""
+    out = {}
+    for side, colour in SIDES.items():
+        for part, (w, h) in LIMBS.items():
+            if part != "Head":
+                out[("limbs", "Limb_%s_%s" % (side, part))] = limb(w, h, colour)
+        for people, *_ in PEOPLE:
+            out[("limbs", "Head_%s_%s" % (people, side))] = head(people, colour)
+    for part, name in (("Head", "Back_Head"), ("Body", "Back_Body"), ("Body2", "Back_Body2"),
+                       ("Hip", "Back_Hip"), ("UpArm", "Back_Arm"), ("Thigh", "Back_Leg")):
+        out[("limbs", name)] = back_sprite(part)
+    for wid, *_ in WEAPONS:
+        out[("icons", "Icon_" + wid)] = weapon_icon(wid)
+        out[("weapons", "Sprite_W_" + wid)] = weapon_sprite(wid)
+    for people, *_ in PEOPLE:
+        out[("icons", "Icon_" + people)] = people_icon(people)
+    for group, vehicle in ((CREATURES, False), (VEHICLES, True)):
+        for aid, *_ in group:
+            out[("icons", "Icon_" + aid)] = animal_icon(aid, vehicle)
+            w, h = (1.6, 1.1) if not vehicle else (1.8, 1.0)
+            if aid in ("Elephant", "Dino", "Dragon", "HeavyTank"):
+                w, h = w * 1.3, h * 1.3
+            out[("animals", "Sprite_A_" + aid)] = animal_art(aid, px(w / 2), px(h / 2), vehicle)
+    for sid, *_ in SHIELDS:
+        out[("icons", "Icon_" + sid)] = shield_icon(sid)
+        out[("weapons", "Sprite_S_" + sid)] = shield_sprite(sid)
+    from catalogue_data import BOMBS
+    for bid, *_ in BOMBS:
+        out[("icons", "Icon_" + bid)] = bomb_icon(bid)
+        out[("weapons", "Sprite_B_" + bid)] = bomb_art(bid, px(0.35))
+    for cid, _, _, _, colour in CLOTHES:
+        out[("icons", "Icon_" + cid)] = cloth_icon(hex_colour(colour))
+        for slot in ("head", "body", "body2", "hip", "upArm", "lowLeg"):
+            out[("clothes", "Cloth_%s_%s" % (cid, slot))] = cloth_part(hex_colour(colour), slot)
+    for mid, _ in MAPS:
+        out[("maps", "Pic_" + mid)] = map_picture(mid)
+        out[("maps", "Ground_" + mid)] = ground_tile(mid)
+        out[("maps", "Sky_" + mid)] = sky(mid)
+    for name, canvas in effect_sprites().items():
+        out[("effects", name)] = canvas
+    for name, canvas in ui_sprites().items():
+        out[("ui", name)] = canvas
+    return out

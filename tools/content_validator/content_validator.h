@@ -1,0 +1,63 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace tools {
+
+// One finding of the content validator. Errors fail the build; pending notes name assets that
+// the catalogue references in a kind of content nobody has produced yet (see the rule set).
+struct ContentIssue {
+    enum class Severity { Error, Pending };
+    Severity severity = Severity::Error;
+    std::string where;    // "catalogue.json: allWeapon[3] (Knife).drop_Url", "lang/lang_cn.json"
+    std::string message;  // what is wrong
+};
+
+struct ContentReport {
+    std::vector<ContentIssue> issues;
+
+    bool ok() const { return ErrorCount() == 0; }
+    size_t ErrorCount() const;
+    size_t PendingCount() const;
+    // Whether some issue's where or message contains `text`.
+    bool Mentions(const std::string& text) const;
+    std::string Text() const;
+};
+
+// Checks the game's content folder (what the asset packer packs) against the rules the game code
+// relies on. The rule set:
+//  1. Files: every file has a usable asset name, and every name is unique across all types.
+//  2. Catalogue: catalogue.json parses as the game reads it (no unknown fields, right types).
+//  3. Records: IDs are non-empty and unique within their list.
+//  4. Asset names: every "_Url" field (and MapConfig.HeadIma) names an asset of the type its
+//     readers load (sprite, audio clip or template). Sprites and sounds are always required.
+//     A template name is required when its kind folder (templates/<kind>/) holds at least one
+//     template; before that the name is reported as pending, not as an error.
+//  5. ID references: every level's map, enemies (fighter, and weapon, shield and cloth unless
+//     blank), preset items (in the list of their category) exist; allMap and allLevel are not
+//     empty, allLevel names only levels of allLevelConfig, and every level is in allLevel.
+//  6. Fixed ID lists: the default weapon (attack kind Hand, shield allowed), the five bombs, seven
+//     creatures, seven vehicles and three large-icon fighters exist in their lists.
+//  7. Clothes have a part for every cloth slot kind.
+//  8. The tutorial's first fighter, first hot weapon and first cold weapon need no ad unlock.
+//  9. Localisation: an EN and a CN document load, and each defines every term key of the game.
+// 10. Templates load: every template and scene parses and builds in a headless scene with the
+//     component types registered (through `registerComponents`) — unknown types, fields and
+//     broken references are errors — without running any component.
+class ContentValidator {
+public:
+    using Registration = std::function<void()>;
+
+    explicit ContentValidator(Registration registerComponents = nullptr)
+        : registerComponents_(std::move(registerComponents)) {}
+
+    ContentReport ValidateFolder(const std::filesystem::path& assets) const;
+
+private:
+    Registration registerComponents_;
+};
+
+}  // namespace tools
