@@ -119,6 +119,8 @@ inline constexpr std::string_view kEventPickKey = "ID";
 inline constexpr std::string_view kUserDataKey = "brawlsand.userData";
 inline constexpr std::string_view kCatalogueResource = "catalogue.json";
 inline constexpr std::string_view kPackageResource = "brawlsand.pak";
+inline constexpr std::string_view kMainSceneName = "Scene_Main";
+inline constexpr std::string_view kMainSceneResource = "Scene_Main.json";
 // Language documents of the package are the data assets whose names start with this.
 inline constexpr std::string_view kLanguagePrefix = "lang_";
 inline constexpr std::string_view kDefaultLanguage = "EN";

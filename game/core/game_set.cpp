@@ -150,6 +150,16 @@ engine::SaveStore& GameSet::Store() {
     return *ownStore_;
 }
 
+void GameSet::ChangeAudioSetting(bool audioOn) {
+    userData.setData.audioOn = audioOn;
+    SaveUserData();
+}
+
+void GameSet::CountFight() {
+    userData.fightCount += 1;
+    SaveUserData();
+}
+
 void GameSet::PlayInsertAD(publisher::MVZIVAdPositionName key, publisher::IVADType type) {
     publisher::MVZSDKManager::Instance()->ShowInterstitialAd(key, nullptr, type);
     userData.insertADCount += 1;

@@ -63,6 +63,10 @@ public:
     void SetGameConfig();
     // Writes userData whole under the user-data key. False (logged) when the store refused it.
     bool SaveUserData();
+    // The sound switch and the fight counter: each change is saved at once, so a setting survives
+    // a restart even when no other save follows.
+    void ChangeAudioSetting(bool audioOn);
+    void CountFight();
     void PlayInsertAD(publisher::MVZIVAdPositionName key, publisher::IVADType type);
     void PlayVideoAD(publisher::MVZRVPositionName key, std::function<void()> call);
     void Shake(AllShake kind);

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/log.h"
-#include "game/core/register_game_core.h"
+#include "tools/content_validator/content_components.h"
 #include "tools/content_validator/content_validator.h"
 
 // content_validator <assets folder>: checks the content and prints every finding; exits with 1
@@ -13,7 +13,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: content_validator <assets folder>\n");
         return 2;
     }
-    tools::ContentValidator validator([] { game::RegisterGameCoreComponents(); });
+    tools::ContentValidator validator(tools::RegisterContentComponents);
     tools::ContentReport report = validator.ValidateFolder(std::filesystem::path(argv[1]));
     std::fputs(report.Text().c_str(), report.ok() ? stdout : stderr);
     std::printf("content: %zu errors, %zu pending\n", report.ErrorCount(), report.PendingCount());

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tools/content_validator/content_components.h"
 #include "tools/content_validator/content_validator.h"
 
 namespace fs = std::filesystem;
@@ -47,7 +48,7 @@ private:
 };
 
 TEST(ContentValidator, ShippedContentPasses) {
-    ContentReport report = ContentValidator().ValidateFolder(kShipped);
+    ContentReport report = ContentValidator(tools::RegisterContentComponents).ValidateFolder(kShipped);
     EXPECT_TRUE(report.ok()) << report.Text();
 }
 
@@ -130,7 +131,7 @@ TEST(ContentValidator, BrokenContentFailsWithANamedError) {
     for (const Case& c : cases) {
         TempCopy copy;
         c.breakIt(copy);
-        ContentReport report = ContentValidator().ValidateFolder(copy.root());
+        ContentReport report = ContentValidator(tools::RegisterContentComponents).ValidateFolder(copy.root());
         EXPECT_FALSE(report.ok()) << c.what;
         for (const std::string& text : c.expected)
             EXPECT_TRUE(report.Mentions(text)) << c.what << ": no '" << text << "' in\n"
@@ -141,7 +142,7 @@ TEST(ContentValidator, BrokenContentFailsWithANamedError) {
 TEST(ContentValidator, TemplatesOfAnUnproducedKindArePendingNotErrors) {
     TempCopy copy;
     fs::remove_all(copy.root() / "templates" / "fighters");
-    ContentReport report = ContentValidator().ValidateFolder(copy.root());
+    ContentReport report = ContentValidator(tools::RegisterContentComponents).ValidateFolder(copy.root());
     ASSERT_TRUE(report.ok()) << report.Text();
     bool fighterPending = false;
     for (const auto& issue : report.issues)

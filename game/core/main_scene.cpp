@@ -1,0 +1,26 @@
+#include "game/core/main_scene.h"
+
+#include "engine/core/scene.h"
+#include "engine/core/template.h"
+#include "game/core/builtin_resources.h"
+#include "game/core/game_const.h"
+#include "game/core/register_game_core.h"
+
+namespace game {
+
+bool LoadMainScene(engine::Scene& scene, std::string* error) {
+    RegisterGameCoreComponents();
+    std::string message;
+    auto text = BuiltinResources::ReadText(GameConst::kMainSceneResource, &message);
+    std::shared_ptr<engine::Template> tpl;
+    if (text) tpl = engine::Template::Parse(std::string(GameConst::kMainSceneName), *text, &message);
+    if (!tpl || !tpl->isScene()) {
+        if (error) *error = message.empty() ? "the main scene is not a scene" : message;
+        return false;
+    }
+    scene.MakeCurrent();
+    scene.LoadScene(std::move(tpl));
+    return true;
+}
+
+}  // namespace game

@@ -1,0 +1,151 @@
+#include <regex>
+#include <set>
+
+#include "engine/core/template.h"
+#include "engine/core/type_builder.h"
+#include "game/core/resource_manager.h"
+#include "game_fixture.h"
+
+namespace game::test {
+namespace {
+
+// Stands in for the screens module's toast: it takes its message by name, as the real one does.
+class MessageScreen : public engine::Component {
+public:
+    std::string shown;
+    void ShowUI(std::string msg) { shown = std::move(msg); }
+};
+
+using RegistryTest = GameFixture;
+
+TEST_F(RegistryTest, EveryInterstitialRequestCountsAndSaves) {
+    StartGame();
+    for (int i = 1; i <= 3; ++i) {
+        Set().PlayInsertAD(publisher::MVZIVAdPositionName::IV_Place, publisher::IVADType::IV2);
+        EXPECT_EQ(Set().userData.insertADCount, i);
+        EXPECT_EQ(StoredUserData()->at("insertADCount"), i) << "saved with every request";
+    }
+    int requests = 0;
+    for (const auto& call : Kit()->calls) requests += call == "ShowInterstitialAd 6 1";
+    EXPECT_EQ(requests, 3);
+}
+
+TEST_F(RegistryTest, RewardedAdRunsTheCallbackOnlyOnAGrantAndToastsAFailureOnce) {
+    engine::RegisterComponent<MessageScreen>("MessageScreen").Method("ShowUI", &MessageScreen::ShowUI);
+    StartGame();
+    // The toast template comes from the screens module; a stand-in takes its place in the cache.
+    std::string error;
+    auto toast = engine::Template::Parse(
+        "UI_Toast", R"({"name": "Toast", "components": [{"type": "MessageScreen"}]})", &error);
+    ASSERT_TRUE(toast) << error;
+    ResourceManager::Instance()->resCache.insert_or_assign(
+        Set().matter->toastUI_Url,
+        ResourceManager::CachedAsset{typeid(engine::Template), std::shared_ptr<void>(toast)});
+
+    int granted = 0;
+    Set().PlayVideoAD(publisher::MVZRVPositionName::Get_Weapon, [&] { ++granted; });
+    ASSERT_TRUE(Kit()->rewardCallback);
+    Kit()->rewardCallback(false);
+    EXPECT_EQ(granted, 0);
+    Kit()->rewardCallback(true);
+    EXPECT_EQ(granted, 1);
+    Kit()->rewardCallback(true);
+    EXPECT_EQ(granted, 2) << "the callback stays until the next request replaces it";
+
+    engine::Transform* top = Set().gameManager->TopUINode.get();
+    ASSERT_NE(top, nullptr);
+    Kit()->rewardFailedCallback();
+    ASSERT_EQ(top->childCount(), 1u) << "one toast";
+    auto* screen = top->children()[0]->GetComponent<MessageScreen>();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->shown, "No video is ready, try again later");
+    EXPECT_TRUE(Set().videoCallback) << "a failed show leaves the callback in place";
+}
+
+TEST_F(RegistryTest, ShakeFollowsTheVibrationSetting) {
+    StartGame();
+    Kit()->calls.clear();
+    Set().Shake(AllShake::btn);
+    Set().Shake(AllShake::lit);
+    Set().Shake(AllShake::tips);
+    EXPECT_EQ(Kit()->calls, (std::vector<std::string>{"Shake 1 1.000000", "Shake 0 1.000000",
+                                                       "Shake 1 0.500000"}));
+    Kit()->calls.clear();
+    Set().userData.setData.shakeOn = false;
+    Set().Shake(AllShake::tips);
+    EXPECT_TRUE(Kit()->calls.empty());
+}
+
+TEST_F(RegistryTest, LanguageFromTheLanguageTerm) {
+    StartGame();
+    engine::LocalisationStore* texts = engine::LocalisationStore::Current();
+    ASSERT_NE(texts, nullptr);
+    EXPECT_EQ(texts->CurrentLanguage(), "EN");
+    EXPECT_EQ(Set().GetLan(), Lan::EN);
+    ASSERT_TRUE(texts->SetLanguage("CN"));
+    EXPECT_EQ(Set().GetLan(), Lan::CN);
+    std::string error;
+    ASSERT_TRUE(texts->LoadDocument("bare", R"({"language": "XX", "terms": {"Other": "x"}})",
+                                    &error))
+        << error;
+    ASSERT_TRUE(texts->SetLanguage("XX"));
+    EXPECT_EQ(Set().GetLan(), Lan::CN) << "no translation of the language term";
+}
+
+TEST_F(RegistryTest, ResetAllUnlockDataEmptiesTheSixLists) {
+    GameSet& set = Set();
+    set.adUnlockWeapons = {"Axe"};
+    set.adUnlockPeople = {"Robot"};
+    set.adUnlockBooms = {"FlyBomb"};
+    set.adUnlockAnimals = {"Dragon"};
+    set.adUnlockShields = {"RiotShield"};
+    set.adUnlockCloths = {"GoldArmor"};
+    set.ResetAllUnlockData();
+    for (const auto* list : {&set.adUnlockWeapons, &set.adUnlockPeople, &set.adUnlockBooms,
+                             &set.adUnlockAnimals, &set.adUnlockShields, &set.adUnlockCloths})
+        EXPECT_TRUE(list->empty());
+}
+
+TEST(RegistryUtilities, CheckAngle) {
+    struct Case {
+        float in, out;
+    };
+    for (Case c : {Case{180, 180}, Case{181, -179}, Case{720, 360}, Case{-500, -500},
+                   Case{0, 0}, Case{359.5f, -0.5f}})
+        EXPECT_FLOAT_EQ(GameSet::CheckAngle(c.in), c.out) << c.in;
+}
+
+TEST(RegistryUtilities, MD5IsLowerCaseHex) {
+    EXPECT_EQ(GameSet::GetMD5String("abc"), "900150983cd24fb0d6963f7d28e17f72");
+    EXPECT_EQ(GameSet::GetMD5String(""), "d41d8cd98f00b204e9800998ecf8427e");
+    EXPECT_EQ(GameSet::GetMachineID().size(), 32u);
+    EXPECT_EQ(GameSet::GetMachineID(), GameSet::GetMachineID());
+}
+
+TEST(RegistryUtilities, IDsAreFreshGuids) {
+    const std::regex form("^[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}$");
+    std::set<std::string> seen;
+    for (int i = 0; i < 100; ++i) {
+        std::string id = GameSet::GetID();
+        EXPECT_TRUE(std::regex_match(id, form)) << id;
+        EXPECT_EQ(id[14], '4') << "a random (version 4) GUID";
+        seen.insert(id);
+    }
+    EXPECT_EQ(seen.size(), 100u);
+}
+
+TEST(RegistryUtilities, RandomSortListIsAUniformShuffle) {
+    EXPECT_EQ(GameSet::RandomSortList(std::vector<int>{7}), std::vector<int>{7});
+    EXPECT_TRUE(GameSet::RandomSortList(std::vector<int>{}).empty());
+    const std::vector<int> input = {1, 2, 3};
+    engine::Random random(1234);
+    std::map<std::vector<int>, int> seen;
+    const int trials = 6000;
+    for (int i = 0; i < trials; ++i) ++seen[GameSet::RandomSortList(input, random)];
+    EXPECT_EQ(input, (std::vector<int>{1, 2, 3})) << "the input is left as it is";
+    ASSERT_EQ(seen.size(), 6u) << "every order occurs, the first item not always last";
+    for (const auto& [order, count] : seen) EXPECT_NEAR(count, trials / 6, trials / 6 / 5);
+}
+
+}  // namespace
+}  // namespace game::test

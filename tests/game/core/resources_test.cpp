@@ -1,0 +1,82 @@
+#include "engine/assets/asset_package.h"
+#include "engine/core/log.h"
+#include "engine/core/template.h"
+#include "game/core/encypt.h"
+#include "game/core/resource_manager.h"
+#include "game_fixture.h"
+
+namespace game::test {
+namespace {
+
+TEST(Encypt, RepeatingKeyXorIsItsOwnInverse) {
+    const engine::AssetKey key = Encypt::xorKey();
+    EXPECT_EQ(key, engine::DefaultAssetKey()) << "the packer's key";
+    std::vector<uint8_t> empty;
+    Encypt::DealData(empty);
+    EXPECT_TRUE(empty.empty());
+    std::vector<uint8_t> five = {0, 0, 0, 0, 0};
+    Encypt::DealData(five);
+    EXPECT_EQ(five, (std::vector<uint8_t>{key[0], key[1], key[2], key[3], key[0]}));
+    std::vector<uint8_t> text(1000);
+    for (size_t i = 0; i < text.size(); ++i) text[i] = static_cast<uint8_t>(i * 7);
+    std::vector<uint8_t> original = text;
+    Encypt::DealData(text);
+    EXPECT_NE(text, original);
+    Encypt::DealData(text);
+    EXPECT_EQ(text, original);
+}
+
+struct CountedSprite {
+    size_t bytes = 0;
+};
+
+using ResourcesTest = GameFixture;
+
+TEST_F(ResourcesTest, LoadResReadsEachNameOnceAndCachesMisses) {
+    StartGame();
+    ASSERT_TRUE(Set().assetPackage);
+    int loads = 0;
+    Set().assetPackage->RegisterLoader<CountedSprite>(
+        engine::AssetType::Sprite, [&loads](const std::string&, std::span<const uint8_t> bytes) {
+            ++loads;
+            return std::make_shared<CountedSprite>(CountedSprite{bytes.size()});
+        });
+    ResourceManager* resources = ResourceManager::Instance();
+    ASSERT_NE(resources, nullptr);
+    EXPECT_EQ(resources, ResourceManager::Instance());
+
+    auto icon = resources->LoadRes<CountedSprite>("Icon_Knife");
+    ASSERT_TRUE(icon);
+    EXPECT_GT(icon->bytes, 0u);
+    EXPECT_EQ(resources->LoadRes<CountedSprite>("Icon_Knife"), icon);
+    EXPECT_EQ(loads, 1) << "one package read per name";
+
+    engine::LogCapture log;
+    EXPECT_FALSE(resources->LoadRes<CountedSprite>("No_Such_Sprite"));
+    const size_t firstMissMessages = log.Records().size();
+    EXPECT_GT(firstMissMessages, 0u) << "the package reports the miss";
+    EXPECT_FALSE(resources->LoadRes<CountedSprite>("No_Such_Sprite"));
+    EXPECT_EQ(log.Records().size(), firstMissMessages) << "the miss is cached: no second read";
+    ASSERT_EQ(resources->resCache.count("No_Such_Sprite"), 1u);
+    EXPECT_EQ(resources->resCache.at("No_Such_Sprite").asset, nullptr);
+
+    // Keyed by name alone: a name loaded as one type is nothing as another.
+    EXPECT_FALSE(resources->LoadRes<engine::Template>("Icon_Knife"));
+    EXPECT_EQ(resources->LoadRes<CountedSprite>("Icon_Knife"), icon);
+    EXPECT_EQ(loads, 1);
+
+    auto scene = resources->LoadRes<engine::Template>("Scene_Main");
+    ASSERT_TRUE(scene);
+    EXPECT_TRUE(scene->isScene());
+    EXPECT_EQ(resources->LoadRes<engine::Template>("Scene_Main"), scene);
+}
+
+TEST_F(ResourcesTest, MusicIsNotLoadedWhileSoundIsOff) {
+    StartGame();
+    Set().userData.setData.audioOn = false;
+    Set().gameManager->SetBGMState();
+    EXPECT_EQ(ResourceManager::Instance()->resCache.count(Set().matter->BGM_Url), 0u);
+}
+
+}  // namespace
+}  // namespace game::test

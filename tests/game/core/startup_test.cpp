@@ -1,0 +1,202 @@
+#include <sqlite3.h>
+
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/log.h"
+#include "game/core/audio_manager.h"
+#include "game_fixture.h"
+
+namespace game::test {
+namespace {
+
+using StartupTest = GameFixture;
+
+TEST_F(StartupTest, FirstLaunchSavesFreshUserDataBeforeTheKitStarts) {
+    std::optional<nlohmann::json> storedAtInit;
+    Kit()->onCall = [&](const std::string& call) {
+        if (call == "InitSDK") storedAtInit = StoredUserData();
+    };
+    engine::LogCapture log;
+    std::string error;
+    ASSERT_TRUE(LoadMainScene(runtime->scene(), &error)) << error;
+
+    ASSERT_TRUE(storedAtInit) << "user data reaches the store before the kit starts";
+    EXPECT_EQ(*storedAtInit, UserData().ToJson());
+    EXPECT_TRUE(log.Contains(GameConst::kLogUserDataFresh));
+    EXPECT_EQ(Kit()->calls, (std::vector<std::string>{"InitSDK", "SetGameFocusListener"}));
+    GameSet& set = Set();
+    EXPECT_TRUE(set.isConfigured);
+    ASSERT_TRUE(set.matter);
+    EXPECT_EQ(set.matter->allMap.size(), 3u);
+    EXPECT_EQ(set.matter->allLevel.size(), 10u);
+    EXPECT_TRUE(set.assetPackage);
+    EXPECT_EQ(engine::Time::targetFrameRate(), 60);
+    auto* manager = runtime->scene().FindObjectOfType<GameManager>();
+    ASSERT_NE(manager, nullptr);
+    EXPECT_EQ(set.gameManager.get(), manager);
+    EXPECT_EQ(set.audioManager.get(), runtime->scene().FindObjectOfType<AudioManager>());
+
+    // The scene start of a first launch: the sandbox on the first map, the flag cleared and saved.
+    EXPECT_TRUE(set.userData.isFirstPlay);
+    runtime->RunFrames(1);
+    EXPECT_EQ(set.gameKind, GameKind::SandBox);
+    EXPECT_EQ(set.nowMapID, "Grassland");
+    EXPECT_FALSE(set.userData.isFirstPlay);
+    EXPECT_EQ(StoredUserData()->at("isFirstPlay"), false);
+}
+
+TEST_F(StartupTest, SecondConfigurationAndSceneReloadChangeNothing) {
+    StartGame();
+    GameSet& set = Set();
+    const auto calls = Kit()->calls;
+    const auto matter = set.matter;
+    const auto package = set.assetPackage;
+    set.SetGameConfig();
+    EXPECT_EQ(Kit()->calls, calls);
+    EXPECT_EQ(set.matter, matter);
+    EXPECT_EQ(set.assetPackage, package);
+
+    engine::Ref<GameManager> first = set.gameManager;
+    const uint64_t firstId = first->InstanceId();
+    std::string error;
+    ASSERT_TRUE(LoadMainScene(runtime->scene(), &error)) << error;
+    runtime->RunFrames(2);
+    EXPECT_EQ(Kit()->calls, calls) << "a reload configures nothing again";
+    EXPECT_EQ(set.matter, matter);
+    EXPECT_EQ(set.assetPackage, package);
+    ASSERT_TRUE(set.gameManager);
+    EXPECT_FALSE(first) << "the first scene's GameManager is gone";
+    EXPECT_NE(set.gameManager->InstanceId(), firstId) << "the reloaded scene's one registers";
+    EXPECT_FALSE(set.userData.isFirstPlay);
+    // The sound player survives the reload.
+    EXPECT_TRUE(set.audioManager);
+}
+
+TEST_F(StartupTest, SavedUserDataRoundTripsThroughTheStore) {
+    StartGame();
+    GameSet& set = Set();
+    set.userData.setData.audioOn = false;
+    set.userData.setData.shakeOn = false;
+    set.userData.fightCount = 17;
+    set.userData.passLevelIndex = 6;
+    set.userData.insertADCount = 9;
+    set.userData.extraFlag1 = true;
+    ASSERT_TRUE(set.SaveUserData());
+    const nlohmann::json saved = set.userData.ToJson();
+
+    engine::LogCapture log;
+    Relaunch();
+    EXPECT_TRUE(log.Contains(GameConst::kLogUserDataFound));
+    EXPECT_EQ(Set().userData.ToJson(), saved);
+    EXPECT_EQ(*StoredUserData(), saved);
+    EXPECT_EQ(Set().nowMapID, "") << "a second launch does not start the tutorial's sandbox";
+}
+
+TEST_F(StartupTest, SoundSettingAndFightCountSurviveARestart) {
+    StartGame();
+    Set().ChangeAudioSetting(false);
+    Set().CountFight();
+    Set().CountFight();
+    Relaunch();
+    EXPECT_FALSE(Set().userData.setData.audioOn);
+    EXPECT_EQ(Set().userData.fightCount, 2);
+}
+
+// Overwrites the stored user data with raw text, as a damaged file would hold it.
+void WriteRawEntry(const std::filesystem::path& file, const char* type, const char* value) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* statement = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db,
+                                 "INSERT OR REPLACE INTO entries(key, type, value) VALUES (?1, ?2, ?3)",
+                                 -1, &statement, nullptr),
+              SQLITE_OK);
+    const std::string key(GameConst::kUserDataKey);
+    sqlite3_bind_text(statement, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_text(statement, 2, type, -1, SQLITE_TRANSIENT);
+    sqlite3_bind_text(statement, 3, value, -1, SQLITE_TRANSIENT);
+    EXPECT_EQ(sqlite3_step(statement), SQLITE_DONE);
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+}
+
+TEST_F(StartupTest, DamagedSavedUserDataLoadsDefaultsWithoutACrash) {
+    struct Case {
+        const char* type;
+        const char* stored;
+        int fightCount;
+        int passLevelIndex;
+        bool audioOn;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"object", "{\"fightCount\": 5, \"passLev", 0, -1, true, "cannot be read"},
+        {"object", R"({"fightCount": 5})", 5, -1, true, "passLevelIndex is missing"},
+        {"object", R"({"setData": "loud", "passLevelIndex": "x", "fightCount": 3})", 3, -1, true,
+         "setData is not an object"},
+        {"object", R"({"setData": {"audioOn": false}, "passLevelIndex": 2.5})", 0, -1, false,
+         "passLevelIndex is not a whole number"},
+        {"object", "[1, 2, 3]", 0, -1, true, "not an object"},
+        {"int", "7", 0, -1, true, "cannot be read"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        CloseStore();
+        WriteRawEntry(StoreFile(), c.type, c.stored);
+        OpenStore();
+        runtime = std::make_unique<engine::Runtime>();
+        GameSet::ResetInstance();
+        engine::LogCapture log;
+        StartGame();
+        const UserData& data = Set().userData;
+        EXPECT_EQ(data.fightCount, c.fightCount);
+        EXPECT_EQ(data.passLevelIndex, c.passLevelIndex);
+        EXPECT_EQ(data.setData.audioOn, c.audioOn);
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, c.logged) ||
+                    log.Contains(engine::LogLevel::Error, c.logged))
+            << "no message mentions '" << c.logged << "'";
+        // The repaired data is saved at once, whole and readable.
+        std::vector<std::string> problems;
+        auto stored = StoredUserData();
+        ASSERT_TRUE(stored);
+        UserData::FromJson(*stored, &problems);
+        EXPECT_TRUE(problems.empty());
+    }
+}
+
+TEST_F(StartupTest, FocusDrivesTimeScaleAndMusicVolume) {
+    StartGame();
+    ASSERT_TRUE(Kit()->focusCallback);
+    engine::AudioSource* music = Set().gameManager->BGM.get();
+    ASSERT_NE(music, nullptr);
+    EXPECT_FALSE(music->isPlaying());
+    Kit()->focusCallback(false);
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+    EXPECT_EQ(music->volume(), 0.0f);
+    Kit()->focusCallback(true);
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    EXPECT_EQ(music->volume(), 1.0f) << "the volume returns even while the music is stopped";
+}
+
+TEST_F(StartupTest, KitInitStartsTheMusicOnlyWithSoundOn) {
+    StartGame();
+    ASSERT_TRUE(Kit()->initCallback);
+    engine::AudioSource* music = Set().gameManager->BGM.get();
+    ASSERT_NE(music, nullptr);
+    Kit()->initCallback();
+    ASSERT_TRUE(music->clip);
+    EXPECT_EQ(music->clip->name(), "Music_Battle");
+    EXPECT_TRUE(music->isPlaying());
+    bool played = false;
+    for (const auto& record : recording->records())
+        played |= record.kind == engine::AudioRecord::Kind::Play && record.clip == "Music_Battle" &&
+                  record.loop;
+    EXPECT_TRUE(played);
+
+    Set().userData.setData.audioOn = false;
+    Set().gameManager->SetBGMState();
+    EXPECT_FALSE(music->isPlaying());
+}
+
+}  // namespace
+}  // namespace game::test
