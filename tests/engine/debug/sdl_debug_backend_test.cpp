@@ -13,6 +13,8 @@ namespace {
 class SdlDebugBackendTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // A plain software framebuffer: no GL driver gets loaded behind the window.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
         window = SDL_CreateWindow("debug", 0, 0, 640, 480, SDL_WINDOW_HIDDEN);
         ASSERT_NE(window, nullptr) << SDL_GetError();

@@ -64,6 +64,51 @@ TEST_F(TweenTest, FadeAndChainedScaleReachExactEndValuesOnTheirFrames) {
     }
 }
 
+// Starts a tween from its Update, as game code does.
+class Starter : public Component {
+public:
+    bool go = false;
+    Tween started;
+    void Update() override {
+        if (!go) return;
+        go = false;
+        started = Tween::MoveX(*transform(), 1, 0.1f).SetEase(Ease::Linear);
+    }
+};
+
+TEST_F(TweenTest, TweenMadeInUpdatePlaysThatFramesTime) {
+    Starter* s = Make("s")->AddComponent<Starter>();
+    runtime.RunFrames(1, 0.05f);
+    s->go = true;
+    runtime.RunFrames(1, 0.05f);
+    EXPECT_FLOAT_EQ(s->transform()->position().x, 0.5f);
+    runtime.RunFrames(1, 0.05f);
+    EXPECT_EQ(s->transform()->position().x, 1.0f);
+    EXPECT_FALSE(s->started.IsActive());
+}
+
+TEST_F(TweenTest, ALaterTweenOnTheSameValueDoesNotCancelTheEarlierOne) {
+    // A screen closing (scale to 0, then hide) is shown again 0.1 s later: the close still ends.
+    GameObject* screen = Make("screen");
+    Transform* panel = screen->transform();
+    bool hidden = false;
+    Tween::Scale(*panel, 0.0f, 0.2f).OnComplete([&] {
+        hidden = true;
+        screen->SetActive(false);
+    });
+    runtime.RunFrames(2, 0.05f);
+    Tween open = Tween::Scale(*panel, 1.1f, 0.2f);
+    runtime.RunFrames(1, 0.05f);
+    EXPECT_FALSE(hidden);
+    runtime.RunFrames(1, 0.05f);
+    EXPECT_TRUE(hidden);
+    EXPECT_FALSE(screen->activeSelf());
+    EXPECT_TRUE(open.IsActive());  // the open animation plays on; it never reactivates the screen
+    runtime.RunFrames(2, 0.05f);
+    EXPECT_EQ(panel->localScale(), Vector3(1.1f, 1.1f, 1.1f));
+    EXPECT_FALSE(screen->activeSelf());
+}
+
 TEST_F(TweenTest, TimeScaleZeroFreezesScaledTweensButNotUnscaledOnes) {
     Fader* f = Make("f")->AddComponent<Fader>();
     f->alpha = 0;
