@@ -12,10 +12,8 @@ namespace engine {
 SdlDebugBackend::SdlDebugBackend(SDL_Window* window, SDL_Renderer* renderer)
     : window_(window), renderer_(renderer) {}
 
-SdlDebugBackend::~SdlDebugBackend() {
-    // The panel shuts its backend down with its context current; this is only a safety net.
-    if (platformUp_ && ImGui::GetCurrentContext()) Shutdown();
-}
+// The panel shuts its backend down (with its own ImGui context current) before it lets go of it.
+SdlDebugBackend::~SdlDebugBackend() = default;
 
 bool SdlDebugBackend::Init(DebugPanel& panel) {
     if (!window_ || !renderer_) {
