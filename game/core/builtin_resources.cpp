@@ -33,8 +33,8 @@ bool IsPlainName(std::string_view name) {
 void BuiltinResources::SetFolder(const fs::path& folder) { OverrideFolder() = folder; }
 
 std::vector<fs::path> BuiltinResources::SearchFolders() {
+    if (!OverrideFolder().empty()) return {OverrideFolder()};
     std::vector<fs::path> folders;
-    if (!OverrideFolder().empty()) folders.push_back(OverrideFolder());
     if (fs::path exe = ExecutableFolder(); !exe.empty()) {
         folders.push_back(exe / "assets");
         folders.push_back(exe.parent_path() / "assets");

@@ -9,13 +9,13 @@
 
 namespace game {
 
-// The files that ship beside the program: the catalogue and the enciphered asset package. They are
-// looked up by fixed resource names in a short list of folders: the override (tests, --data-dir
-// style tools), an "assets" folder beside the executable or one level up, then the build's own
-// assets folder.
+// The files that ship beside the program: the catalogue, the first scene and the enciphered asset
+// package. They are looked up by fixed resource names in an "assets" folder beside the executable
+// or one level up, then in the build's own assets folder; an override folder (tests, tools)
+// replaces that search.
 class BuiltinResources {
 public:
-    // Searched first; an empty path removes the override.
+    // The only folder searched while set; an empty path restores the search.
     static void SetFolder(const std::filesystem::path& folder);
     static std::vector<std::filesystem::path> SearchFolders();
 

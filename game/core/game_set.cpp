@@ -9,6 +9,8 @@
 
 #include "engine/assets/asset_package.h"
 #include "engine/core/log.h"
+#include "engine/core/scene.h"
+#include "engine/debug/debug_panel.h"
 #include "engine/core/time.h"
 #include "engine/store/localisation_store.h"
 #include "engine/store/save_store.h"
@@ -54,12 +56,17 @@ void GameSet::SetGameConfig() {
     LoadCatalogue();
     OpenPackage();
     LoadLanguages();
-    if (matter->isDebug) engine::Log::Info("catalogue asks for the debug panel");
+    if (matter->isDebug) StartDebugPanel();
     LoadUserData();
     SaveUserData();
     publisher::MVZSDKManager::Instance()->InitSDK([] { instance().OnKitInited(); });
     publisher::MVZSDKManager::Instance()->SetGameFocusListener(
         [](bool isOn) { instance().OnFocus(isOn); });
+}
+
+void GameSet::StartDebugPanel() {
+    // The panel is a system of the scene; the game's options register on it (DebugOptions).
+    if (engine::Scene* scene = engine::Scene::Current()) scene->GetSystem<engine::DebugPanel>();
 }
 
 void GameSet::LoadCatalogue() {

@@ -107,6 +107,7 @@ public:
 private:
     GameSet() = default;
 
+    void StartDebugPanel();
     void LoadCatalogue();
     void OpenPackage();
     void LoadLanguages();

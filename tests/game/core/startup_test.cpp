@@ -1,8 +1,11 @@
 #include <sqlite3.h>
 
+#include <fstream>
+
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
+#include "engine/debug/debug_panel.h"
 #include "game/core/audio_manager.h"
 #include "game_fixture.h"
 
@@ -196,6 +199,42 @@ TEST_F(StartupTest, KitInitStartsTheMusicOnlyWithSoundOn) {
     Set().userData.setData.audioOn = false;
     Set().gameManager->SetBGMState();
     EXPECT_FALSE(music->isPlaying());
+}
+
+TEST_F(StartupTest, DebugCatalogueStartsTheDebugPanel) {
+    // The shipped package with a catalogue that asks for the panel.
+    const std::filesystem::path resources = StoreFile().parent_path() / "resources";
+    const std::filesystem::path shipped = std::filesystem::path(BRAWLSAND_BINARY_DIR) / "assets";
+    std::filesystem::create_directories(resources);
+    for (const char* file : {"brawlsand.pak", "Scene_Main.json"})
+        std::filesystem::copy_file(shipped / file, resources / file);
+    std::ifstream in(shipped / "catalogue.json");
+    nlohmann::json catalogue = nlohmann::json::parse(in);
+    catalogue["isDebug"] = true;
+    std::ofstream(resources / "catalogue.json") << catalogue.dump();
+    BuiltinResources::SetFolder(resources);
+
+    EXPECT_EQ(runtime->scene().FindSystem<engine::DebugPanel>(), nullptr);
+    StartGame();
+    EXPECT_TRUE(Set().matter->isDebug);
+    EXPECT_NE(runtime->scene().FindSystem<engine::DebugPanel>(), nullptr);
+}
+
+TEST_F(StartupTest, MissingResourcesAreReportedAndNothingCrashes) {
+    BuiltinResources::SetFolder(StoreFile().parent_path() / "empty");
+    engine::LogCapture log;
+    // No scene resource: nothing to load.
+    std::string error;
+    EXPECT_FALSE(LoadMainScene(runtime->scene(), &error));
+    EXPECT_NE(error.find("Scene_Main.json"), std::string::npos) << error;
+    // Start-up without catalogue and package keeps an empty catalogue and says why.
+    Set().SetGameConfig();
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "catalogue.json"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "brawlsand.pak"));
+    ASSERT_TRUE(Set().matter);
+    EXPECT_TRUE(Set().matter->allMap.empty());
+    EXPECT_FALSE(Set().assetPackage);
+    EXPECT_TRUE(StoredUserData()) << "user data is still saved";
 }
 
 }  // namespace
