@@ -30,6 +30,22 @@ bool TextOf(const std::string& name, std::string& json) {
     return s.resolver && s.resolver(name, json);
 }
 
+// The parsed asset of that name, parsing its text on first use; failures are not kept.
+template <class T, class Parse>
+std::shared_ptr<const T> Load(std::unordered_map<std::string, std::shared_ptr<const T>>& cache,
+                              const std::string& name, const char* kind, std::string* error,
+                              Parse parse) {
+    if (auto it = cache.find(name); it != cache.end()) return it->second;
+    std::string json;
+    if (!TextOf(name, json)) {
+        if (error) *error = std::string(kind) + " '" + name + "' not found";
+        return nullptr;
+    }
+    std::shared_ptr<const T> parsed = parse(json);
+    if (parsed) cache[name] = parsed;
+    return parsed;
+}
+
 }  // namespace
 
 void AnimationLibrary::SetResolver(Resolver resolver) {
@@ -45,33 +61,19 @@ void AnimationLibrary::Register(std::string name, std::string json) {
 
 std::shared_ptr<const AnimationClip> AnimationLibrary::LoadClip(const std::string& name,
                                                                 std::string* error) {
-    LibraryState& s = State();
-    if (auto it = s.clips.find(name); it != s.clips.end()) return it->second;
-    std::string json;
-    if (!TextOf(name, json)) {
-        if (error) *error = "animation clip '" + name + "' not found";
-        return nullptr;
-    }
-    auto clip = AnimationClip::Parse(name, json, error);
-    if (clip) s.clips[name] = clip;
-    return clip;
+    return Load(State().clips, name, "animation clip", error,
+                [&](const std::string& json) { return AnimationClip::Parse(name, json, error); });
 }
 
 std::shared_ptr<const AnimatorController> AnimationLibrary::LoadController(const std::string& name,
                                                                            std::string* error) {
-    LibraryState& s = State();
-    if (auto it = s.controllers.find(name); it != s.controllers.end()) return it->second;
-    std::string json;
-    if (!TextOf(name, json)) {
-        if (error) *error = "animator controller '" + name + "' not found";
-        return nullptr;
-    }
     auto loadClip = [](const std::string& clipName, std::string& why) {
         return LoadClip(clipName, &why);
     };
-    auto controller = AnimatorController::Parse(name, json, loadClip, error);
-    if (controller) s.controllers[name] = controller;
-    return controller;
+    return Load(State().controllers, name, "animator controller", error,
+                [&](const std::string& json) {
+                    return AnimatorController::Parse(name, json, loadClip, error);
+                });
 }
 
 void AnimationLibrary::Clear() {

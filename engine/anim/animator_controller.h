@@ -69,7 +69,9 @@ struct AnimatorLayer {
 //       "anyState": [{"to": "Attack", "conditions": [{"parameter": "attack"}]}]}]}
 // Without "layers", "defaultState", "states" and "anyState" at the top form the one layer. Modes:
 // Greater, Less, Equals, NotEqual (floats), True, False (bools; True when left out), Trigger.
-// A transition has conditions, an exit time ("exitTime" implies "hasExitTime"), or both.
+// A transition has conditions, an exit time ("exitTime" implies "hasExitTime"), or both. Exit times
+// are normalized (1: the end of the state's clip; a state without a clip counts seconds) and
+// durations are seconds. "any state" transitions skip the current state unless canTransitionToSelf.
 class AnimatorController {
 public:
     // Clips named by states; an empty `error` with a null clip means "not found".

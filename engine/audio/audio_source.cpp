@@ -74,6 +74,7 @@ void AudioSource::StopEverything() {
 }
 
 void AudioSource::OnEnable() {
+    volume_ = std::clamp(volume_, 0.0f, 1.0f);  // templates write the field directly
     if (playOnAwake && clip) Play();
 }
 
