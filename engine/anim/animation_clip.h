@@ -13,7 +13,7 @@ namespace engine {
 // A float field of a component on the animated object ("" ) or on a descendant ("Arm/Hand").
 struct ClipCurve {
     std::string path;
-    std::string type;   // registered component type name
+    std::string type;   // registered name of the component's own type (not a base type)
     std::string field;  // a float field of that type
     AnimationCurve curve;
 };

@@ -45,6 +45,11 @@ std::unique_ptr<MixerAudioBackend> MixerAudioBackend::Open(std::string* error) {
     if (!OpenDevice(first)) {
         // No device (servers, CI): the dummy driver keeps every code path alive, silently.
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+        if (SDL_WasInit(SDL_INIT_AUDIO)) {
+            // Another part of the program holds SDL's audio subsystem: switch its driver in place.
+            SDL_AudioQuit();
+            SDL_AudioInit("dummy");
+        }
         std::string second;
         if (!OpenDevice(second)) {
             if (error)

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <thread>
 
+#include <SDL.h>
+
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/audio_system.h"
@@ -96,6 +98,20 @@ TEST(MixerBackendTest, FallsBackToTheDummyDriverWithoutADevice) {
     EXPECT_FALSE(source->isPlaying());
     AudioSystem::Shutdown();
     EXPECT_FALSE(dynamic_cast<MixerAudioBackend*>(&AudioSystem::backend()));
+}
+
+TEST(MixerBackendTest, OpensWhileAnotherPartHoldsSdlAudio) {
+    // The platform's own driver: a device where there is one, else the fallback must still open.
+    unsetenv("SDL_AUDIODRIVER");
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+        GTEST_SKIP() << "no audio driver initialises: " << SDL_GetError();
+    std::string error;
+    auto mixer = MixerAudioBackend::Open(&error);
+    ASSERT_TRUE(mixer) << error;
+    VoiceId voice = mixer->Play({test_sounds::Clip("Music", 1.0), "BGM", 1, true, false});
+    EXPECT_TRUE(mixer->IsPlaying(voice)) << "on the '" << mixer->driver() << "' driver";
+    mixer.reset();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 }  // namespace
