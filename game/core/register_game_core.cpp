@@ -1,5 +1,6 @@
 #include "game/core/register_game_core.h"
 
+#include "engine/anim/anim_components.h"
 #include "engine/audio/audio_components.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/type_builder.h"
@@ -17,6 +18,7 @@ namespace game {
 void RegisterGameCoreComponents() {
     using engine::RegisterComponent;
     engine::RegisterAudioComponents();
+    engine::RegisterAnimComponents();
     RegisterMatterRecords();
     RegisterComponent<Map>("Map")
         .Field("left", &Map::left)
@@ -26,6 +28,8 @@ void RegisterGameCoreComponents() {
         .Field("touchCenter", &Map::touchCenter);
     RegisterComponent<AutoDestroy>("AutoDestroy").Field("time", &AutoDestroy::time);
     RegisterComponent<aniState>("aniState")
+        .Field("ani", &aniState::ani)
+        .Field("anitor", &aniState::anitor)
         .Method("Call", &aniState::Call)
         .Method("Done", &aniState::Done);
     RegisterComponent<GameFps>("GameFps");

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/anim/animation_library.h"
 #include "engine/assets/asset_package.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/core/scene.h"
@@ -31,6 +32,14 @@ void RegisterGameAssetLoaders(engine::AssetPackage& package) {
         ResourceManager* resources = ResourceManager::Instance();
         return resources ? resources->LoadRes<engine::AudioClip>(name) : nullptr;
     });
+    // Animator controllers and clips are data assets of the package.
+    engine::AnimationLibrary::SetResolver(
+        [package = &package](const std::string& name, std::string& json) {
+            auto bytes = package->ReadBytes(name, engine::AssetType::Data);
+            if (!bytes) return false;
+            json.assign(bytes->begin(), bytes->end());
+            return true;
+        });
     if (engine::Scene* scene = engine::Scene::Current()) {
         scene->SetTemplateResolver(
             [](const std::string& name) -> std::shared_ptr<const engine::Template> {
