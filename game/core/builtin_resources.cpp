@@ -30,7 +30,9 @@ bool IsPlainName(std::string_view name) {
 
 }  // namespace
 
-void BuiltinResources::SetFolder(const fs::path& folder) { OverrideFolder() = folder; }
+void BuiltinResources::SetFolder(const fs::path& folder) {
+    OverrideFolder() = folder;
+}
 
 std::vector<fs::path> BuiltinResources::SearchFolders() {
     if (!OverrideFolder().empty()) return {OverrideFolder()};
@@ -69,8 +71,8 @@ std::optional<std::vector<uint8_t>> BuiltinResources::ReadBytes(std::string_view
         return bytes;
     }
     if (error)
-        *error = "built-in resource '" + std::string(name) + "' not found (searched " + searched +
-                 ")";
+        *error =
+            "built-in resource '" + std::string(name) + "' not found (searched " + searched + ")";
     return std::nullopt;
 }
 

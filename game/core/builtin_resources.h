@@ -24,8 +24,7 @@ public:
     // a path separator or ".." is refused.
     static std::optional<std::vector<uint8_t>> ReadBytes(std::string_view name,
                                                          std::string* error = nullptr);
-    static std::optional<std::string> ReadText(std::string_view name,
-                                               std::string* error = nullptr);
+    static std::optional<std::string> ReadText(std::string_view name, std::string* error = nullptr);
 };
 
 }  // namespace game

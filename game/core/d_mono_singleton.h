@@ -10,7 +10,8 @@
 namespace game {
 
 // Base of a component with one global instance that makes itself on first use, on an object of
-// its own that survives scene loads. T is the deriving type: class Loader : D_MonoSingleton<Loader>.
+// its own that survives scene loads. T is the deriving type: class Loader :
+// D_MonoSingleton<Loader>.
 template <class T>
 class D_MonoSingleton : public engine::Component {
 public:

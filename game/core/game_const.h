@@ -32,9 +32,9 @@ inline constexpr std::string_view kDropLayerName = "Drop";
 inline constexpr std::string_view kUILayerName = "UI";
 
 // Fighter and creature animator parameters.
-inline constexpr std::string_view kAniFacing = "Face";  // float: 0 Left, 1 Right
-inline constexpr std::string_view kAniWalk = "Walk";    // float: 1 while walking
-inline constexpr std::string_view kAniAttack = "Atk";   // trigger
+inline constexpr std::string_view kAniFacing = "Face";          // float: 0 Left, 1 Right
+inline constexpr std::string_view kAniWalk = "Walk";            // float: 1 while walking
+inline constexpr std::string_view kAniAttack = "Atk";           // trigger
 inline constexpr std::string_view kAniAttackKind = kPickUpTag;  // float: AtkAniKind value
 inline constexpr std::string_view kAniShield = "HoldShield";    // float
 inline constexpr std::string_view kAniRiding = "Ride";          // bool, on a motorbike
@@ -78,8 +78,7 @@ inline constexpr std::array<std::string_view, 7> kCreatureIDs = {
     "Wolf", "Bear", "Horse", "Rhino", "Elephant", "Dino", "Dragon"};
 inline constexpr std::array<std::string_view, 7> kVehicleIDs = {
     "ArrowCart", "Ballista", "Catapult", "Tank", "HeavyTank", "RepeaterCart", "Motorbike"};
-inline constexpr std::array<std::string_view, 3> kLargeIconPeopleIDs = {"Giant", "Robot",
-                                                                        "Toilet"};
+inline constexpr std::array<std::string_view, 3> kLargeIconPeopleIDs = {"Giant", "Robot", "Toilet"};
 
 // Localisation term keys.
 inline constexpr std::string_view kTermRewardFailed = "Toast_AdNotReady";
@@ -93,15 +92,15 @@ inline constexpr std::string_view kTermWinTitle = "GameOver_WinTitle";
 inline constexpr std::string_view kTermWinDesc = "GameOver_WinDesc";
 inline constexpr std::string_view kTermLoseTitle = "GameOver_LoseTitle";
 inline constexpr std::string_view kTermLoseDesc = "GameOver_LoseDesc";
-inline constexpr std::array<std::string_view, 9> kTermTeach = {
-    "Teach_1", "Teach_2", "Teach_3", "Teach_4", "Teach_5",
-    "Teach_6", "Teach_7", "Teach_8", "Teach_9"};
+inline constexpr std::array<std::string_view, 9> kTermTeach = {"Teach_1", "Teach_2", "Teach_3",
+                                                               "Teach_4", "Teach_5", "Teach_6",
+                                                               "Teach_7", "Teach_8", "Teach_9"};
 // Every term key above; the language files must define each of them.
 inline constexpr std::array<std::string_view, 18> kAllTerms = {
-    kTermRewardFailed, kTermLanguage,  kTermPlayerFull, kTermEnemyFull, kTermNoMoney,
-    kTermWinTitle,     kTermWinDesc,   kTermLoseTitle,  kTermLoseDesc,  kTermTeach[0],
-    kTermTeach[1],     kTermTeach[2],  kTermTeach[3],   kTermTeach[4],  kTermTeach[5],
-    kTermTeach[6],     kTermTeach[7],  kTermTeach[8]};
+    kTermRewardFailed, kTermLanguage, kTermPlayerFull, kTermEnemyFull, kTermNoMoney,
+    kTermWinTitle,     kTermWinDesc,  kTermLoseTitle,  kTermLoseDesc,  kTermTeach[0],
+    kTermTeach[1],     kTermTeach[2], kTermTeach[3],   kTermTeach[4],  kTermTeach[5],
+    kTermTeach[6],     kTermTeach[7], kTermTeach[8]};
 
 // Analytics texts. The in-game screen's opening in a level and the ad-unlock prompt share the
 // category and key; the prompt and the picker entries name each kind, indexed by ChooseKind.

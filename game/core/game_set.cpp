@@ -10,8 +10,8 @@
 #include "engine/assets/asset_package.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
-#include "engine/debug/debug_panel.h"
 #include "engine/core/time.h"
+#include "engine/debug/debug_panel.h"
 #include "engine/store/localisation_store.h"
 #include "engine/store/save_store.h"
 #include "game/core/builtin_resources.h"
@@ -89,13 +89,14 @@ void GameSet::OpenPackage() {
     }
     Encypt::DealData(*bytes);
     // Already deciphered: the package sees a key of zeros, under which XOR changes nothing.
-    auto package = engine::AssetPackage::Open(std::move(*bytes), engine::AssetKey{0, 0, 0, 0}, error);
+    std::shared_ptr<engine::AssetPackage> package =
+        engine::AssetPackage::Open(std::move(*bytes), engine::AssetKey{0, 0, 0, 0}, error);
     if (!package) {
         engine::Log::Error("asset package '" + std::string(GameConst::kPackageResource) +
                            "': " + error);
         return;
     }
-    RegisterGameAssetLoaders(*package);
+    RegisterGameAssetLoaders(package);
     assetPackage = std::move(package);
 }
 
@@ -193,9 +194,15 @@ void GameSet::Shake(AllShake kind) {
     if (!userData.setData.shakeOn) return;
     auto* kit = publisher::MVZSDKManager::Instance();
     switch (kind) {
-        case AllShake::btn: kit->Shake(1, 1.0f); break;
-        case AllShake::lit: kit->Shake(0, 1.0f); break;
-        case AllShake::tips: kit->Shake(1, 0.5f); break;
+        case AllShake::btn:
+            kit->Shake(1, 1.0f);
+            break;
+        case AllShake::lit:
+            kit->Shake(0, 1.0f);
+            break;
+        case AllShake::tips:
+            kit->Shake(1, 0.5f);
+            break;
     }
 }
 

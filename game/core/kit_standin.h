@@ -38,7 +38,17 @@ enum class MVZIVAdPositionName {
     IV_Place = 6,
 };
 
-enum class IVADType { IV1 = 0, IV2 = 1, IV3 = 2, IV4 = 3, IV5 = 4, IV6 = 5, IV7 = 6, iv8 = 7, MAX = 8 };
+enum class IVADType {
+    IV1 = 0,
+    IV2 = 1,
+    IV3 = 2,
+    IV4 = 3,
+    IV5 = 4,
+    IV6 = 5,
+    IV7 = 6,
+    iv8 = 7,
+    MAX = 8
+};
 
 using Action = std::function<void()>;
 using BoolAction = std::function<void(bool)>;

@@ -13,7 +13,8 @@ bool LoadMainScene(engine::Scene& scene, std::string* error) {
     std::string message;
     auto text = BuiltinResources::ReadText(GameConst::kMainSceneResource, &message);
     std::shared_ptr<engine::Template> tpl;
-    if (text) tpl = engine::Template::Parse(std::string(GameConst::kMainSceneName), *text, &message);
+    if (text)
+        tpl = engine::Template::Parse(std::string(GameConst::kMainSceneName), *text, &message);
     if (!tpl || !tpl->isScene()) {
         if (error) *error = message.empty() ? "the main scene is not a scene" : message;
         return false;

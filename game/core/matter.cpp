@@ -20,7 +20,8 @@ class NoReferences : public engine::FieldReader {
 public:
     void DeferReference(const engine::Json& value,
                         std::function<bool(engine::Object*, std::string&)>) override {
-        if (failure.empty()) failure = "a catalogue value cannot reference objects: " + value.dump();
+        if (failure.empty())
+            failure = "a catalogue value cannot reference objects: " + value.dump();
     }
     std::string failure;
 };
@@ -43,12 +44,9 @@ void RegisterAll() {
                                             {"LightChop", 5},
                                             {"HeavyChop", 6},
                                             {"RPG", 7}});
-    RegisterEnum<ClothKind>("ClothKind", {{"head", 0},
-                                          {"body", 1},
-                                          {"body2", 2},
-                                          {"hip", 3},
-                                          {"upArm", 4},
-                                          {"lowLeg", 5}});
+    RegisterEnum<ClothKind>(
+        "ClothKind",
+        {{"head", 0}, {"body", 1}, {"body2", 2}, {"hip", 3}, {"upArm", 4}, {"lowLeg", 5}});
     RegisterEnum<ChooseKind>("ChooseKind", {{"People", 0},
                                             {"Weapon_Cold", 1},
                                             {"Weapon_Hot", 2},
@@ -196,7 +194,9 @@ void RegisterAll() {
 
 }  // namespace
 
-const MapConfig* Matter::GetMap(std::string_view id) const { return FindByID(allMap, id); }
+const MapConfig* Matter::GetMap(std::string_view id) const {
+    return FindByID(allMap, id);
+}
 const LevelConfig* Matter::GetLevel(std::string_view id) const {
     return FindByID(allLevelConfig, id);
 }
@@ -212,8 +212,12 @@ const AnimalConfig* Matter::GetAnimal(std::string_view id) const {
 const ShieldConfig* Matter::GetShield(std::string_view id) const {
     return FindByID(allShield, id);
 }
-const BoomConfig* Matter::GetBoom(std::string_view id) const { return FindByID(allBoom, id); }
-const ClothConfig* Matter::GetCloth(std::string_view id) const { return FindByID(allCloth, id); }
+const BoomConfig* Matter::GetBoom(std::string_view id) const {
+    return FindByID(allBoom, id);
+}
+const ClothConfig* Matter::GetCloth(std::string_view id) const {
+    return FindByID(allCloth, id);
+}
 
 std::shared_ptr<const Matter> Matter::Parse(std::string_view documentName, std::string_view text,
                                             std::string* error) {

@@ -8,9 +8,7 @@ namespace game {
 template <class T>
 class O_MonoSingleton : public S_MonoSingleton<T> {
 protected:
-    void BecameInstance() override {
-        this->scene()->DontDestroyOnLoad(this->gameObject());
-    }
+    void BecameInstance() override { this->scene()->DontDestroyOnLoad(this->gameObject()); }
 };
 
 }  // namespace game

@@ -11,7 +11,8 @@
 
 namespace game {
 
-void RegisterGameAssetLoaders(engine::AssetPackage& package) {
+void RegisterGameAssetLoaders(const std::shared_ptr<engine::AssetPackage>& shared) {
+    engine::AssetPackage& package = *shared;
     package.RegisterLoader<engine::Template>(
         engine::AssetType::Template, [](const std::string& name, std::span<const uint8_t> bytes) {
             std::string error;
@@ -33,13 +34,14 @@ void RegisterGameAssetLoaders(engine::AssetPackage& package) {
         return resources ? resources->LoadRes<engine::AudioClip>(name) : nullptr;
     });
     // Animator controllers and clips are data assets of the package.
-    engine::AnimationLibrary::SetResolver(
-        [package = &package](const std::string& name, std::string& json) {
-            auto bytes = package->ReadBytes(name, engine::AssetType::Data);
-            if (!bytes) return false;
-            json.assign(bytes->begin(), bytes->end());
-            return true;
-        });
+    engine::AnimationLibrary::SetResolver([weak = std::weak_ptr<engine::AssetPackage>(shared)](
+                                              const std::string& name, std::string& json) {
+        auto package = weak.lock();
+        auto bytes = package ? package->ReadBytes(name, engine::AssetType::Data) : std::nullopt;
+        if (!bytes) return false;
+        json.assign(bytes->begin(), bytes->end());
+        return true;
+    });
     if (engine::Scene* scene = engine::Scene::Current()) {
         scene->SetTemplateResolver(
             [](const std::string& name) -> std::shared_ptr<const engine::Template> {

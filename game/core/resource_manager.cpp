@@ -4,6 +4,8 @@
 
 namespace game {
 
-engine::AssetPackage* ResourceManager::Package() { return GameSet::instance().assetPackage.get(); }
+engine::AssetPackage* ResourceManager::Package() {
+    return GameSet::instance().assetPackage.get();
+}
 
 }  // namespace game

@@ -55,7 +55,9 @@ private:
 
 }  // namespace
 
-Json SetData::ToJson() const { return Json{{"audioOn", audioOn}, {"shakeOn", shakeOn}}; }
+Json SetData::ToJson() const {
+    return Json{{"audioOn", audioOn}, {"shakeOn", shakeOn}};
+}
 
 SetData SetData::FromJson(const Json& j, std::vector<std::string>* problems,
                           const std::string& where) {
@@ -71,9 +73,9 @@ SetData SetData::FromJson(const Json& j, std::vector<std::string>* problems,
 }
 
 Json UserData::ToJson() const {
-    return Json{{"setData", setData.ToJson()},        {"fightCount", fightCount},
-                {"passLevelIndex", passLevelIndex},  {"insertADCount", insertADCount},
-                {"extraFlag1", extraFlag1},          {"extraFlag2", extraFlag2},
+    return Json{{"setData", setData.ToJson()},      {"fightCount", fightCount},
+                {"passLevelIndex", passLevelIndex}, {"insertADCount", insertADCount},
+                {"extraFlag1", extraFlag1},         {"extraFlag2", extraFlag2},
                 {"isFirstPlay", isFirstPlay}};
 }
 

@@ -63,8 +63,8 @@ private:
                                          std::string(templateKind) + "/ not produced yet)");
             return;
         }
-        findings_.Error(where, std::string("no ") + engine::AssetTypeName(type) + " named '" +
-                                   name + "'");
+        findings_.Error(where,
+                        std::string("no ") + engine::AssetTypeName(type) + " named '" + name + "'");
     }
 
     template <class Record>
@@ -180,7 +180,8 @@ private:
 
     bool InCategory(ChooseKind kind, const std::string& id) const {
         switch (kind) {
-            case ChooseKind::People: return matter_.GetPeople(id) != nullptr;
+            case ChooseKind::People:
+                return matter_.GetPeople(id) != nullptr;
             case ChooseKind::Weapon_Cold:
             case ChooseKind::Weapon_Hot: {
                 const game::WeaponConfig* w = matter_.GetWeapon(id);
@@ -188,13 +189,16 @@ private:
                                                               : game::WeaponKind::Hot;
                 return w && w->kind == wanted;
             }
-            case ChooseKind::Boom: return matter_.GetBoom(id) != nullptr;
+            case ChooseKind::Boom:
+                return matter_.GetBoom(id) != nullptr;
             case ChooseKind::Machine:
                 return matter_.GetAnimal(id) && Contains(GameConst::kVehicleIDs, id);
             case ChooseKind::Animal:
                 return matter_.GetAnimal(id) && Contains(GameConst::kCreatureIDs, id);
-            case ChooseKind::Cloth: return matter_.GetCloth(id) != nullptr;
-            case ChooseKind::Shield: return matter_.GetShield(id) != nullptr;
+            case ChooseKind::Cloth:
+                return matter_.GetCloth(id) != nullptr;
+            case ChooseKind::Shield:
+                return matter_.GetShield(id) != nullptr;
         }
         return false;
     }
@@ -240,10 +244,11 @@ private:
         const std::string where = "fixed ID lists";
         const game::WeaponConfig* hand = matter_.GetWeapon(GameConst::kDefaultWeaponID);
         if (!hand) {
-            findings_.Error(where, "no default weapon '" +
-                                       std::string(GameConst::kDefaultWeaponID) + "'");
+            findings_.Error(where,
+                            "no default weapon '" + std::string(GameConst::kDefaultWeaponID) + "'");
         } else if (hand->aniValue != game::AtkAniKind::Hand || !hand->canTakeShield) {
-            findings_.Error(where, "the default weapon must use attack kind Hand and allow a shield");
+            findings_.Error(where,
+                            "the default weapon must use attack kind Hand and allow a shield");
         }
         for (std::string_view id : GameConst::kBombIDs)
             if (!matter_.GetBoom(id)) findings_.Error(where, "no bomb '" + std::string(id) + "'");
@@ -263,8 +268,7 @@ private:
             const auto& cloth = matter_.allCloth[i];
             for (int kind = 0; kind <= static_cast<int>(game::ClothKind::lowLeg); ++kind) {
                 bool found = false;
-                for (const auto& part : cloth.allPart)
-                    found |= static_cast<int>(part.kind) == kind;
+                for (const auto& part : cloth.allPart) found |= static_cast<int>(part.kind) == kind;
                 if (!found)
                     findings_.Error(At("allCloth", i, cloth.ID),
                                     "has no part for cloth slot kind " + std::to_string(kind));
@@ -283,8 +287,8 @@ private:
             if (first == matter_.allWeapon.end())
                 findings_.Error(where, "no weapon of a picker tab");
             else if (first->needAdUnlock)
-                findings_.Error(where, "the first weapon of a tab (" + first->ID +
-                                           ") needs an ad unlock");
+                findings_.Error(where,
+                                "the first weapon of a tab (" + first->ID + ") needs an ad unlock");
         }
     }
 

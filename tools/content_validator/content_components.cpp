@@ -4,6 +4,8 @@
 
 namespace tools {
 
-void RegisterContentComponents() { game::RegisterGameCoreComponents(); }
+void RegisterContentComponents() {
+    game::RegisterGameCoreComponents();
+}
 
 }  // namespace tools

@@ -37,12 +37,12 @@ class Findings {
 public:
     explicit Findings(ContentReport& report) : report_(report) {}
     void Error(std::string where, std::string message) {
-        report_.issues.push_back({ContentIssue::Severity::Error, std::move(where),
-                                  std::move(message)});
+        report_.issues.push_back(
+            {ContentIssue::Severity::Error, std::move(where), std::move(message)});
     }
     void Pending(std::string where, std::string message) {
-        report_.issues.push_back({ContentIssue::Severity::Pending, std::move(where),
-                                  std::move(message)});
+        report_.issues.push_back(
+            {ContentIssue::Severity::Pending, std::move(where), std::move(message)});
     }
 
 private:

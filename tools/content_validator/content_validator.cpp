@@ -13,7 +13,9 @@ size_t ContentReport::ErrorCount() const {
     return n;
 }
 
-size_t ContentReport::PendingCount() const { return issues.size() - ErrorCount(); }
+size_t ContentReport::PendingCount() const {
+    return issues.size() - ErrorCount();
+}
 
 bool ContentReport::Mentions(const std::string& text) const {
     for (const auto& issue : issues)

@@ -74,7 +74,8 @@ void CheckTemplates(const ContentSet& content, Findings& findings) {
             tpl = engine::Template::FromJson(name, std::move(wrapper));
         }
         engine::LogCapture quiet;  // the error comes back through `error`
-        engine::Ref<engine::GameObject> built = scene.Instantiate(*tpl, holder->transform(), &error);
+        engine::Ref<engine::GameObject> built =
+            scene.Instantiate(*tpl, holder->transform(), &error);
         if (!built) {
             findings.Error(asset.path, error);
             continue;

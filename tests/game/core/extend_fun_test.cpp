@@ -83,7 +83,8 @@ TEST_F(ExtendFunTest, ActionsDieWithTheirHost) {
     runtime.RunFrames(1);
     Host* other = runtime.scene().CreateGameObject("other")->AddComponent<Host>();
     engine::GameObject* parent = runtime.scene().CreateGameObject("parent");
-    Host* child = runtime.scene().CreateGameObject("child", parent->transform())->AddComponent<Host>();
+    Host* child =
+        runtime.scene().CreateGameObject("child", parent->transform())->AddComponent<Host>();
     ExtendFun::DelayDoSecond(host, 0.1f, Note(0));
     ExtendFun::DelayDoFrame(host, 2, Note(1));
     ExtendFun::DelayDoSecond(other, 0.1f, Note(2));
@@ -121,9 +122,11 @@ TEST_F(ExtendFunTest, CloneKeepsPlacementParentAndScale) {
     EXPECT_NE(copy->gameObject(), item);
     EXPECT_EQ(copy->value, 9);
     EXPECT_EQ(copy->transform()->parent(), parent->transform());
-    EXPECT_NEAR((copy->transform()->position() - item->transform()->position()).Magnitude(), 0, 1e-5f);
+    EXPECT_NEAR((copy->transform()->position() - item->transform()->position()).Magnitude(), 0,
+                1e-5f);
     EXPECT_NEAR(copy->transform()->eulerAngles().z, 30, 1e-3f);
-    EXPECT_NEAR((copy->transform()->localScale() - engine::Vector3(0.5f, 3, 1)).Magnitude(), 0, 1e-6f);
+    EXPECT_NEAR((copy->transform()->localScale() - engine::Vector3(0.5f, 3, 1)).Magnitude(), 0,
+                1e-6f);
     EXPECT_EQ(ExtendFun::Clone(nullptr), nullptr);
     EXPECT_EQ(ExtendFun::Clone<Host>(item), nullptr) << "a clone without the component";
 }

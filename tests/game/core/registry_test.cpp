@@ -1,4 +1,3 @@
-#include <regex>
 #include <set>
 
 #include "engine/core/template.h"
@@ -31,7 +30,8 @@ TEST_F(RegistryTest, EveryInterstitialRequestCountsAndSaves) {
 }
 
 TEST_F(RegistryTest, RewardedAdRunsTheCallbackOnlyOnAGrantAndToastsAFailureOnce) {
-    engine::RegisterComponent<MessageScreen>("MessageScreen").Method("ShowUI", &MessageScreen::ShowUI);
+    engine::RegisterComponent<MessageScreen>("MessageScreen")
+        .Method("ShowUI", &MessageScreen::ShowUI);
     StartGame();
     // The toast template comes from the screens module; a stand-in takes its place in the cache.
     std::string error;
@@ -69,7 +69,7 @@ TEST_F(RegistryTest, ShakeFollowsTheVibrationSetting) {
     Set().Shake(AllShake::lit);
     Set().Shake(AllShake::tips);
     EXPECT_EQ(Kit()->calls, (std::vector<std::string>{"Shake 1 1.000000", "Shake 0 1.000000",
-                                                       "Shake 1 0.500000"}));
+                                                      "Shake 1 0.500000"}));
     Kit()->calls.clear();
     Set().userData.setData.shakeOn = false;
     Set().Shake(AllShake::tips);
@@ -85,8 +85,8 @@ TEST_F(RegistryTest, LanguageFromTheLanguageTerm) {
     ASSERT_TRUE(texts->SetLanguage("CN"));
     EXPECT_EQ(Set().GetLan(), Lan::CN);
     std::string error;
-    ASSERT_TRUE(texts->LoadDocument("bare", R"({"language": "XX", "terms": {"Other": "x"}})",
-                                    &error))
+    ASSERT_TRUE(
+        texts->LoadDocument("bare", R"({"language": "XX", "terms": {"Other": "x"}})", &error))
         << error;
     ASSERT_TRUE(texts->SetLanguage("XX"));
     EXPECT_EQ(Set().GetLan(), Lan::CN) << "no translation of the language term";
@@ -110,8 +110,8 @@ TEST(RegistryUtilities, CheckAngle) {
     struct Case {
         float in, out;
     };
-    for (Case c : {Case{180, 180}, Case{181, -179}, Case{720, 360}, Case{-500, -500},
-                   Case{0, 0}, Case{359.5f, -0.5f}})
+    for (Case c : {Case{180, 180}, Case{181, -179}, Case{720, 360}, Case{-500, -500}, Case{0, 0},
+                   Case{359.5f, -0.5f}})
         EXPECT_FLOAT_EQ(GameSet::CheckAngle(c.in), c.out) << c.in;
 }
 
@@ -123,11 +123,20 @@ TEST(RegistryUtilities, MD5IsLowerCaseHex) {
 }
 
 TEST(RegistryUtilities, IDsAreFreshGuids) {
-    const std::regex form("^[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}$");
+    // 8-4-4-4-12 lower-case hexadecimal digits.
+    auto wellFormed = [](const std::string& id) {
+        if (id.size() != 36) return false;
+        for (size_t i = 0; i < id.size(); ++i) {
+            bool dash = i == 8 || i == 13 || i == 18 || i == 23;
+            char c = id[i];
+            if (dash ? c != '-' : !((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
+        }
+        return true;
+    };
     std::set<std::string> seen;
     for (int i = 0; i < 100; ++i) {
         std::string id = GameSet::GetID();
-        EXPECT_TRUE(std::regex_match(id, form)) << id;
+        EXPECT_TRUE(wellFormed(id)) << id;
         EXPECT_EQ(id[14], '4') << "a random (version 4) GUID";
         seen.insert(id);
     }

@@ -50,8 +50,8 @@ TEST_F(SingletonTest, DMonoMakesOnePersistentInstanceOnFirstUse) {
 
     // It survives a scene load.
     std::string error;
-    auto scene = engine::Template::Parse("next", R"({"scene": "next", "roots": [{"name": "x"}]})",
-                                         &error);
+    auto scene =
+        engine::Template::Parse("next", R"({"scene": "next", "roots": [{"name": "x"}]})", &error);
     ASSERT_TRUE(scene) << error;
     runtime.scene().LoadScene(scene);
     runtime.RunFrames(1);

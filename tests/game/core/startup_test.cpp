@@ -110,9 +110,9 @@ void WriteRawEntry(const std::filesystem::path& file, const char* type, const ch
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
     sqlite3_stmt* statement = nullptr;
-    ASSERT_EQ(sqlite3_prepare_v2(db,
-                                 "INSERT OR REPLACE INTO entries(key, type, value) VALUES (?1, ?2, ?3)",
-                                 -1, &statement, nullptr),
+    ASSERT_EQ(sqlite3_prepare_v2(
+                  db, "INSERT OR REPLACE INTO entries(key, type, value) VALUES (?1, ?2, ?3)", -1,
+                  &statement, nullptr),
               SQLITE_OK);
     const std::string key(GameConst::kUserDataKey);
     sqlite3_bind_text(statement, 1, key.c_str(), -1, SQLITE_TRANSIENT);

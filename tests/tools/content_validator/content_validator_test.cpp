@@ -48,7 +48,8 @@ private:
 };
 
 TEST(ContentValidator, ShippedContentPasses) {
-    ContentReport report = ContentValidator(tools::RegisterContentComponents).ValidateFolder(kShipped);
+    ContentReport report =
+        ContentValidator(tools::RegisterContentComponents).ValidateFolder(kShipped);
     EXPECT_TRUE(report.ok()) << report.Text();
 }
 
@@ -83,7 +84,8 @@ TEST(ContentValidator, BrokenContentFailsWithANamedError) {
          {"allEnemy[1].WeaponID", "no weapon 'Laser'"}},
         {"preset item in the wrong category",
          [](const TempCopy& c) {
-             c.EditCatalogue([](auto& j) { j["allLevelConfig"][1]["allObj"][0]["kind"] = "Weapon_Hot"; });
+             c.EditCatalogue(
+                 [](auto& j) { j["allLevelConfig"][1]["allObj"][0]["kind"] = "Weapon_Hot"; });
          },
          {"allLevelConfig[1] (Level2).allObj[0]", "no item 'Spear'"}},
         {"play order names a missing level",
@@ -131,7 +133,8 @@ TEST(ContentValidator, BrokenContentFailsWithANamedError) {
     for (const Case& c : cases) {
         TempCopy copy;
         c.breakIt(copy);
-        ContentReport report = ContentValidator(tools::RegisterContentComponents).ValidateFolder(copy.root());
+        ContentReport report =
+            ContentValidator(tools::RegisterContentComponents).ValidateFolder(copy.root());
         EXPECT_FALSE(report.ok()) << c.what;
         for (const std::string& text : c.expected)
             EXPECT_TRUE(report.Mentions(text)) << c.what << ": no '" << text << "' in\n"
@@ -142,7 +145,8 @@ TEST(ContentValidator, BrokenContentFailsWithANamedError) {
 TEST(ContentValidator, TemplatesOfAnUnproducedKindArePendingNotErrors) {
     TempCopy copy;
     fs::remove_all(copy.root() / "templates" / "fighters");
-    ContentReport report = ContentValidator(tools::RegisterContentComponents).ValidateFolder(copy.root());
+    ContentReport report =
+        ContentValidator(tools::RegisterContentComponents).ValidateFolder(copy.root());
     ASSERT_TRUE(report.ok()) << report.Text();
     bool fighterPending = false;
     for (const auto& issue : report.issues)
