@@ -101,9 +101,9 @@ void InputAction::Disable() {
     if (!enabled_) return;
     std::erase(EnabledActions(), this);
     enabled_ = false;
+    value_ = {};
     if (active_) Raise(canceled, InputActionPhase::Canceled);
     active_ = false;
-    value_ = {};
     phase_ = InputActionPhase::Disabled;
 }
 

@@ -11,9 +11,18 @@ namespace engine {
 
 namespace {
 
-std::vector<Camera*>& Enabled() {
-    static std::vector<Camera*> cameras;
+// Weak handles: a scene torn down without callbacks leaves no dangling entry.
+std::vector<Ref<Camera>>& Registry() {
+    static std::vector<Ref<Camera>> cameras;
     return cameras;
+}
+
+std::vector<Camera*> Enabled() {
+    auto& list = Registry();
+    std::erase_if(list, [](const Ref<Camera>& c) { return !c; });
+    std::vector<Camera*> out;
+    for (const Ref<Camera>& c : list) out.push_back(c.get());
+    return out;
 }
 
 // Half extents of the view at distance 1 (perspective) or absolute (orthographic).
@@ -26,16 +35,16 @@ Vector2 HalfExtent(const Camera& c) {
 }  // namespace
 
 void Camera::OnEnable() {
-    auto& list = Enabled();
-    if (std::find(list.begin(), list.end(), this) == list.end()) list.push_back(this);
+    auto& list = Registry();
+    if (std::find(list.begin(), list.end(), this) == list.end()) list.emplace_back(this);
 }
 
 void Camera::OnDisable() {
-    std::erase(Enabled(), this);
+    std::erase_if(Registry(), [this](const Ref<Camera>& c) { return c.get() == this || !c; });
 }
 
 void Camera::OnDestroy() {
-    std::erase(Enabled(), this);
+    OnDisable();
 }
 
 Camera* Camera::main() {

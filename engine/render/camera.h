@@ -8,6 +8,7 @@
 #include "engine/core/matrix4x4.h"
 #include "engine/core/ray.h"
 #include "engine/core/rect.h"
+#include "engine/core/ref.h"
 #include "engine/core/vector3.h"
 
 namespace engine {

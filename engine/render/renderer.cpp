@@ -207,7 +207,7 @@ void Renderer::DrawDebugLines() {
         for (const DebugLine& line : lines_) {
             const Vector3 a = projection.Project(line.from), b = projection.Project(line.to);
             if (!projection.orthographic && (a.z < projection.nearClip || b.z < projection.nearClip)) continue;
-            canvas.DrawLine({a.x, h - a.y}, {b.x, h - b.y}, line.color, 1);
+            canvas.DrawLine({a.x, h - a.y}, {b.x, h - b.y}, line.color, 2);
         }
         canvas.Flush();
     }
