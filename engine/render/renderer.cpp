@@ -116,6 +116,8 @@ void Renderer::Collect(Scene& scene) {
 
 void Renderer::Render(Scene& scene) {
     if (!target_) return;
+    if (!drawEveryFrame_ && !frameRequested_ && pendingShots_.empty()) return;
+    frameRequested_ = false;
     drawing_ = true;
     const int w = target_->width(), h = target_->height();
     Screen::SetSize(w, h);
@@ -215,8 +217,9 @@ void Renderer::DrawDebugLines() {
 }
 
 void Renderer::PostRender(Scene&) {
-    if (!target_) {
-        lines_.clear();
+    if (!target_ || !drawing_) {
+        const double now = scene_.clock().unscaledTime;
+        std::erase_if(lines_, [now](const DebugLine& l) { return l.until < 0 || l.until <= now; });
         return;
     }
     DrawDebugLines();
@@ -261,7 +264,7 @@ bool Renderer::Screenshot(const std::string& path, std::string* error) {
         Log::Error("screenshot '" + path + "' failed: no render target is open");
         return false;
     }
-    if (drawing_ || !target_->isWindow()) return WriteNow(path, error);
+    if (drawing_ || (!target_->isWindow() && drawEveryFrame_)) return WriteNow(path, error);
     pendingShots_.push_back(path);
     return true;
 }

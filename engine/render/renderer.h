@@ -50,8 +50,14 @@ public:
     // A world-space line drawn through the main camera for `duration` seconds (one frame when 0).
     void AddDebugLine(const Vector3& from, const Vector3& to, const Color& color, float duration = 0);
 
-    // Writes the frame as PNG. Offscreen: what is drawn now. Window: the next presented frame
-    // unless called while the frame is being drawn. False (with `error`) when writing failed.
+    // Headless runs may draw only the frames they need: with drawing every frame off, a frame is
+    // drawn only after RequestFrame or for a pending screenshot.
+    void SetDrawEveryFrame(bool on) { drawEveryFrame_ = on; }
+    bool drawEveryFrame() const { return drawEveryFrame_; }
+    void RequestFrame() { frameRequested_ = true; }
+
+    // Writes the frame as PNG. While a frame is drawn, or offscreen when every frame is drawn: what
+    // is drawn now. Otherwise the next drawn frame. False (with `error`) when writing failed.
     bool Screenshot(const std::string& path, std::string* error = nullptr);
     // The pixel at (x, y), bottom-left origin; transparent outside or without a target.
     Color ReadPixel(int x, int y) const;
@@ -94,6 +100,8 @@ private:
     std::vector<DebugLine> lines_;
     std::vector<std::string> pendingShots_;
     bool drawing_ = false;
+    bool drawEveryFrame_ = true;
+    bool frameRequested_ = false;
     Stats stats_;
 };
 

@@ -1,3 +1,5 @@
+#include <cstdio>
+
 #include "engine/render/canvas2d.h"
 #include "engine/render/sprite.h"
 #include "render_fixture.h"
@@ -84,6 +86,25 @@ TEST_F(OverlayTest, SpritesAndTextInScreenSpace) {
         }
     EXPECT_GT(lit, 30);
     EXPECT_EQ(outside, 0) << "centred text stays in the middle of its box";
+}
+
+TEST_F(OverlayTest, FramesCanBeDrawnOnRequestOnly) {
+    Color fill = Color::Red();
+    renderer->AddOverlay([&](Canvas2D& c) { c.FillRect({0, 0, 10, 10}, fill); });
+    renderer->SetDrawEveryFrame(false);
+    Frame();
+    EXPECT_PIXEL(5, 5, Color::Black()) << "nothing drawn yet";
+    renderer->RequestFrame();
+    Frame();
+    EXPECT_PIXEL(5, 5, Color::Red());
+    fill = Color::Green();
+    Frame();
+    EXPECT_PIXEL(5, 5, Color::Red()) << "the last drawn frame stays";
+    const std::string path = ::testing::TempDir() + "on_request.png";
+    ASSERT_TRUE(renderer->Screenshot(path));
+    Frame();
+    EXPECT_PIXEL(5, 5, Color::Green()) << "a pending screenshot draws the next frame";
+    std::remove(path.c_str());
 }
 
 TEST_F(OverlayTest, NoTargetMeansNothingDrawsAndNothingFails) {
