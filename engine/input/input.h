@@ -16,8 +16,8 @@ public:
     InputPollingDisabled();
 };
 
-// Polling view of the current scene's InputSystem (no input when it has none). Screen positions have
-// their origin at the bottom left.
+// Polling view of the current scene's InputSystem (no input when it has none). Screen positions
+// have their origin at the bottom left.
 class Input {
 public:
     static int touchCount();

@@ -26,7 +26,8 @@ std::vector<std::string> Split(const std::string& path) {
 
 }  // namespace
 
-InputAction::InputAction(std::string name, InputActionType type) : name_(std::move(name)), type_(type) {}
+InputAction::InputAction(std::string name, InputActionType type)
+    : name_(std::move(name)), type_(type) {}
 
 InputAction::~InputAction() {
     std::erase(EnabledActions(), this);
@@ -49,12 +50,18 @@ bool InputAction::AddBinding(const std::string& path, std::string* error) {
         if (b.keys[0] == KeyCode::None) return fail("names no known key");
     } else if (device == "mouse" && parts.size() == 2) {
         b.kind = Binding::Kind::Mouse;
-        if (parts[1] == "left") b.button = MouseButton::Left;
-        else if (parts[1] == "right") b.button = MouseButton::Right;
-        else if (parts[1] == "middle") b.button = MouseButton::Middle;
-        else return fail("names no mouse button");
-    } else if (device == "pointer" && parts.size() == 2 && (parts[1] == "position" || parts[1] == "delta")) {
-        b.kind = parts[1] == "position" ? Binding::Kind::PointerPosition : Binding::Kind::PointerDelta;
+        if (parts[1] == "left")
+            b.button = MouseButton::Left;
+        else if (parts[1] == "right")
+            b.button = MouseButton::Right;
+        else if (parts[1] == "middle")
+            b.button = MouseButton::Middle;
+        else
+            return fail("names no mouse button");
+    } else if (device == "pointer" && parts.size() == 2 &&
+               (parts[1] == "position" || parts[1] == "delta")) {
+        b.kind =
+            parts[1] == "position" ? Binding::Kind::PointerPosition : Binding::Kind::PointerDelta;
     } else if (device == "touch" && parts.size() == 3 && parts[2] == "position") {
         b.kind = Binding::Kind::TouchPosition;
         try {
@@ -63,7 +70,8 @@ bool InputAction::AddBinding(const std::string& path, std::string* error) {
             return fail("needs a touch index");
         }
         if (b.touch < 0) return fail("needs a touch index");
-    } else if (device == "keys2d" && parts.size() == 2 && (parts[1] == "wasd" || parts[1] == "arrows")) {
+    } else if (device == "keys2d" && parts.size() == 2 &&
+               (parts[1] == "wasd" || parts[1] == "arrows")) {
         b.kind = Binding::Kind::Keys2D;
         const bool wasd = parts[1] == "wasd";
         b.keys[0] = wasd ? KeyCode::W : KeyCode::UpArrow;
@@ -170,49 +178,33 @@ void InputAction::Evaluate(const InputSystem& input) {
         }
     }
     const Vector2 previous = value_;
-    switch (type_) {
-        case InputActionType::Button:
-            if (actuated && !active_) {
-                value_ = value;
-                active_ = true;
-                Raise(started, InputActionPhase::Started);
-                Raise(performed, InputActionPhase::Performed);
-                triggered_ = true;
-            } else if (!actuated && active_) {
-                value_ = {};
-                active_ = false;
-                Raise(canceled, InputActionPhase::Canceled);
-                phase_ = InputActionPhase::Waiting;
-            } else {
-                value_ = actuated ? value : Vector2();
-            }
-            break;
-        case InputActionType::Value:
-            if (actuated && !active_) {
-                value_ = value;
-                active_ = true;
-                Raise(started, InputActionPhase::Started);
-                Raise(performed, InputActionPhase::Performed);
-                triggered_ = true;
-            } else if (actuated && value != previous) {
-                value_ = value;
-                Raise(performed, InputActionPhase::Performed);
-                triggered_ = true;
-            } else if (!actuated && active_) {
-                value_ = {};
-                active_ = false;
-                Raise(canceled, InputActionPhase::Canceled);
-                phase_ = InputActionPhase::Waiting;
-            }
-            break;
-        case InputActionType::PassThrough:
-            active_ = actuated;
-            if (actuated && value != previous) {
-                value_ = value;
-                Raise(performed, InputActionPhase::Performed);
-                triggered_ = true;
-            }
-            break;
+    if (type_ == InputActionType::PassThrough) {
+        active_ = actuated;
+        if (actuated && value != previous) {
+            value_ = value;
+            Raise(performed, InputActionPhase::Performed);
+            triggered_ = true;
+        }
+        return;
+    }
+    if (actuated && !active_) {
+        value_ = value;
+        active_ = true;
+        Raise(started, InputActionPhase::Started);
+        Raise(performed, InputActionPhase::Performed);
+        triggered_ = true;
+    } else if (!actuated && active_) {
+        value_ = {};
+        active_ = false;
+        Raise(canceled, InputActionPhase::Canceled);
+        phase_ = InputActionPhase::Waiting;
+    } else if (actuated && value != previous) {
+        value_ = value;
+        // A held button follows its value quietly; a value action reports every change.
+        if (type_ == InputActionType::Value) {
+            Raise(performed, InputActionPhase::Performed);
+            triggered_ = true;
+        }
     }
 }
 

@@ -12,8 +12,8 @@ namespace engine {
 class InputSystem;
 
 enum class InputActionType {
-    Value = 0,       // started when it leaves zero, performed on every change, canceled back at zero
-    Button = 1,      // started and performed on press, canceled on release
+    Value = 0,   // started when it leaves zero, performed on every change, canceled back at zero
+    Button = 1,  // started and performed on press, canceled on release
     PassThrough = 2  // performed on every change
 };
 
@@ -89,7 +89,15 @@ public:
 
 private:
     struct Binding {
-        enum class Kind { Key, Mouse, PointerPosition, PointerDelta, TouchPosition, Keys2D, Axes } kind;
+        enum class Kind {
+            Key,
+            Mouse,
+            PointerPosition,
+            PointerDelta,
+            TouchPosition,
+            Keys2D,
+            Axes
+        } kind;
         KeyCode keys[4] = {};
         MouseButton button = MouseButton::Left;
         int touch = 0;

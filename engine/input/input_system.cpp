@@ -15,11 +15,16 @@ namespace engine {
 
 const char* TouchPhaseName(TouchPhase phase) {
     switch (phase) {
-        case TouchPhase::Began: return "Began";
-        case TouchPhase::Moved: return "Moved";
-        case TouchPhase::Stationary: return "Stationary";
-        case TouchPhase::Ended: return "Ended";
-        case TouchPhase::Canceled: return "Canceled";
+        case TouchPhase::Began:
+            return "Began";
+        case TouchPhase::Moved:
+            return "Moved";
+        case TouchPhase::Stationary:
+            return "Stationary";
+        case TouchPhase::Ended:
+            return "Ended";
+        case TouchPhase::Canceled:
+            return "Canceled";
     }
     return "?";
 }
@@ -41,8 +46,10 @@ InputAxis KeyAxis(std::string name, std::vector<KeyCode> positive, std::vector<K
 }  // namespace
 
 InputSystem::InputSystem(Scene&) {
-    axes_.push_back(KeyAxis("Horizontal", {KeyCode::D, KeyCode::RightArrow}, {KeyCode::A, KeyCode::LeftArrow}));
-    axes_.push_back(KeyAxis("Vertical", {KeyCode::W, KeyCode::UpArrow}, {KeyCode::S, KeyCode::DownArrow}));
+    axes_.push_back(
+        KeyAxis("Horizontal", {KeyCode::D, KeyCode::RightArrow}, {KeyCode::A, KeyCode::LeftArrow}));
+    axes_.push_back(
+        KeyAxis("Vertical", {KeyCode::W, KeyCode::UpArrow}, {KeyCode::S, KeyCode::DownArrow}));
     axes_.push_back(KeyAxis("Jump", {KeyCode::Space}, {}));
 }
 
@@ -177,7 +184,8 @@ void InputSystem::ApplyMouse(const InputEvent& e) {
     }
     if (e.type == InputEvent::Type::MouseMove) return;
     const size_t b = Index(e.button);
-    const bool touchy = mouseEmulatesTouches && !realTouchesActive() && e.button != MouseButton::Middle;
+    const bool touchy =
+        mouseEmulatesTouches && !realTouchesActive() && e.button != MouseButton::Middle;
     if (e.type == InputEvent::Type::MouseDown) {
         if (held_[b]) return;
         held_[b] = pressed_[b] = true;
@@ -228,7 +236,8 @@ void InputSystem::Apply(const InputEvent& e) {
                 BeginTouch(0, wheel_.center - Vector2(wheel_.radius, 0));
                 BeginTouch(1, wheel_.center + Vector2(wheel_.radius, 0));
             }
-            wheel_.target = std::clamp(wheel_.target * std::pow(wheelPinchFactor, e.wheel), 8.0f, 4000.0f);
+            wheel_.target =
+                std::clamp(wheel_.target * std::pow(wheelPinchFactor, e.wheel), 8.0f, 4000.0f);
             wheel_.idleFrames = 0;
             break;
         }
@@ -256,7 +265,8 @@ void InputSystem::Apply(const InputEvent& e) {
             break;
         }
         case T::FingerMove:
-            if (auto it = fingers_.find(e.finger); it != fingers_.end()) MoveTouch(it->second, e.position);
+            if (auto it = fingers_.find(e.finger); it != fingers_.end())
+                MoveTouch(it->second, e.position);
             break;
         case T::FingerUp:
         case T::FingerCancel:
@@ -288,7 +298,8 @@ void InputSystem::StepWheelPinch() {
     const float diff = wheel_.target - wheel_.radius;
     if (std::fabs(diff) > 0.5f) {
         const float step = std::max(4.0f, std::fabs(diff) * 0.35f);
-        wheel_.radius = std::fabs(diff) <= step ? wheel_.target : wheel_.radius + (diff > 0 ? step : -step);
+        wheel_.radius =
+            std::fabs(diff) <= step ? wheel_.target : wheel_.radius + (diff > 0 ? step : -step);
         MoveTouch(0, wheel_.center - Vector2(wheel_.radius, 0));
         MoveTouch(1, wheel_.center + Vector2(wheel_.radius, 0));
         wheel_.idleFrames = 0;
@@ -318,7 +329,9 @@ bool InputSystem::FeedSdl(const SDL_Event& ev) {
         return Vector2(x * scaleX, sh - 1 - y * scaleY);
     };
     auto button = [](Uint8 b) {
-        return b == SDL_BUTTON_RIGHT ? MouseButton::Right : b == SDL_BUTTON_MIDDLE ? MouseButton::Middle : MouseButton::Left;
+        return b == SDL_BUTTON_RIGHT    ? MouseButton::Right
+               : b == SDL_BUTTON_MIDDLE ? MouseButton::Middle
+                                        : MouseButton::Left;
     };
     switch (ev.type) {
         case SDL_MOUSEMOTION:
@@ -339,7 +352,8 @@ bool InputSystem::FeedSdl(const SDL_Event& ev) {
         case SDL_MOUSEWHEEL:
             if (ev.wheel.which == SDL_TOUCH_MOUSEID) return false;
             e.type = T::Wheel;
-            e.wheel = ev.wheel.preciseY * (ev.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f);
+            e.wheel =
+                ev.wheel.preciseY * (ev.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f);
             e.position = mouse_;
             break;
         case SDL_KEYDOWN:
@@ -353,7 +367,9 @@ bool InputSystem::FeedSdl(const SDL_Event& ev) {
         case SDL_FINGERMOTION:
         case SDL_FINGERUP:
             if (ev.tfinger.touchId == SDL_MOUSE_TOUCHID) return false;
-            e.type = ev.type == SDL_FINGERDOWN ? T::FingerDown : ev.type == SDL_FINGERUP ? T::FingerUp : T::FingerMove;
+            e.type = ev.type == SDL_FINGERDOWN ? T::FingerDown
+                     : ev.type == SDL_FINGERUP ? T::FingerUp
+                                               : T::FingerMove;
             e.finger = static_cast<int64_t>(ev.tfinger.fingerId);
             e.position = {ev.tfinger.x * sw, (1.0f - ev.tfinger.y) * sh};
             break;

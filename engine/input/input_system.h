@@ -26,9 +26,9 @@ class Scene;
 //
 // Touches come from real fingers when a touch screen reports them (SDL's mouse events made from
 // touches, and touches made from the mouse, are dropped). Otherwise the mouse stands in: the left
-// button is touch 0; a right-button drag adds touch 1 mirrored about the press point (touch 0 follows
-// the pointer), so pinches can be made; the wheel makes a short pinch of two touches about the
-// pointer moving apart (wheel up) or together.
+// button is touch 0; a right-button drag adds touch 1 mirrored about the press point (touch 0
+// follows the pointer), so pinches can be made; the wheel makes a short pinch of two touches about
+// the pointer moving apart (wheel up) or together.
 class InputSystem : public SceneSystem {
 public:
     explicit InputSystem(Scene& scene);
@@ -62,7 +62,8 @@ public:
     bool anyKey() const { return keys_.any() || held_[0] || held_[1] || held_[2]; }
     bool anyKeyDown() const { return keysDown_.any() || pressed_[0] || pressed_[1] || pressed_[2]; }
     // Smoothed and raw values of a named axis ("Horizontal", "Vertical", "Jump", "Mouse X",
-    // "Mouse Y", "Mouse ScrollWheel", or one added with SetAxis); 0 (reported once) for unknown names.
+    // "Mouse Y", "Mouse ScrollWheel", or one added with SetAxis); 0 (reported once) for unknown
+    // names.
     float axis(std::string_view name) const;
     float axisRaw(std::string_view name) const;
     void SetAxis(const InputAxis& axis);
@@ -76,7 +77,7 @@ public:
 
     // Desktop pointer mapping.
     bool mouseEmulatesTouches = true;
-    float wheelPinchRadius = 100;  // pixels from the pointer to each pinch finger at the start
+    float wheelPinchRadius = 100;    // pixels from the pointer to each pinch finger at the start
     float wheelPinchFactor = 1.25f;  // distance factor per wheel notch
 
 private:

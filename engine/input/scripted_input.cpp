@@ -11,6 +11,24 @@ InputEvent Make(InputEvent::Type type, const Vector2& position = {}) {
     e.position = position;
     return e;
 }
+
+InputEvent Button(InputEvent::Type type, MouseButton button, const Vector2& position) {
+    InputEvent e = Make(type, position);
+    e.button = button;
+    return e;
+}
+
+InputEvent Key(InputEvent::Type type, KeyCode key) {
+    InputEvent e = Make(type);
+    e.key = key;
+    return e;
+}
+
+InputEvent Finger(InputEvent::Type type, int64_t finger, const Vector2& position) {
+    InputEvent e = Make(type, position);
+    e.finger = finger;
+    return e;
+}
 }  // namespace
 
 ScriptedInput& ScriptedInput::Push(const InputEvent& event) {
@@ -28,15 +46,11 @@ ScriptedInput& ScriptedInput::MouseMove(const Vector2& position) {
 }
 
 ScriptedInput& ScriptedInput::MouseDown(MouseButton button, const Vector2& position) {
-    InputEvent e = Make(InputEvent::Type::MouseDown, position);
-    e.button = button;
-    return Push(e);
+    return Push(Button(InputEvent::Type::MouseDown, button, position));
 }
 
 ScriptedInput& ScriptedInput::MouseUp(MouseButton button, const Vector2& position) {
-    InputEvent e = Make(InputEvent::Type::MouseUp, position);
-    e.button = button;
-    return Push(e);
+    return Push(Button(InputEvent::Type::MouseUp, button, position));
 }
 
 ScriptedInput& ScriptedInput::Wheel(float notches, const Vector2& position) {
@@ -46,33 +60,23 @@ ScriptedInput& ScriptedInput::Wheel(float notches, const Vector2& position) {
 }
 
 ScriptedInput& ScriptedInput::KeyDown(KeyCode key) {
-    InputEvent e = Make(InputEvent::Type::KeyDown);
-    e.key = key;
-    return Push(e);
+    return Push(Key(InputEvent::Type::KeyDown, key));
 }
 
 ScriptedInput& ScriptedInput::KeyUp(KeyCode key) {
-    InputEvent e = Make(InputEvent::Type::KeyUp);
-    e.key = key;
-    return Push(e);
+    return Push(Key(InputEvent::Type::KeyUp, key));
 }
 
 ScriptedInput& ScriptedInput::FingerDown(int64_t finger, const Vector2& position) {
-    InputEvent e = Make(InputEvent::Type::FingerDown, position);
-    e.finger = finger;
-    return Push(e);
+    return Push(Finger(InputEvent::Type::FingerDown, finger, position));
 }
 
 ScriptedInput& ScriptedInput::FingerMove(int64_t finger, const Vector2& position) {
-    InputEvent e = Make(InputEvent::Type::FingerMove, position);
-    e.finger = finger;
-    return Push(e);
+    return Push(Finger(InputEvent::Type::FingerMove, finger, position));
 }
 
 ScriptedInput& ScriptedInput::FingerUp(int64_t finger, const Vector2& position) {
-    InputEvent e = Make(InputEvent::Type::FingerUp, position);
-    e.finger = finger;
-    return Push(e);
+    return Push(Finger(InputEvent::Type::FingerUp, finger, position));
 }
 
 ScriptedInput& ScriptedInput::KeyPress(KeyCode key) {
@@ -83,10 +87,12 @@ ScriptedInput& ScriptedInput::Click(const Vector2& position, MouseButton button)
     return MouseMove(position).MouseDown(button, position).Wait(1).MouseUp(button, position);
 }
 
-ScriptedInput& ScriptedInput::Drag(MouseButton button, const Vector2& from, const Vector2& to, int steps) {
+ScriptedInput& ScriptedInput::Drag(MouseButton button, const Vector2& from, const Vector2& to,
+                                   int steps) {
     MouseMove(from).MouseDown(button, from);
     steps = std::max(1, steps);
-    for (int i = 1; i <= steps; ++i) Wait(1).MouseMove(Vector2::Lerp(from, to, static_cast<float>(i) / steps));
+    for (int i = 1; i <= steps; ++i)
+        Wait(1).MouseMove(Vector2::Lerp(from, to, static_cast<float>(i) / steps));
     return Wait(1).MouseUp(button, to);
 }
 

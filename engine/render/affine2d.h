@@ -12,12 +12,14 @@ struct Affine2D {
     static Affine2D Identity() { return {}; }
     // Scales, then rotates (degrees, counter-clockwise), then moves.
     static Affine2D TRS(const Vector2& translation, float degrees, const Vector2& scale);
-    Vector2 Apply(const Vector2& p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
+    Vector2 Apply(const Vector2& p) const {
+        return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty};
+    }
 };
 
 // (m * n) applies n first.
 inline Affine2D operator*(const Affine2D& m, const Affine2D& n) {
-    return {m.a * n.a + m.c * n.b, m.b * n.a + m.d * n.b, m.a * n.c + m.c * n.d,
+    return {m.a * n.a + m.c * n.b, m.b * n.a + m.d * n.b,          m.a * n.c + m.c * n.d,
             m.b * n.c + m.d * n.d, m.a * n.tx + m.c * n.ty + m.tx, m.b * n.tx + m.d * n.ty + m.ty};
 }
 

@@ -38,8 +38,8 @@ public:
     Rect rect{0, 0, 1, 1};  // viewport, normalised screen fractions
     Color backgroundColor{0.19f, 0.3f, 0.47f, 1};
     CameraClearFlags clearFlags = CameraClearFlags::SolidColor;
-    float depth = 0;        // cameras draw in increasing depth
-    int cullingMask = -1;   // layers drawn (bit per layer)
+    float depth = 0;       // cameras draw in increasing depth
+    int cullingMask = -1;  // layers drawn (bit per layer)
     // Raised after this camera has drawn, before the post-render handlers of its object.
     Event<Camera&> onPostRender;
 

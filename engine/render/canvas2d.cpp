@@ -26,7 +26,8 @@ SDL_FPoint Canvas2D::Device(const Vector2& p) const {
 }
 
 void Canvas2D::FillRect(const Rect& r, const Color& color) {
-    const Vector2 corners[4] = {{r.xMin(), r.yMin()}, {r.xMax(), r.yMin()}, {r.xMax(), r.yMax()}, {r.xMin(), r.yMax()}};
+    const Vector2 corners[4] = {
+        {r.xMin(), r.yMin()}, {r.xMax(), r.yMin()}, {r.xMax(), r.yMax()}, {r.xMin(), r.yMax()}};
     FillQuad(corners, color);
 }
 
@@ -34,30 +35,36 @@ void Canvas2D::FillQuad(const Vector2 (&corners)[4], const Color& color) {
     DrawQuad(*Texture::White(), corners, Rect(0, 0, 1, 1), color);
 }
 
-void Canvas2D::DrawQuad(const Texture& texture, const Vector2 (&corners)[4], const Rect& texRect, const Color& color) {
+void Canvas2D::DrawQuad(const Texture& texture, const Vector2 (&corners)[4], const Rect& texRect,
+                        const Color& color) {
     Rect r = texRect;
-    if (r.width == 0 || r.height == 0) r = Rect(0, 0, static_cast<float>(texture.width()), static_cast<float>(texture.height()));
+    if (r.width == 0 || r.height == 0)
+        r = Rect(0, 0, static_cast<float>(texture.width()), static_cast<float>(texture.height()));
     const float tw = static_cast<float>(texture.width()), th = static_cast<float>(texture.height());
-    const float u0 = r.x / tw, u1 = (r.x + r.width) / tw, vTop = r.y / th, vBottom = (r.y + r.height) / th;
+    const float u0 = r.x / tw, u1 = (r.x + r.width) / tw, vTop = r.y / th,
+                vBottom = (r.y + r.height) / th;
     const SDL_FPoint uv[4] = {{u0, vBottom}, {u1, vBottom}, {u1, vTop}, {u0, vTop}};
-    const SDL_FPoint points[4] = {Device(corners[0]), Device(corners[1]), Device(corners[2]), Device(corners[3])};
+    const SDL_FPoint points[4] = {Device(corners[0]), Device(corners[1]), Device(corners[2]),
+                                  Device(corners[3])};
     batch_.AddQuad(&texture, points, uv, color);
 }
 
 void Canvas2D::DrawTexture(const Texture& texture, const Rect& d, const Color& color) {
-    const Vector2 corners[4] = {{d.xMin(), d.yMin()}, {d.xMax(), d.yMin()}, {d.xMax(), d.yMax()}, {d.xMin(), d.yMax()}};
+    const Vector2 corners[4] = {
+        {d.xMin(), d.yMin()}, {d.xMax(), d.yMin()}, {d.xMax(), d.yMax()}, {d.xMin(), d.yMax()}};
     DrawQuad(texture, corners, Rect(), color);
 }
 
-void Canvas2D::DrawSprite(const Sprite& sprite, const Rect& d, const Color& color, float degrees, const Vector2& pivot,
-                          bool flipX, bool flipY) {
+void Canvas2D::DrawSprite(const Sprite& sprite, const Rect& d, const Color& color, float degrees,
+                          const Vector2& pivot, bool flipX, bool flipY) {
     const Vector2 origin{d.x + d.width * pivot.x, d.y + d.height * pivot.y};
     float x0 = d.xMin() - origin.x, x1 = d.xMax() - origin.x;
     float y0 = d.yMin() - origin.y, y1 = d.yMax() - origin.y;
     if (flipX) std::swap(x0, x1);
     if (flipY) std::swap(y0, y1);
     const Affine2D turn = Affine2D::TRS(origin, degrees, {1, 1});
-    const Vector2 corners[4] = {turn.Apply({x0, y0}), turn.Apply({x1, y0}), turn.Apply({x1, y1}), turn.Apply({x0, y1})};
+    const Vector2 corners[4] = {turn.Apply({x0, y0}), turn.Apply({x1, y0}), turn.Apply({x1, y1}),
+                                turn.Apply({x0, y1})};
     DrawQuad(*sprite.texture(), corners, sprite.rect(), color);
 }
 

@@ -32,12 +32,14 @@ public:
     // Corners in order bottom-left, bottom-right, top-right, top-left.
     void FillQuad(const Vector2 (&corners)[4], const Color& color);
     // `texRect` in texture pixels (top-left origin); the whole texture when its size is zero.
-    void DrawQuad(const Texture& texture, const Vector2 (&corners)[4], const Rect& texRect, const Color& color);
+    void DrawQuad(const Texture& texture, const Vector2 (&corners)[4], const Rect& texRect,
+                  const Color& color);
     void DrawTexture(const Texture& texture, const Rect& dest, const Color& color = Color::White());
     // The sprite stretched over `dest`, turned by `degrees` about the point of `dest` at `pivot`
     // (normalised within it).
-    void DrawSprite(const Sprite& sprite, const Rect& dest, const Color& color = Color::White(), float degrees = 0,
-                    const Vector2& pivot = {0.5f, 0.5f}, bool flipX = false, bool flipY = false);
+    void DrawSprite(const Sprite& sprite, const Rect& dest, const Color& color = Color::White(),
+                    float degrees = 0, const Vector2& pivot = {0.5f, 0.5f}, bool flipX = false,
+                    bool flipY = false);
     void DrawLine(const Vector2& from, const Vector2& to, const Color& color, float width = 1);
     // Text laid out in `box` by the style's alignment (and wrapped at its width when asked).
     void DrawText(std::string_view text, const Rect& box, const TextStyle& style);

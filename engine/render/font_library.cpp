@@ -42,7 +42,8 @@ uint32_t NextCodepoint(std::string_view s, size_t& i) {
     int extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 0;
     uint32_t cp = extra == 3 ? c & 0x07 : extra == 2 ? c & 0x0F : extra == 1 ? c & 0x1F : c;
     ++i;
-    for (int k = 0; k < extra && i < s.size(); ++k, ++i) cp = (cp << 6) | (static_cast<unsigned char>(s[i]) & 0x3F);
+    for (int k = 0; k < extra && i < s.size(); ++k, ++i)
+        cp = (cp << 6) | (static_cast<unsigned char>(s[i]) & 0x3F);
     return cp;
 }
 
@@ -87,8 +88,9 @@ bool FontLibrary::HasCjkFont() {
 bool FontLibrary::NeedsCjk(std::string_view utf8) {
     for (size_t i = 0; i < utf8.size();) {
         const uint32_t cp = NextCodepoint(utf8, i);
-        if ((cp >= 0x2E80 && cp <= 0x9FFF) || (cp >= 0xAC00 && cp <= 0xD7AF) || (cp >= 0xF900 && cp <= 0xFAFF) ||
-            (cp >= 0xFF00 && cp <= 0xFFEF) || (cp >= 0x20000 && cp <= 0x2FA1F))
+        if ((cp >= 0x2E80 && cp <= 0x9FFF) || (cp >= 0xAC00 && cp <= 0xD7AF) ||
+            (cp >= 0xF900 && cp <= 0xFAFF) || (cp >= 0xFF00 && cp <= 0xFFEF) ||
+            (cp >= 0x20000 && cp <= 0x2FA1F))
             return true;
     }
     return false;
@@ -120,7 +122,8 @@ Vector2 FontLibrary::Measure(std::string_view text, int pixelSize, int wrapWidth
     return {static_cast<float>(widest), static_cast<float>(lines * TTF_FontLineSkip(font))};
 }
 
-SDL_Surface* FontLibrary::Render(std::string_view text, int pixelSize, int wrapWidth, HorizontalAlign align) {
+SDL_Surface* FontLibrary::Render(std::string_view text, int pixelSize, int wrapWidth,
+                                 HorizontalAlign align) {
     if (text.empty()) return nullptr;
     TTF_Font* font = Get(pixelSize, NeedsCjk(text));
     if (!font) return nullptr;
@@ -129,8 +132,9 @@ SDL_Surface* FontLibrary::Render(std::string_view text, int pixelSize, int wrapW
                                                           : TTF_WRAPPED_ALIGN_LEFT;
     TTF_SetFontWrappedAlign(font, wrapped);
     const std::string copy(text);
-    SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, copy.c_str(), SDL_Color{255, 255, 255, 255},
-                                                          static_cast<Uint32>(std::max(0, wrapWidth)));
+    SDL_Surface* surface =
+        TTF_RenderUTF8_Blended_Wrapped(font, copy.c_str(), SDL_Color{255, 255, 255, 255},
+                                       static_cast<Uint32>(std::max(0, wrapWidth)));
     if (!surface) Log::Error(Str("text could not be set: ", TTF_GetError()));
     return surface;
 }

@@ -25,7 +25,8 @@ public:
     static Vector2 Measure(std::string_view text, int pixelSize, int wrapWidth = 0);
     // White text on transparent (tinted when drawn); null for empty text or no face. The caller
     // frees the surface.
-    static SDL_Surface* Render(std::string_view text, int pixelSize, int wrapWidth, HorizontalAlign align);
+    static SDL_Surface* Render(std::string_view text, int pixelSize, int wrapWidth,
+                               HorizontalAlign align);
     // Closes every open face (tests, shutdown).
     static void CloseAll();
 };

@@ -25,8 +25,8 @@ void GeometryBatch::Switch(const Texture* texture) {
     }
 }
 
-void GeometryBatch::AddQuad(const Texture* texture, const SDL_FPoint (&points)[4], const SDL_FPoint (&uv)[4],
-                            const Color& color) {
+void GeometryBatch::AddQuad(const Texture* texture, const SDL_FPoint (&points)[4],
+                            const SDL_FPoint (&uv)[4], const Color& color) {
     if (color.a <= 0) return;
     Switch(texture);
     const int base = static_cast<int>(vertices_.size());
@@ -51,8 +51,8 @@ void GeometryBatch::Flush() {
     }
     SDL_Texture* device = texture_ ? texture_->DeviceTexture(renderer_, serial_) : nullptr;
     if (!texture_ || device) {
-        SDL_RenderGeometry(renderer_, device, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
-                           static_cast<int>(indices_.size()));
+        SDL_RenderGeometry(renderer_, device, vertices_.data(), static_cast<int>(vertices_.size()),
+                           indices_.data(), static_cast<int>(indices_.size()));
         ++drawCalls_;
     }
     vertices_.clear();

@@ -22,7 +22,8 @@ public:
     void AddQuad(const Texture* texture, const SDL_FPoint (&points)[4], const SDL_FPoint (&uv)[4],
                  const Color& color);
     // Triangles with their own colours; `indices` refer to `vertices`.
-    void AddTriangles(const Texture* texture, std::span<const SDL_Vertex> vertices, std::span<const int> indices);
+    void AddTriangles(const Texture* texture, std::span<const SDL_Vertex> vertices,
+                      std::span<const int> indices);
     // Draws what is queued. Call before any other drawing on the renderer (clip changes, lines).
     void Flush();
     SDL_Renderer* renderer() const { return renderer_; }

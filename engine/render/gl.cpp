@@ -44,13 +44,15 @@ bool ToScreen(const Vector4& clip, Vector2& out) {
     if (clip.w <= 1e-6f) return false;
     const GLState& s = S();
     const float nx = clip.x / clip.w, ny = clip.y / clip.w;
-    out = {s.viewport.x + (nx + 1) * 0.5f * s.viewport.width, s.viewport.y + (ny + 1) * 0.5f * s.viewport.height};
+    out = {s.viewport.x + (nx + 1) * 0.5f * s.viewport.width,
+           s.viewport.y + (ny + 1) * 0.5f * s.viewport.height};
     return true;
 }
 
 void Segment(const GLState::Vertex& a, const GLState::Vertex& b) {
     Vector2 p, q;
-    if (ToScreen(a.clip, p) && ToScreen(b.clip, q)) S().canvas->DrawLine(p, q, a.color, S().lineWidth);
+    if (ToScreen(a.clip, p) && ToScreen(b.clip, q))
+        S().canvas->DrawLine(p, q, a.color, S().lineWidth);
 }
 
 void Triangle(const GLState::Vertex& a, const GLState::Vertex& b, const GLState::Vertex& c) {

@@ -13,7 +13,8 @@ class Canvas2D;
 
 // Immediate drawing after a camera has rendered (from PostRenderHandler::OnPostRender or a camera's
 // onPostRender event). The matrix starts as the camera's view-projection, so vertices are world
-// points; LoadOrtho maps 0..1 onto the camera's viewport. Calls outside a post-render pass are ignored.
+// points; LoadOrtho maps 0..1 onto the camera's viewport. Calls outside a post-render pass are
+// ignored.
 class GL {
 public:
     enum Mode { LINES, LINE_STRIP, TRIANGLES, QUADS };

@@ -9,15 +9,19 @@ template <class List>
 auto FindNamed(List& list, std::string_view name) {
     return std::find_if(list.begin(), list.end(), [&](const auto& e) { return e.name == name; });
 }
+template <class List, class V>
+void SetNamed(List& list, std::string_view name, const V& value) {
+    auto it = FindNamed(list, name);
+    if (it != list.end()) {
+        it->value = value;
+    } else {
+        list.push_back({std::string(name), value});
+    }
+}
 }  // namespace
 
 void Material::SetFloat(std::string_view name, float value) {
-    auto it = FindNamed(floats, name);
-    if (it != floats.end()) {
-        it->value = value;
-    } else {
-        floats.push_back({std::string(name), value});
-    }
+    SetNamed(floats, name, value);
 }
 
 float Material::GetFloat(std::string_view name) const {
@@ -30,12 +34,7 @@ bool Material::HasFloat(std::string_view name) const {
 }
 
 void Material::SetColor(std::string_view name, const Color& value) {
-    auto it = FindNamed(colors, name);
-    if (it != colors.end()) {
-        it->value = value;
-    } else {
-        colors.push_back({std::string(name), value});
-    }
+    SetNamed(colors, name, value);
 }
 
 Color Material::GetColor(std::string_view name) const {

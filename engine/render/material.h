@@ -21,8 +21,8 @@ struct MaterialColor {
 };
 
 // An extra sprite drawn over the base sprite with the same placement. It shows while `keyword` is
-// enabled (always when empty); a named `floatProperty` scales its alpha (clamped to 0..1; a float that
-// was never set counts as 1).
+// enabled (always when empty); a named `floatProperty` scales its alpha (clamped to 0..1; a float
+// that was never set counts as 1).
 struct MaterialOverlay {
     std::shared_ptr<Sprite> sprite;
     std::string keyword;
@@ -30,8 +30,9 @@ struct MaterialOverlay {
     Color color;
 };
 
-// Per-renderer drawing properties: named floats and colours, enabled keywords, and the overlays they
-// select. The colour property named `colorProperty` tints the whole drawing (base and overlays).
+// Per-renderer drawing properties: named floats and colours, enabled keywords, and the overlays
+// they select. The colour property named `colorProperty` tints the whole drawing (base and
+// overlays).
 class Material {
 public:
     void SetFloat(std::string_view name, float value);

@@ -46,7 +46,8 @@ void Mesh::RecalculateNormals() {
     normals.assign(vertices.size(), Vector3::Zero());
     for (size_t t = 0; t + 2 < triangles.size(); t += 3) {
         const int a = triangles[t], b = triangles[t + 1], c = triangles[t + 2];
-        if (a < 0 || b < 0 || c < 0 || static_cast<size_t>(std::max({a, b, c})) >= vertices.size()) continue;
+        if (a < 0 || b < 0 || c < 0 || static_cast<size_t>(std::max({a, b, c})) >= vertices.size())
+            continue;
         const Vector3 n = Vector3::Cross(vertices[b] - vertices[a], vertices[c] - vertices[a]);
         normals[a] += n;
         normals[b] += n;
@@ -58,11 +59,14 @@ void Mesh::RecalculateNormals() {
 std::string Mesh::Validate() const {
     const size_t n = vertices.size();
     if (!uv.empty() && uv.size() != n) return "uv count differs from the vertex count";
-    if (!normals.empty() && normals.size() != n) return "normal count differs from the vertex count";
-    if (!tangents.empty() && tangents.size() != n) return "tangent count differs from the vertex count";
+    if (!normals.empty() && normals.size() != n)
+        return "normal count differs from the vertex count";
+    if (!tangents.empty() && tangents.size() != n)
+        return "tangent count differs from the vertex count";
     if (triangles.size() % 3 != 0) return "triangle index count is not a multiple of 3";
     for (int i : triangles)
-        if (i < 0 || static_cast<size_t>(i) >= n) return "triangle index " + std::to_string(i) + " out of range";
+        if (i < 0 || static_cast<size_t>(i) >= n)
+            return "triangle index " + std::to_string(i) + " out of range";
     return {};
 }
 
@@ -125,22 +129,13 @@ std::string Mesh::NameForTemplate(const std::shared_ptr<Mesh>& mesh) {
     return Names().NameFor(mesh, mesh->name);
 }
 
-bool ReadField(const nlohmann::json& j, std::shared_ptr<Mesh>& out, FieldReader&, std::string& error) {
-    if (j.is_null()) {
-        out.reset();
-        return true;
-    }
-    if (!j.is_string()) {
-        error = "expected a mesh name, got " + j.dump();
-        return false;
-    }
-    out = Mesh::Resolve(j.get<std::string>());
-    return true;
+bool ReadField(const nlohmann::json& j, std::shared_ptr<Mesh>& out, FieldReader&,
+               std::string& error) {
+    return ReadNamedAsset(j, out, "mesh", error);
 }
 
 nlohmann::json WriteField(const std::shared_ptr<Mesh>& value, FieldWriter&) {
-    if (!value) return nullptr;
-    return Mesh::NameForTemplate(value);
+    return WriteNamedAsset(value);
 }
 
 }  // namespace engine

@@ -57,7 +57,8 @@ private:
     Bounds bounds_;
 };
 
-bool ReadField(const nlohmann::json& j, std::shared_ptr<Mesh>& out, FieldReader& reader, std::string& error);
+bool ReadField(const nlohmann::json& j, std::shared_ptr<Mesh>& out, FieldReader& reader,
+               std::string& error);
 nlohmann::json WriteField(const std::shared_ptr<Mesh>& value, FieldWriter& writer);
 
 }  // namespace engine

@@ -9,7 +9,8 @@ namespace engine {
 Vector3 MeshRenderer::lightDirection = Vector3(0.3f, -0.5f, -0.8f).Normalized();
 float MeshRenderer::ambient = 0.35f;
 
-void MeshRenderer::CollectTriangles(const CameraProjection& projection, std::vector<MeshTriangle>& out) const {
+void MeshRenderer::CollectTriangles(const CameraProjection& projection,
+                                    std::vector<MeshTriangle>& out) const {
     const MeshFilter* filter = GetComponent<MeshFilter>();
     if (!filter || !filter->mesh) return;
     const Mesh& mesh = *filter->mesh;
@@ -41,8 +42,10 @@ void MeshRenderer::CollectTriangles(const CameraProjection& projection, std::vec
         Color shade = base;
         if (shading == MeshShading::Flat) {
             const Vector3 normal =
-                Vector3::Cross(world[idx[1]] - world[idx[0]], world[idx[2]] - world[idx[0]]).Normalized();
-            const float light = ambient + (1 - ambient) * std::max(0.0f, Vector3::Dot(normal, toLight));
+                Vector3::Cross(world[idx[1]] - world[idx[0]], world[idx[2]] - world[idx[0]])
+                    .Normalized();
+            const float light =
+                ambient + (1 - ambient) * std::max(0.0f, Vector3::Dot(normal, toLight));
             shade = Color(base.r * light, base.g * light, base.b * light, base.a);
         }
         MeshTriangle tri;
@@ -60,8 +63,9 @@ void MeshRenderer::CollectTriangles(const CameraProjection& projection, std::vec
 }
 
 void MeshRenderer::DrawSorted(GeometryBatch& batch, std::vector<MeshTriangle>& triangles) {
-    std::stable_sort(triangles.begin(), triangles.end(),
-                     [](const MeshTriangle& x, const MeshTriangle& y) { return x.depth > y.depth; });
+    std::stable_sort(
+        triangles.begin(), triangles.end(),
+        [](const MeshTriangle& x, const MeshTriangle& y) { return x.depth > y.depth; });
     static const int order[3] = {0, 1, 2};
     for (const MeshTriangle& t : triangles) batch.AddTriangles(t.texture, t.vertices, order);
 }

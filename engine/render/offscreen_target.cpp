@@ -36,12 +36,14 @@ private:
 
 }  // namespace
 
-std::unique_ptr<RenderTarget> RenderTarget::CreateOffscreen(int width, int height, std::string* error) {
+std::unique_ptr<RenderTarget> RenderTarget::CreateOffscreen(int width, int height,
+                                                            std::string* error) {
     if (width <= 0 || height <= 0 || width > 16384 || height > 16384) {
         if (error) *error = Str("offscreen size ", width, "x", height, " is out of range");
         return nullptr;
     }
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!surface) {
         if (error) *error = SDL_GetError();
         return nullptr;

@@ -23,7 +23,8 @@ void ParticleSystem::SetCollisionProbe(CollisionProbe probe) {
 
 Random& ParticleSystem::rng() {
     if (!random_) {
-        uint32_t seed = randomSeed != 0 ? static_cast<uint32_t>(randomSeed) : Random::Global().NextUInt();
+        uint32_t seed =
+            randomSeed != 0 ? static_cast<uint32_t>(randomSeed) : Random::Global().NextUInt();
         random_ = std::make_unique<Random>(seed);
     }
     return *random_;
@@ -65,7 +66,8 @@ void ParticleSystem::EmitOne() {
         // An axis out of the plane: a cone around it.
         const float tilt = r.Range(0.0f, spreadAngle);
         const float around = r.Range(0.0f, 360.0f);
-        dir = Quaternion::AngleAxis(around, axis) * (Quaternion::AngleAxis(tilt, Vector3::Right()) * axis);
+        dir = Quaternion::AngleAxis(around, axis) *
+              (Quaternion::AngleAxis(tilt, Vector3::Right()) * axis);
     } else {
         dir = Quaternion::AngleAxis(r.Range(-spreadAngle, spreadAngle), Vector3::Forward()) * axis;
     }
@@ -131,7 +133,8 @@ void ParticleSystem::Simulate(float seconds) {
         p.velocity += gravity * seconds;
         const Vector3 next = p.position + p.velocity * seconds;
         if (probing && p.age < p.lifetime) {
-            Vector2 from = worldSpace ? p.position.xy() : transform()->TransformPoint(p.position).xy();
+            Vector2 from =
+                worldSpace ? p.position.xy() : transform()->TransformPoint(p.position).xy();
             Vector2 to = worldSpace ? next.xy() : transform()->TransformPoint(next).xy();
             ParticleHit hit;
             if (from != to && probe(from, to, hit)) {
@@ -161,7 +164,8 @@ void ParticleSystem::Draw(RenderContext& context) {
         Color c = p.color * tint;
         if (fadeOut) c.a *= 1.0f - life;
         const Vector3 world = worldSpace ? p.position : local.MultiplyPoint3x4(p.position);
-        const Matrix4x4 place = Matrix4x4::TRS(world, Quaternion::Identity(), Vector3(size, size, size));
+        const Matrix4x4 place =
+            Matrix4x4::TRS(world, Quaternion::Identity(), Vector3(size, size, size));
         SpriteRenderer::DrawSpriteQuad(context, *shape, place, false, false, c);
     }
 }

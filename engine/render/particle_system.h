@@ -37,8 +37,9 @@ struct ParticleHit {
 };
 
 // Simple square (or sprite) particles: a rate and bursts per cycle, emitted from the object's
-// position along `direction` (local axes) within `spreadAngle` degrees, with a lifetime, speed, size,
-// start colour and gravity; they fade out over their life. Simulated in Update on scaled time.
+// position along `direction` (local axes) within `spreadAngle` degrees, with a lifetime, speed,
+// size, start colour and gravity; they fade out over their life. Simulated in Update on scaled
+// time.
 class ParticleSystem : public Drawable {
 public:
     float duration = 5;
@@ -80,7 +81,8 @@ public:
     void Simulate(float seconds);
 
     // Tests a particle's path from `from` to `to` in world x/y; set by the physics layer.
-    using CollisionProbe = std::function<bool(const Vector2& from, const Vector2& to, ParticleHit& hit)>;
+    using CollisionProbe =
+        std::function<bool(const Vector2& from, const Vector2& to, ParticleHit& hit)>;
     static void SetCollisionProbe(CollisionProbe probe);
 
     void Awake() override;

@@ -10,15 +10,21 @@
 namespace engine {
 
 void RegisterRenderComponents() {
-    RegisterEnum<CameraClearFlags>("CameraClearFlags", {{"SolidColor", 0}, {"DepthOnly", 1}, {"Nothing", 2}});
-    RegisterEnum<SpriteMaskInteraction>("SpriteMaskInteraction",
-                                        {{"None", 0}, {"VisibleInsideMask", 1}, {"VisibleOutsideMask", 2}});
+    RegisterEnum<CameraClearFlags>("CameraClearFlags",
+                                   {{"SolidColor", 0}, {"DepthOnly", 1}, {"Nothing", 2}});
+    RegisterEnum<SpriteMaskInteraction>(
+        "SpriteMaskInteraction",
+        {{"None", 0}, {"VisibleInsideMask", 1}, {"VisibleOutsideMask", 2}});
     RegisterEnum<MeshShading>("MeshShading", {{"Flat", 0}, {"Unlit", 1}});
     RegisterEnum<HorizontalAlign>("HorizontalAlign", {{"Left", 0}, {"Center", 1}, {"Right", 2}});
     RegisterEnum<VerticalAlign>("VerticalAlign", {{"Top", 0}, {"Middle", 1}, {"Bottom", 2}});
 
-    RegisterRecord<MaterialFloat>("MaterialFloat").Field("name", &MaterialFloat::name).Field("value", &MaterialFloat::value);
-    RegisterRecord<MaterialColor>("MaterialColor").Field("name", &MaterialColor::name).Field("value", &MaterialColor::value);
+    RegisterRecord<MaterialFloat>("MaterialFloat")
+        .Field("name", &MaterialFloat::name)
+        .Field("value", &MaterialFloat::value);
+    RegisterRecord<MaterialColor>("MaterialColor")
+        .Field("name", &MaterialColor::name)
+        .Field("value", &MaterialColor::value);
     RegisterRecord<MaterialOverlay>("MaterialOverlay")
         .Field("sprite", &MaterialOverlay::sprite)
         .Field("keyword", &MaterialOverlay::keyword)
@@ -30,7 +36,9 @@ void RegisterRenderComponents() {
         .Field("keywords", &Material::keywords)
         .Field("overlays", &Material::overlays)
         .Field("colorProperty", &Material::colorProperty);
-    RegisterRecord<ParticleBurst>("ParticleBurst").Field("time", &ParticleBurst::time).Field("count", &ParticleBurst::count);
+    RegisterRecord<ParticleBurst>("ParticleBurst")
+        .Field("time", &ParticleBurst::time)
+        .Field("count", &ParticleBurst::count);
 
     RegisterComponent<Camera>("Camera")
         .Field("orthographic", &Camera::orthographic)

@@ -24,8 +24,10 @@ class RenderTarget {
 public:
     virtual ~RenderTarget();
 
-    static std::unique_ptr<RenderTarget> CreateOffscreen(int width, int height, std::string* error = nullptr);
-    static std::unique_ptr<RenderTarget> CreateWindow(const WindowSettings& settings, std::string* error = nullptr);
+    static std::unique_ptr<RenderTarget> CreateOffscreen(int width, int height,
+                                                         std::string* error = nullptr);
+    static std::unique_ptr<RenderTarget> CreateWindow(const WindowSettings& settings,
+                                                      std::string* error = nullptr);
 
     SDL_Renderer* renderer() const { return renderer_; }
     uint64_t serial() const { return serial_; }

@@ -30,7 +30,8 @@ void CollectTree(Transform* t, std::vector<Drawable*>& out) {
 }
 
 SDL_Rect DeviceRect(const Rect& r, int screenHeight) {
-    const int x0 = static_cast<int>(std::lround(r.xMin())), x1 = static_cast<int>(std::lround(r.xMax()));
+    const int x0 = static_cast<int>(std::lround(r.xMin())),
+              x1 = static_cast<int>(std::lround(r.xMax()));
     const int y0 = static_cast<int>(std::lround(screenHeight - r.yMax()));
     const int y1 = static_cast<int>(std::lround(screenHeight - r.yMin()));
     return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
@@ -104,7 +105,8 @@ void Renderer::RemoveOverlay(OverlayId id) {
     std::erase_if(overlays_, [id](const Overlay& o) { return o.id == id; });
 }
 
-void Renderer::AddDebugLine(const Vector3& from, const Vector3& to, const Color& color, float duration) {
+void Renderer::AddDebugLine(const Vector3& from, const Vector3& to, const Color& color,
+                            float duration) {
     const double until = duration > 0 ? scene_.clock().unscaledTime + duration : -1.0;
     lines_.push_back({from, to, color, until});
 }
@@ -170,9 +172,11 @@ void Renderer::DrawCamera(Camera& camera) {
             d->Draw(context);
             continue;
         }
-        // Every mesh of this sorting group is depth sorted together, drawn where the first one sits.
+        // Every mesh of this sorting group is depth sorted together, drawn where the first one
+        // sits.
         triangles.clear();
-        for (size_t j = i; j < sorted.size() && sorted[j].layer == sorted[i].layer && sorted[j].order == sorted[i].order;
+        for (size_t j = i; j < sorted.size() && sorted[j].layer == sorted[i].layer &&
+                           sorted[j].order == sorted[i].order;
              ++j) {
             if (sorted[j].d && sorted[j].d->isMesh()) {
                 static_cast<MeshRenderer*>(sorted[j].d)->CollectTriangles(projection, triangles);
@@ -185,7 +189,8 @@ void Renderer::DrawCamera(Camera& camera) {
 
     // Post-render callbacks draw over this camera's image.
     Canvas2D canvas(batch_, text_, target_->width(), h);
-    GL::Bind(&canvas, projection.pixelRect, camera.projectionMatrix() * camera.worldToCameraMatrix());
+    GL::Bind(&canvas, projection.pixelRect,
+             camera.projectionMatrix() * camera.worldToCameraMatrix());
     camera.onPostRender.Invoke(camera);
     std::vector<Component*> handlers;
     for (const auto& c : camera.gameObject()->components()) handlers.push_back(c.get());
@@ -208,7 +213,9 @@ void Renderer::DrawDebugLines() {
         const float h = static_cast<float>(target_->height());
         for (const DebugLine& line : lines_) {
             const Vector3 a = projection.Project(line.from), b = projection.Project(line.to);
-            if (!projection.orthographic && (a.z < projection.nearClip || b.z < projection.nearClip)) continue;
+            if (!projection.orthographic &&
+                (a.z < projection.nearClip || b.z < projection.nearClip))
+                continue;
             canvas.DrawLine({a.x, h - a.y}, {b.x, h - b.y}, line.color, 2);
         }
         canvas.Flush();
@@ -270,11 +277,14 @@ bool Renderer::Screenshot(const std::string& path, std::string* error) {
 }
 
 Color Renderer::ReadPixel(int x, int y) const {
-    if (!target_ || x < 0 || y < 0 || x >= target_->width() || y >= target_->height()) return Color::Clear();
+    if (!target_ || x < 0 || y < 0 || x >= target_->width() || y >= target_->height())
+        return Color::Clear();
     const SDL_Rect one{x, target_->height() - 1 - y, 1, 1};
     uint32_t pixel = 0;
-    if (SDL_RenderReadPixels(target_->renderer(), &one, SDL_PIXELFORMAT_ARGB8888, &pixel, 4) != 0) return Color::Clear();
-    return Color::FromBytes((pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF, (pixel >> 24) & 0xFF);
+    if (SDL_RenderReadPixels(target_->renderer(), &one, SDL_PIXELFORMAT_ARGB8888, &pixel, 4) != 0)
+        return Color::Clear();
+    return Color::FromBytes((pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF,
+                            (pixel >> 24) & 0xFF);
 }
 
 void DebugDraw::Line(const Vector3& from, const Vector3& to, const Color& color, float duration) {

@@ -20,10 +20,10 @@ class Scene;
 class Drawable;
 
 // The scene's drawing system. In the Render phase every enabled camera (by depth) draws the
-// drawables it sees by sorting layer, order and hierarchy, then its post-render callbacks run; in the
-// PostRender phase immediate debug lines are drawn through the main camera and the overlays (UI
-// canvas, ad overlay, debug panel) draw in screen space, then the frame is presented. Without an open
-// target nothing is drawn (headless logic runs need none).
+// drawables it sees by sorting layer, order and hierarchy, then its post-render callbacks run; in
+// the PostRender phase immediate debug lines are drawn through the main camera and the overlays (UI
+// canvas, ad overlay, debug panel) draw in screen space, then the frame is presented. Without an
+// open target nothing is drawn (headless logic runs need none).
 class Renderer : public SceneSystem {
 public:
     explicit Renderer(Scene& scene);
@@ -48,7 +48,8 @@ public:
     void RemoveOverlay(OverlayId id);
 
     // A world-space line drawn through the main camera for `duration` seconds (one frame when 0).
-    void AddDebugLine(const Vector3& from, const Vector3& to, const Color& color, float duration = 0);
+    void AddDebugLine(const Vector3& from, const Vector3& to, const Color& color,
+                      float duration = 0);
 
     // Headless runs may draw only the frames they need: with drawing every frame off, a frame is
     // drawn only after RequestFrame or for a pending screenshot.
@@ -108,7 +109,8 @@ private:
 // Shorthand for world-space lines on the current scene's renderer.
 class DebugDraw {
 public:
-    static void Line(const Vector3& from, const Vector3& to, const Color& color = Color::White(), float duration = 0);
+    static void Line(const Vector3& from, const Vector3& to, const Color& color = Color::White(),
+                     float duration = 0);
 };
 
 }  // namespace engine

@@ -2,8 +2,8 @@
 
 namespace engine {
 
-// Reference-counted start-up of the SDL parts the renderer uses. The offscreen target needs no video
-// driver; a window does. Each Acquire is paired with a Release.
+// Reference-counted start-up of the SDL parts the renderer uses. The offscreen target needs no
+// video driver; a window does. Each Acquire is paired with a Release.
 class SdlVideo {
 public:
     // Initialises SDL's video subsystem; false (with an Error log) when no driver is usable.

@@ -22,7 +22,8 @@ LayerTable& Table() {
 
 void SortingLayers::Set(std::vector<std::string> names) {
     LayerTable& t = Table();
-    if (std::find(names.begin(), names.end(), "Default") == names.end()) names.insert(names.begin(), "Default");
+    if (std::find(names.begin(), names.end(), "Default") == names.end())
+        names.insert(names.begin(), "Default");
     t.names = std::move(names);
     t.reported.clear();
     ++t.version;

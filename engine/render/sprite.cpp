@@ -13,8 +13,8 @@ AssetNames<Sprite>& Names() {
 }
 }  // namespace
 
-Sprite::Sprite(std::shared_ptr<Texture> texture, const Rect& rect, const Vector2& pivot, float pixelsPerUnit,
-               std::string name)
+Sprite::Sprite(std::shared_ptr<Texture> texture, const Rect& rect, const Vector2& pivot,
+               float pixelsPerUnit, std::string name)
     : texture_(std::move(texture)),
       rect_(rect),
       pivot_(pivot),
@@ -23,19 +23,23 @@ Sprite::Sprite(std::shared_ptr<Texture> texture, const Rect& rect, const Vector2
     if (!texture_) texture_ = Texture::White();
 }
 
-std::shared_ptr<Sprite> Sprite::FromPngBytes(std::span<const uint8_t> bytes, std::string name, float pixelsPerUnit,
-                                             const Vector2& pivot, std::string* error) {
+std::shared_ptr<Sprite> Sprite::FromPngBytes(std::span<const uint8_t> bytes, std::string name,
+                                             float pixelsPerUnit, const Vector2& pivot,
+                                             std::string* error) {
     auto texture = Texture::FromPngBytes(bytes, name, error);
     if (!texture) return nullptr;
     Rect whole(0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height()));
-    return std::make_shared<Sprite>(std::move(texture), whole, pivot, pixelsPerUnit, std::move(name));
+    return std::make_shared<Sprite>(std::move(texture), whole, pivot, pixelsPerUnit,
+                                    std::move(name));
 }
 
-std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture> texture, float pixelsPerUnit, const Vector2& pivot) {
+std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture> texture, float pixelsPerUnit,
+                                       const Vector2& pivot) {
     if (!texture) return nullptr;
     Rect whole(0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height()));
     std::string name = texture->name();
-    return std::make_shared<Sprite>(std::move(texture), whole, pivot, pixelsPerUnit, std::move(name));
+    return std::make_shared<Sprite>(std::move(texture), whole, pivot, pixelsPerUnit,
+                                    std::move(name));
 }
 
 void Sprite::SetResolver(Resolver resolver) {
@@ -50,23 +54,13 @@ std::string Sprite::NameForTemplate(const std::shared_ptr<Sprite>& sprite) {
     return Names().NameFor(sprite, sprite->name());
 }
 
-bool ReadField(const nlohmann::json& j, std::shared_ptr<Sprite>& out, FieldReader&, std::string& error) {
-    if (j.is_null()) {
-        out.reset();
-        return true;
-    }
-    if (!j.is_string()) {
-        error = "expected a sprite name, got " + j.dump();
-        return false;
-    }
-    // A missing sprite is logged by name and leaves the field empty: the object still loads.
-    out = Sprite::Resolve(j.get<std::string>());
-    return true;
+bool ReadField(const nlohmann::json& j, std::shared_ptr<Sprite>& out, FieldReader&,
+               std::string& error) {
+    return ReadNamedAsset(j, out, "sprite", error);
 }
 
 nlohmann::json WriteField(const std::shared_ptr<Sprite>& value, FieldWriter&) {
-    if (!value) return nullptr;
-    return Sprite::NameForTemplate(value);
+    return WriteNamedAsset(value);
 }
 
 }  // namespace engine

@@ -17,8 +17,8 @@ namespace engine {
 class FieldReader;
 class FieldWriter;
 
-// A region of a texture placed in the world: `rect` in texture pixels (top-left origin, as images are
-// stored), `pivot` normalised within the rect with (0, 0) its bottom-left corner, and
+// A region of a texture placed in the world: `rect` in texture pixels (top-left origin, as images
+// are stored), `pivot` normalised within the rect with (0, 0) its bottom-left corner, and
 // `pixelsPerUnit` texture pixels per world unit.
 class Sprite {
 public:
@@ -26,11 +26,12 @@ public:
            float pixelsPerUnit = 100.0f, std::string name = {});
 
     // The whole image as one sprite. Null (error logged) for undecodable bytes.
-    static std::shared_ptr<Sprite> FromPngBytes(std::span<const uint8_t> bytes, std::string name = {},
-                                                float pixelsPerUnit = 100.0f,
+    static std::shared_ptr<Sprite> FromPngBytes(std::span<const uint8_t> bytes,
+                                                std::string name = {}, float pixelsPerUnit = 100.0f,
                                                 const Vector2& pivot = {0.5f, 0.5f},
                                                 std::string* error = nullptr);
-    static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture> texture, float pixelsPerUnit = 100.0f,
+    static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture> texture,
+                                          float pixelsPerUnit = 100.0f,
                                           const Vector2& pivot = {0.5f, 0.5f});
 
     const std::string& name() const { return name_; }
@@ -62,7 +63,8 @@ private:
 };
 
 // Template codec for sprite fields: a sprite is written as its name (null for none).
-bool ReadField(const nlohmann::json& j, std::shared_ptr<Sprite>& out, FieldReader& reader, std::string& error);
+bool ReadField(const nlohmann::json& j, std::shared_ptr<Sprite>& out, FieldReader& reader,
+               std::string& error);
 nlohmann::json WriteField(const std::shared_ptr<Sprite>& value, FieldWriter& writer);
 
 }  // namespace engine

@@ -4,18 +4,22 @@
 
 namespace engine {
 
-void SpriteRenderer::DrawSpriteQuad(RenderContext& context, const Sprite& sprite, const Matrix4x4& localToWorld,
-                                    bool flipX, bool flipY, const Color& color) {
-    DrawTexturedQuad(context, *sprite.texture(), sprite.rect(), sprite.localMin(), sprite.localMax(), localToWorld,
-                     flipX, flipY, color);
+void SpriteRenderer::DrawSpriteQuad(RenderContext& context, const Sprite& sprite,
+                                    const Matrix4x4& localToWorld, bool flipX, bool flipY,
+                                    const Color& color) {
+    DrawTexturedQuad(context, *sprite.texture(), sprite.rect(), sprite.localMin(),
+                     sprite.localMax(), localToWorld, flipX, flipY, color);
 }
 
 void SpriteRenderer::DrawTexturedQuad(RenderContext& context, const Texture& texture, const Rect& r,
-                                      const Vector2& lo, const Vector2& hi, const Matrix4x4& localToWorld, bool flipX,
-                                      bool flipY, const Color& color) {
+                                      const Vector2& lo, const Vector2& hi,
+                                      const Matrix4x4& localToWorld, bool flipX, bool flipY,
+                                      const Color& color) {
     const float sx = flipX ? -1.0f : 1.0f;
     const float sy = flipY ? -1.0f : 1.0f;
-    const Vector3 local[4] = {{lo.x * sx, lo.y * sy, 0}, {hi.x * sx, lo.y * sy, 0}, {hi.x * sx, hi.y * sy, 0},
+    const Vector3 local[4] = {{lo.x * sx, lo.y * sy, 0},
+                              {hi.x * sx, lo.y * sy, 0},
+                              {hi.x * sx, hi.y * sy, 0},
                               {lo.x * sx, hi.y * sy, 0}};
     const float tw = static_cast<float>(texture.width());
     const float th = static_cast<float>(texture.height());

@@ -25,12 +25,14 @@ public:
     void Draw(RenderContext& context) override;
 
     // Quad of `sprite` placed by `localToWorld`, for any drawable.
-    static void DrawSpriteQuad(RenderContext& context, const Sprite& sprite, const Matrix4x4& localToWorld,
-                               bool flipX, bool flipY, const Color& color);
+    static void DrawSpriteQuad(RenderContext& context, const Sprite& sprite,
+                               const Matrix4x4& localToWorld, bool flipX, bool flipY,
+                               const Color& color);
     // The `texRect` pixels of `texture` (top-left origin) over the local rectangle lo..hi.
-    static void DrawTexturedQuad(RenderContext& context, const Texture& texture, const Rect& texRect,
-                                 const Vector2& lo, const Vector2& hi, const Matrix4x4& localToWorld, bool flipX,
-                                 bool flipY, const Color& color);
+    static void DrawTexturedQuad(RenderContext& context, const Texture& texture,
+                                 const Rect& texRect, const Vector2& lo, const Vector2& hi,
+                                 const Matrix4x4& localToWorld, bool flipX, bool flipY,
+                                 const Color& color);
 };
 
 }  // namespace engine

@@ -4,7 +4,8 @@
 
 namespace engine {
 
-std::shared_ptr<Texture> TextCache::Get(std::string_view text, int pixelSize, int wrapWidth, HorizontalAlign align) {
+std::shared_ptr<Texture> TextCache::Get(std::string_view text, int pixelSize, int wrapWidth,
+                                        HorizontalAlign align) {
     if (text.empty()) return nullptr;
     // Alignment only matters for several lines.
     const bool multiline = wrapWidth > 0 || text.find('\n') != std::string_view::npos;
@@ -12,7 +13,8 @@ std::shared_ptr<Texture> TextCache::Get(std::string_view text, int pixelSize, in
     auto it = entries_.find(key);
     if (it == entries_.end()) {
         SDL_Surface* surface = FontLibrary::Render(text, pixelSize, wrapWidth, align);
-        std::shared_ptr<Texture> texture = surface ? Texture::FromSurface(surface, "text") : nullptr;
+        std::shared_ptr<Texture> texture =
+            surface ? Texture::FromSurface(surface, "text") : nullptr;
         it = entries_.emplace(std::move(key), Entry{std::move(texture), frame_}).first;
     }
     it->second.lastUsed = frame_;
@@ -21,7 +23,9 @@ std::shared_ptr<Texture> TextCache::Get(std::string_view text, int pixelSize, in
 
 void TextCache::EndFrame(int keepFrames) {
     ++frame_;
-    std::erase_if(entries_, [&](const auto& e) { return frame_ - e.second.lastUsed > static_cast<uint64_t>(keepFrames); });
+    std::erase_if(entries_, [&](const auto& e) {
+        return frame_ - e.second.lastUsed > static_cast<uint64_t>(keepFrames);
+    });
 }
 
 }  // namespace engine

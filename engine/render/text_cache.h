@@ -16,7 +16,8 @@ namespace engine {
 class TextCache {
 public:
     // Null for empty text or when no font is usable.
-    std::shared_ptr<Texture> Get(std::string_view text, int pixelSize, int wrapWidth, HorizontalAlign align);
+    std::shared_ptr<Texture> Get(std::string_view text, int pixelSize, int wrapWidth,
+                                 HorizontalAlign align);
     // Ends a frame: drops entries not used for `keepFrames` frames.
     void EndFrame(int keepFrames = 90);
     size_t size() const { return entries_.size(); }

@@ -78,11 +78,14 @@ std::shared_ptr<Texture> Texture::FromSurface(SDL_Surface* surface, std::string 
 
 std::shared_ptr<Texture> Texture::FromPixels(int width, int height, std::span<const uint8_t> rgba,
                                              std::string name) {
-    if (width <= 0 || height <= 0 || rgba.size() < static_cast<size_t>(width) * height * 4) return nullptr;
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (width <= 0 || height <= 0 || rgba.size() < static_cast<size_t>(width) * height * 4)
+        return nullptr;
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!surface) return nullptr;
     for (int y = 0; y < height; ++y) {
-        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) + y * surface->pitch);
+        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) +
+                                                y * surface->pitch);
         for (int x = 0; x < width; ++x) {
             const uint8_t* p = &rgba[(static_cast<size_t>(y) * width + x) * 4];
             row[x] = SDL_MapRGBA(surface->format, p[0], p[1], p[2], p[3]);
@@ -91,9 +94,11 @@ std::shared_ptr<Texture> Texture::FromPixels(int width, int height, std::span<co
     return std::shared_ptr<Texture>(new Texture(surface, std::move(name)));
 }
 
-std::shared_ptr<Texture> Texture::Solid(int width, int height, const Color& color, std::string name) {
+std::shared_ptr<Texture> Texture::Solid(int width, int height, const Color& color,
+                                        std::string name) {
     if (width <= 0 || height <= 0) return nullptr;
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!surface) return nullptr;
     auto b = color.ToBytes();
     SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, b[0], b[1], b[2], b[3]));
@@ -108,13 +113,14 @@ const std::shared_ptr<Texture>& Texture::White() {
 void Texture::SetFilterMode(FilterMode mode) {
     filter_ = mode;
     if (device_ && RendererSerials::IsOpen(deviceSerial_))
-        SDL_SetTextureScaleMode(device_, mode == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+        SDL_SetTextureScaleMode(
+            device_, mode == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
 }
 
 Color Texture::GetPixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return Color::Clear();
-    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface_->pixels) +
-                                                        y * surface_->pitch);
+    const auto* row = reinterpret_cast<const uint32_t*>(
+        static_cast<const uint8_t*>(surface_->pixels) + y * surface_->pitch);
     uint8_t r, g, b, a;
     SDL_GetRGBA(row[x], surface_->format, &r, &g, &b, &a);
     return Color::FromBytes(r, g, b, a);
@@ -130,7 +136,8 @@ SDL_Texture* Texture::DeviceTexture(SDL_Renderer* renderer, uint64_t rendererSer
         return nullptr;
     }
     SDL_SetTextureBlendMode(device_, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(device_, filter_ == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    SDL_SetTextureScaleMode(
+        device_, filter_ == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     return device_;
 }
 

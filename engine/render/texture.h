@@ -25,14 +25,16 @@ public:
 
     // Decodes PNG bytes (asset packages hand over bytes, not files). Null with `error` set on
     // damaged or non-PNG data.
-    static std::shared_ptr<Texture> FromPngBytes(std::span<const uint8_t> bytes, std::string name = {},
+    static std::shared_ptr<Texture> FromPngBytes(std::span<const uint8_t> bytes,
+                                                 std::string name = {},
                                                  std::string* error = nullptr);
     // Takes ownership of `surface` (converted to ARGB8888 when needed).
     static std::shared_ptr<Texture> FromSurface(SDL_Surface* surface, std::string name = {});
     // Row-major RGBA bytes, top row first.
     static std::shared_ptr<Texture> FromPixels(int width, int height, std::span<const uint8_t> rgba,
                                                std::string name = {});
-    static std::shared_ptr<Texture> Solid(int width, int height, const Color& color, std::string name = {});
+    static std::shared_ptr<Texture> Solid(int width, int height, const Color& color,
+                                          std::string name = {});
     // A shared 1x1 white texture (untextured quads, particles).
     static const std::shared_ptr<Texture>& White();
 

@@ -24,8 +24,8 @@ public:
         videoHeld_ = true;
         Uint32 flags = SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI;
         if (s.resizable) flags |= SDL_WINDOW_RESIZABLE;
-        window_ = SDL_CreateWindow(s.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, s.width, s.height,
-                                   flags);
+        window_ = SDL_CreateWindow(s.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   s.width, s.height, flags);
         if (!window_) {
             if (error) *error = SDL_GetError();
             return false;
@@ -57,7 +57,9 @@ public:
     void Present() override { SDL_RenderPresent(renderer()); }
     bool isWindow() const override { return true; }
     SDL_Window* window() const override { return window_; }
-    std::string describe() const override { return accelerated_ ? "window (accelerated)" : "window (software)"; }
+    std::string describe() const override {
+        return accelerated_ ? "window (accelerated)" : "window (software)";
+    }
 
 private:
     SDL_Window* window_ = nullptr;
@@ -67,7 +69,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<RenderTarget> RenderTarget::CreateWindow(const WindowSettings& settings, std::string* error) {
+std::unique_ptr<RenderTarget> RenderTarget::CreateWindow(const WindowSettings& settings,
+                                                         std::string* error) {
     auto target = std::make_unique<WindowTarget>();
     if (!target->Open(settings, error)) return nullptr;
     return target;

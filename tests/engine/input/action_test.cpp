@@ -29,7 +29,14 @@ TEST_F(ActionTest, ValueActionFromFourKeys) {
     ASSERT_TRUE(move.AddBinding("keys2d/wasd"));
     Track(move);
     move.Enable();
-    script().KeyDown(KeyCode::W).Wait().KeyDown(KeyCode::D).Wait().Wait().KeyUp(KeyCode::W).KeyUp(KeyCode::D);
+    script()
+        .KeyDown(KeyCode::W)
+        .Wait()
+        .KeyDown(KeyCode::D)
+        .Wait()
+        .Wait()
+        .KeyUp(KeyCode::W)
+        .KeyUp(KeyCode::D);
     Frame();
     EXPECT_EQ(Take(), (std::vector<std::string>{"started 0,1", "performed 0,1"}));
     Frame();
@@ -49,8 +56,12 @@ TEST_F(ActionTest, ButtonActionAndDisableWhileHeld) {
     jump.AddBinding("mouse/left");
     Track(jump);
     jump.Enable();
-    script().MouseDown(MouseButton::Left, {1, 1}).Wait().KeyDown(KeyCode::Space).Wait().MouseUp(MouseButton::Left,
-                                                                                                {1, 1});
+    script()
+        .MouseDown(MouseButton::Left, {1, 1})
+        .Wait()
+        .KeyDown(KeyCode::Space)
+        .Wait()
+        .MouseUp(MouseButton::Left, {1, 1});
     Frame();
     EXPECT_EQ(Take(), (std::vector<std::string>{"started 1,0", "performed 1,0"}));
     EXPECT_TRUE(jump.triggered());
@@ -80,7 +91,8 @@ TEST_F(ActionTest, PointerPositionPassesThroughAndCallbacksRunBeforeUpdate) {
 
 TEST_F(ActionTest, BadBindingsAreRejectedWithTheirPath) {
     InputAction a("Broken");
-    for (const char* path : {"key/notakey", "mouse/fourth", "touch/x/position", "gamepad/a", "", "keys2d/w/s/a"}) {
+    for (const char* path :
+         {"key/notakey", "mouse/fourth", "touch/x/position", "gamepad/a", "", "keys2d/w/s/a"}) {
         LogCapture log;
         std::string error;
         EXPECT_FALSE(a.AddBinding(path, &error)) << path;

@@ -21,7 +21,8 @@ protected:
     void Frame() { runtime.RunFrames(1, 0.1f); }
     engine::ScriptedInput& script() { return input->script(); }
     float Distance() const {
-        return engine::Vector2::Distance(engine::Input::GetTouch(0).position, engine::Input::GetTouch(1).position);
+        return engine::Vector2::Distance(engine::Input::GetTouch(0).position,
+                                         engine::Input::GetTouch(1).position);
     }
 
     engine::Runtime runtime;

@@ -25,7 +25,8 @@ TEST_F(KeysTest, DownHeldAndUpFrames) {
 }
 
 TEST_F(KeysTest, KeyNamesRoundTrip) {
-    for (KeyCode k : {KeyCode::A, KeyCode::Z, KeyCode::Alpha5, KeyCode::Space, KeyCode::LeftArrow, KeyCode::F12})
+    for (KeyCode k : {KeyCode::A, KeyCode::Z, KeyCode::Alpha5, KeyCode::Space, KeyCode::LeftArrow,
+                      KeyCode::F12})
         EXPECT_EQ(KeyCodeFromName(KeyName(k)), k) << KeyName(k);
     EXPECT_EQ(KeyCodeFromName("SPACE"), KeyCode::Space);
     EXPECT_EQ(KeyCodeFromName("f13"), KeyCode::None);

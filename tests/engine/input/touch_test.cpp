@@ -13,7 +13,8 @@ protected:
         ASSERT_EQ(Input::touchCount(), static_cast<int>(phases.size()));
         int i = 0;
         for (TouchPhase p : phases) {
-            EXPECT_EQ(Input::GetTouch(i).phase, p) << "touch " << i << " is " << TouchPhaseName(Input::GetTouch(i).phase);
+            EXPECT_EQ(Input::GetTouch(i).phase, p)
+                << "touch " << i << " is " << TouchPhaseName(Input::GetTouch(i).phase);
             EXPECT_EQ(Input::GetTouch(i).fingerId, i);
             ++i;
         }
@@ -21,8 +22,13 @@ protected:
 };
 
 TEST_F(TouchTest, LeftMouseIsTouchZero) {
-    script().MouseDown(MouseButton::Left, {100, 100}).Wait().Wait().MouseMove({130, 90}).Wait().MouseUp(
-        MouseButton::Left, {130, 90});
+    script()
+        .MouseDown(MouseButton::Left, {100, 100})
+        .Wait()
+        .Wait()
+        .MouseMove({130, 90})
+        .Wait()
+        .MouseUp(MouseButton::Left, {130, 90});
     Frame();
     ExpectPhases({TouchPhase::Began});
     EXPECT_EQ(Input::GetTouch(0).position, Vector2(100, 100));
@@ -99,19 +105,22 @@ TEST_F(TouchTest, WheelMakesAShortPinch) {
         float notches;
         bool apart;
     };
-    for (const Case& c : {Case{"wheel up spreads", 1, true}, Case{"wheel down pinches", -2, false}}) {
+    for (const Case& c :
+         {Case{"wheel up spreads", 1, true}, Case{"wheel down pinches", -2, false}}) {
         SCOPED_TRACE(c.what);
         script().MouseMove({640, 360}).Wheel(c.notches, {640, 360});
         Frame();
         ExpectPhases({TouchPhase::Began, TouchPhase::Began});
         const float start = Distance();
         EXPECT_FLOAT_EQ(start, 2 * input->wheelPinchRadius);
-        EXPECT_EQ((Input::GetTouch(0).position + Input::GetTouch(1).position) * 0.5f, Vector2(640, 360));
+        EXPECT_EQ((Input::GetTouch(0).position + Input::GetTouch(1).position) * 0.5f,
+                  Vector2(640, 360));
         Frame();
         ExpectPhases({TouchPhase::Moved, TouchPhase::Moved});
         EXPECT_EQ(Distance() > start, c.apart);
         int frames = 0;
-        while (Input::touchCount() > 0 && Input::GetTouch(0).phase != TouchPhase::Ended && frames < 60) {
+        while (Input::touchCount() > 0 && Input::GetTouch(0).phase != TouchPhase::Ended &&
+               frames < 60) {
             Frame();
             ++frames;
         }
@@ -144,7 +153,8 @@ TEST_F(TouchTest, RealFingersWinAndSyntheticTwinsAreDropped) {
     EXPECT_FALSE(input->FeedSdl(Finger(SDL_FINGERDOWN, SDL_MOUSE_TOUCHID, 1, 0.5f, 0.5f)));
     Frame();
     ExpectPhases({TouchPhase::Began});
-    EXPECT_EQ(Input::GetTouch(0).position, Vector2(320, 180)) << "normalised, origin at the bottom left";
+    EXPECT_EQ(Input::GetTouch(0).position, Vector2(320, 180))
+        << "normalised, origin at the bottom left";
     EXPECT_FALSE(Input::GetMouseButton(0));
 
     input->FeedSdl(Finger(SDL_FINGERDOWN, 3, 78, 0.5f, 0.5f));

@@ -18,12 +18,17 @@ TEST_F(CameraTest, OrthographicScreenOriginIsBottomLeft) {
     Camera* cam = MakeOrthoCamera();
     cam->transform()->SetPosition({2, 1, -10});
     // Centre of the screen sees the camera's position; the top edge is orthographicSize above it.
-    ExpectNear(cam->WorldToScreenPoint({2, 1, 0}), {kWidth / 2.0f, kHeight / 2.0f, -10}, 1e-3f, "centre");
-    ExpectNear(cam->WorldToScreenPoint({2, 6, 0}), {kWidth / 2.0f, kHeight, -10}, 1e-3f, "top edge");
+    ExpectNear(cam->WorldToScreenPoint({2, 1, 0}), {kWidth / 2.0f, kHeight / 2.0f, -10}, 1e-3f,
+               "centre");
+    ExpectNear(cam->WorldToScreenPoint({2, 6, 0}), {kWidth / 2.0f, kHeight, -10}, 1e-3f,
+               "top edge");
     const float halfWidth = 5.0f * kWidth / kHeight;
-    ExpectNear(cam->WorldToScreenPoint({2 - halfWidth, -4, 0}), {0, 0, -10}, 1e-3f, "bottom-left corner");
-    // z is the distance in front of the camera, which looks along -z: 10 ahead of z = -10 is z = -20.
-    ExpectNear(cam->ScreenToWorldPoint({0, 0, 10}), {2 - halfWidth, -4, -20}, 1e-3f, "back from the corner");
+    ExpectNear(cam->WorldToScreenPoint({2 - halfWidth, -4, 0}), {0, 0, -10}, 1e-3f,
+               "bottom-left corner");
+    // z is the distance in front of the camera, which looks along -z: 10 ahead of z = -10 is z =
+    // -20.
+    ExpectNear(cam->ScreenToWorldPoint({0, 0, 10}), {2 - halfWidth, -4, -20}, 1e-3f,
+               "back from the corner");
 }
 
 TEST_F(CameraTest, RoundTripsForBothKinds) {
@@ -62,7 +67,8 @@ TEST_F(CameraTest, RoundTripsForBothKinds) {
             const Vector3 toPoint = world - ray.origin;
             const Vector3 off = toPoint - ray.direction * Vector3::Dot(toPoint, ray.direction);
             EXPECT_NEAR(off.Magnitude(), 0, 2e-3f);
-            EXPECT_NEAR(Vector3::Dot(ray.origin - c.position, cam->viewDirection()), cam->nearClipPlane, 1e-3f);
+            EXPECT_NEAR(Vector3::Dot(ray.origin - c.position, cam->viewDirection()),
+                        cam->nearClipPlane, 1e-3f);
         }
     }
 }
@@ -78,8 +84,10 @@ TEST_F(CameraTest, PerspectiveSeesAlongMinusZWithXToTheRight) {
     const Vector3 up = cam->WorldToScreenPoint({0, 1, 0});
     EXPECT_GT(right.x, kWidth / 2.0f);
     EXPECT_GT(up.y, kHeight / 2.0f);
-    // With a 90 degree field of view, a point as far above the axis as it is ahead sits on the top edge.
-    ExpectNear(cam->WorldToScreenPoint({0, 10, 0}), {kWidth / 2.0f, kHeight, 10}, 1e-3f, "top edge");
+    // With a 90 degree field of view, a point as far above the axis as it is ahead sits on the top
+    // edge.
+    ExpectNear(cam->WorldToScreenPoint({0, 10, 0}), {kWidth / 2.0f, kHeight, 10}, 1e-3f,
+               "top edge");
     const Ray ray = cam->ScreenPointToRay({kWidth / 2.0f, kHeight / 2.0f, 0});
     ExpectNear(ray.direction, {0, 0, -1}, 1e-5f, "centre ray");
 }

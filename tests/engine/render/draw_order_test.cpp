@@ -96,8 +96,8 @@ TEST_F(DrawOrderTest, ColourTintsAndNegativeScaleMirrors) {
     EXPECT_PIXEL(PxX(0), PxY(0), Color(0.5f, 0, 0));
     // A sprite shifted right of its pivot lands left of it under a mirroring scale.
     sr->color = Color::White();
-    sr->sprite = std::make_shared<Sprite>(Texture::Solid(24, 24, Color::Green()), Rect(0, 0, 24, 24),
-                                          Vector2(0, 0.5f), 24.0f);
+    sr->sprite = std::make_shared<Sprite>(Texture::Solid(24, 24, Color::Green()),
+                                          Rect(0, 0, 24, 24), Vector2(0, 0.5f), 24.0f);
     sr->transform()->SetLocalScale({-1, 1, 1});
     Frame();
     EXPECT_PIXEL(PxX(-0.5f), PxY(0), Color::Green());

@@ -80,7 +80,8 @@ TEST_F(OverlayTest, SpritesAndTextInScreenSpace) {
     for (int y = 100; y < 200; ++y)
         for (int x = 100; x < 300; ++x) {
             const bool bright = renderer->ReadPixel(x, y).g > 0.5f;
-            const bool inCentre = std::abs(x - 200) <= measured.x / 2 + 1 && std::abs(y - 150) <= measured.y / 2 + 1;
+            const bool inCentre =
+                std::abs(x - 200) <= measured.x / 2 + 1 && std::abs(y - 150) <= measured.y / 2 + 1;
             lit += bright;
             outside += bright && !inCentre;
         }

@@ -99,7 +99,8 @@ TEST_F(ParticleTest, EmissionFollowsTheObjectsAxes) {
 TEST_F(ParticleTest, PlaysOnAwakeFromATemplateAndRunsInUpdate) {
     auto tpl = Template::Parse("fx", R"({"name": "Fx", "components": [{"type": "ParticleSystem",
         "emissionRate": 0, "bursts": [{"time": 0, "count": 6}], "startColor": "#ff0000ff", "looping": false,
-        "duration": 0.5}]})", nullptr);
+        "duration": 0.5}]})",
+                               nullptr);
     ASSERT_TRUE(tpl);
     auto go = runtime.scene().Instantiate(*tpl);
     auto* ps = go->GetComponent<ParticleSystem>();

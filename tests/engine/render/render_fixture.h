@@ -56,8 +56,8 @@ protected:
     ::testing::AssertionResult PixelIs(int x, int y, const engine::Color& expected) const {
         const engine::Color actual = renderer->ReadPixel(x, y);
         if (Near(actual, expected)) return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure() << "pixel (" << x << ", " << y << ") is " << actual << ", expected "
-                                             << expected;
+        return ::testing::AssertionFailure()
+               << "pixel (" << x << ", " << y << ") is " << actual << ", expected " << expected;
     }
 
     engine::Runtime runtime;

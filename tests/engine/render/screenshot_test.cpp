@@ -45,7 +45,8 @@ std::shared_ptr<Sprite> TwoTone() {
 
 Color SurfacePixel(SDL_Surface* s, int x, int yFromBottom) {
     const int y = s->h - 1 - yFromBottom;
-    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
+    const auto* row =
+        reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
     uint8_t r, g, b, a;
     SDL_GetRGBA(row[x], s->format, &r, &g, &b, &a);
     return Color::FromBytes(r, g, b, a);
@@ -118,7 +119,8 @@ protected:
     std::vector<Probe> Probes() const {
         // Front face of the cube, lit by the default light (ambient 0.35 + 0.65 * cos).
         const Vector3 toLight = -MeshRenderer::lightDirection;
-        const float lit = MeshRenderer::ambient + (1 - MeshRenderer::ambient) * Vector3::Dot({0, 0, 1}, toLight);
+        const float lit =
+            MeshRenderer::ambient + (1 - MeshRenderer::ambient) * Vector3::Dot({0, 0, 1}, toLight);
         return {
             {"background", 5, 235, Color::Black()},
             {"flipped sprite, left shows the blue half", PxX(-4.5f), PxY(3), Color::Blue()},

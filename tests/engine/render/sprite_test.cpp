@@ -103,7 +103,8 @@ TEST_F(SpriteTest, TemplatesNameSpritesThroughTheResolver) {
 TEST_F(SpriteTest, MissingSpriteNameIsReportedAndTheObjectStillLoads) {
     Sprite::SetResolver([](const std::string&) { return nullptr; });
     LogCapture log;
-    auto tpl = Parse(R"({"name": "Thing", "components": [{"type": "SpriteRenderer", "sprite": "no_such_sprite"}]})");
+    auto tpl = Parse(
+        R"({"name": "Thing", "components": [{"type": "SpriteRenderer", "sprite": "no_such_sprite"}]})");
     auto go = runtime.scene().Instantiate(*tpl);
     ASSERT_TRUE(go);
     EXPECT_FALSE(go->GetComponent<SpriteRenderer>()->sprite);
@@ -112,7 +113,8 @@ TEST_F(SpriteTest, MissingSpriteNameIsReportedAndTheObjectStillLoads) {
 
 TEST_F(SpriteTest, WrongSpriteFieldTypeFailsTheTemplate) {
     LogCapture log;
-    auto tpl = Parse(R"({"name": "Thing", "components": [{"type": "SpriteRenderer", "sprite": 12}]})");
+    auto tpl =
+        Parse(R"({"name": "Thing", "components": [{"type": "SpriteRenderer", "sprite": 12}]})");
     std::string error;
     EXPECT_FALSE(runtime.scene().Instantiate(*tpl, nullptr, &error));
     EXPECT_NE(error.find("sprite"), std::string::npos) << error;
