@@ -1,3 +1,6 @@
+#include <SDL.h>
+
+#include "engine/render/sdl_video.h"
 #include "input_fixture.h"
 
 #include "engine/core/log.h"
@@ -102,6 +105,39 @@ TEST_F(KeysTest, FocusAndQuitEvents) {
     EXPECT_EQ(focus, (std::vector<bool>{false, true})) << "repeats are not reported";
     EXPECT_EQ(quits, 1);
     EXPECT_TRUE(input->quitRequested());
+}
+
+TEST_F(KeysTest, SdlEventsArePolledInTheInputPhase) {
+    if (!SdlVideo::AcquireVideo()) GTEST_SKIP() << "SDL events unavailable";
+    input->SetSdlPolling(true);
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.sym = SDLK_SPACE;
+    SDL_PushEvent(&key);
+    SDL_Event repeat = key;
+    repeat.key.repeat = 1;
+    SDL_PushEvent(&repeat);
+    SDL_Event click{};
+    click.type = SDL_MOUSEBUTTONDOWN;
+    click.button.button = SDL_BUTTON_LEFT;
+    click.button.x = 100;
+    click.button.y = 20;
+    SDL_PushEvent(&click);
+    int seen = 0;
+    input->onSdlEvent.AddListener([&](const SDL_Event&) { ++seen; });
+    Frame();
+    EXPECT_GE(seen, 3);
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::Space));
+    EXPECT_TRUE(Input::GetMouseButtonDown(0));
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).position, Vector2(100, 699));
+    SDL_Event up = key;
+    up.type = SDL_KEYUP;
+    SDL_PushEvent(&up);
+    Frame();
+    EXPECT_TRUE(Input::GetKeyUp(KeyCode::Space));
+    SdlVideo::ReleaseVideo();
 }
 
 }  // namespace
