@@ -5,19 +5,34 @@
 
 #include "render_fixture.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 using namespace engine;
 
 namespace {
+
+// The system's GL drivers, loaded and unloaded by SDL's video subsystem, keep allocations that
+// LeakSanitizer reports as leaks in unknown modules. Window tests pause leak tracking and close
+// their window before it resumes; the same drawing code is leak-checked by the offscreen tests.
+struct DriverLeakPause {
+#if defined(__SANITIZE_ADDRESS__)
+    __lsan::ScopedDisabler disabler;
+#endif
+};
 
 // The test environment's SDL video driver (offscreen or dummy) can host a window without a display.
 class WindowTest : public RenderFixture {};
 
 TEST_F(WindowTest, WindowTargetDrawsAndTakesScreenshotsAtTheNextFrame) {
+    DriverLeakPause pause;
     std::string error;
     WindowSettings settings;
     settings.width = 200;
     settings.height = 100;
-    if (!renderer->OpenWindow(settings, &error)) GTEST_SKIP() << "no window possible here: " << error;
+    if (!renderer->OpenWindow(settings, &error))
+        GTEST_SKIP() << "no window possible here: " << error;
     EXPECT_TRUE(renderer->isWindow());
     EXPECT_NE(renderer->backendName().find("window"), std::string::npos);
     EXPECT_EQ(renderer->width(), 200);
@@ -34,15 +49,18 @@ TEST_F(WindowTest, WindowTargetDrawsAndTakesScreenshotsAtTheNextFrame) {
     EXPECT_EQ(shot->w, 200);
     SDL_FreeSurface(shot);
     std::remove(path.c_str());
+    renderer->Close();
 }
 
 TEST_F(WindowTest, SoftwareFallbackCanBeForced) {
+    DriverLeakPause pause;
     WindowSettings settings;
     settings.width = 64;
     settings.height = 64;
     settings.forceSoftware = true;
     std::string error;
-    if (!renderer->OpenWindow(settings, &error)) GTEST_SKIP() << "no window possible here: " << error;
+    if (!renderer->OpenWindow(settings, &error))
+        GTEST_SKIP() << "no window possible here: " << error;
     EXPECT_EQ(renderer->backendName(), "window (software)");
     MakeOrthoCamera(Color::Blue());
     Frame();
