@@ -50,33 +50,30 @@ Renderer* Renderer::Current() {
     return s ? s->FindSystem<Renderer>() : nullptr;
 }
 
-bool Renderer::OpenOffscreen(int width, int height, std::string* error) {
-    std::string why;
-    auto target = RenderTarget::CreateOffscreen(width, height, &why);
+bool Renderer::Install(std::unique_ptr<RenderTarget> target, const std::string& why,
+                       const char* failure, std::string* error) {
     if (!target) {
-        Log::Error("offscreen target could not be made: " + why);
+        Log::Error(Str(failure, ": ", why));
         if (error) *error = why;
         return false;
     }
     Close();
     target_ = std::move(target);
     Screen::SetSize(target_->width(), target_->height());
+    if (target_->isWindow()) Log::Info("renderer: " + target_->describe());
     return true;
+}
+
+bool Renderer::OpenOffscreen(int width, int height, std::string* error) {
+    std::string why;
+    auto target = RenderTarget::CreateOffscreen(width, height, &why);
+    return Install(std::move(target), why, "offscreen target could not be made", error);
 }
 
 bool Renderer::OpenWindow(const WindowSettings& settings, std::string* error) {
     std::string why;
     auto target = RenderTarget::CreateWindow(settings, &why);
-    if (!target) {
-        Log::Error("window could not be opened: " + why);
-        if (error) *error = why;
-        return false;
-    }
-    Close();
-    target_ = std::move(target);
-    Screen::SetSize(target_->width(), target_->height());
-    Log::Info("renderer: " + target_->describe());
-    return true;
+    return Install(std::move(target), why, "window could not be opened", error);
 }
 
 void Renderer::Close() {

@@ -86,6 +86,8 @@ private:
         double until;  // unscaled time; negative: this frame only
     };
 
+    bool Install(std::unique_ptr<RenderTarget> target, const std::string& why, const char* failure,
+                 std::string* error);
     void Collect(Scene& scene);
     void DrawCamera(class Camera& camera);
     void DrawDebugLines();
