@@ -48,7 +48,10 @@ int64_t MVZNativeInterfaceAndroid::VibrationValue(int shakeType, float intensity
     } else {
         truncated = static_cast<int32_t>(scaled);
     }
-    return int64_t{truncated} + 20 * int64_t{shakeType} * int64_t{shakeType};
+    // The square term overflows 64 bits for types beyond about 6.8e8.
+    __int128 value = __int128{truncated} + 20 * __int128{shakeType} * __int128{shakeType};
+    if (value > std::numeric_limits<int64_t>::max()) return std::numeric_limits<int64_t>::max();
+    return static_cast<int64_t>(value);
 }
 
 std::string MVZNativeInterfaceAndroid::FunctionSwitchNames(
