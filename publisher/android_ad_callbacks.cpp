@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "publisher/kit_enums.h"
+#include "publisher/kit_text.h"
 #include "publisher/main_thread_delivery.h"
 #include "publisher/mvz_debugger.h"
 #include "publisher/mvz_sdk_callback.h"
@@ -107,7 +108,7 @@ void AndroidRewardADMVZAdCallback::onShowFail(int32_t code, const std::string& m
 
 void AndroidRewardADMVZAdCallback::onReward(const std::string& msg, int32_t code, bool isReward) {
     MVZDebugger::LogDebug(engine::Str("publisher kit: rewarded ad result: ", msg, " | ", code,
-                                      " | ", isReward ? "true" : "false"));
+                                      " | ", BoolText(isReward)));
     QueueSlotDelivery(MVZSDKCallback::rewardCallback, SlotAfterDelivery::Emptied, isReward);
 }
 

@@ -2,20 +2,13 @@
 
 #include "engine/core/log.h"
 #include "publisher/kit_enums.h"
+#include "publisher/kit_text.h"
 #include "publisher/main_thread_delivery.h"
 #include "publisher/mvz_debugger.h"
 #include "publisher/mvz_sdk_callback.h"
 #include "publisher/native_service_names.h"
 
 namespace publisher {
-
-namespace {
-
-const char* BoolText(bool value) {
-    return value ? "true" : "false";
-}
-
-}  // namespace
 
 AndroidMVZCommonCalllback::AndroidMVZCommonCalllback()
     : NativeProxy(std::string(native_names::kCommonListener)) {

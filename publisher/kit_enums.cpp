@@ -1,7 +1,5 @@
 #include "publisher/kit_enums.h"
 
-#include <charconv>
-
 namespace publisher {
 
 namespace {
@@ -160,19 +158,5 @@ std::span<const EnumEntry<AdShowFailCodeType>> EnumEntries(AdShowFailCodeType) {
 }
 
 #undef PUBLISHER_ENTRY
-
-std::optional<int64_t> ParseDecimal(std::string_view text) {
-    // from_chars takes a '-' but not a '+'; a '+' may not be followed by another sign.
-    if (!text.empty() && text[0] == '+') {
-        text.remove_prefix(1);
-        if (!text.empty() && text[0] == '-') return std::nullopt;
-    }
-    if (text.empty()) return std::nullopt;
-    int64_t value = 0;
-    const char* last = text.data() + text.size();
-    auto [end, error] = std::from_chars(text.data(), last, value);
-    if (error != std::errc() || end != last) return std::nullopt;
-    return value;
-}
 
 }  // namespace publisher

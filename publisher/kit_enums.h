@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "publisher/kit_text.h"
+
 namespace publisher {
 
 // Rewarded-ad positions, sent by name.
@@ -140,9 +142,6 @@ std::span<const EnumEntry<FunctionType>> EnumEntries(FunctionType);
 std::span<const EnumEntry<CommonCallbackCode>> EnumEntries(CommonCallbackCode);
 std::span<const EnumEntry<TrackingEventType>> EnumEntries(TrackingEventType);
 std::span<const EnumEntry<AdShowFailCodeType>> EnumEntries(AdShowFailCodeType);
-
-// Reads an optionally signed decimal integer with nothing around it.
-std::optional<int64_t> ParseDecimal(std::string_view text);
 
 // The value's name; a value outside the enumeration gives its decimal number.
 template <class E>

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <ctime>
 
-#include "publisher/kit_enums.h"
+#include "publisher/kit_text.h"
 
 namespace publisher {
 

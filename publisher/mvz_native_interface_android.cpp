@@ -10,6 +10,7 @@
 #include "publisher/android_listener_callbacks.h"
 #include "publisher/android_proxy_callback.h"
 #include "publisher/kit_screen.h"
+#include "publisher/kit_text.h"
 #include "publisher/kit_texts.h"
 #include "publisher/mvz_debugger.h"
 #include "publisher/native_service_names.h"
@@ -331,8 +332,8 @@ void MVZNativeInterfaceAndroid::showRewardAd(const std::string& position, int32_
 }
 
 bool MVZNativeInterfaceAndroid::GetConfigBool(const std::string& key, bool defaultValue) {
-    MVZDebugger::LogDebug(engine::Str("publisher kit: remote bool ", key, ", default ",
-                                      defaultValue ? "true" : "false"));
+    MVZDebugger::LogDebug(
+        engine::Str("publisher kit: remote bool ", key, ", default ", BoolText(defaultValue)));
     return SDKCallBool(n::kGetRemoteBool, {key, defaultValue}).value_or(defaultValue);
 }
 

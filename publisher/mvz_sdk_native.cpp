@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "publisher/android_listener_callbacks.h"
+#include "publisher/kit_text.h"
 #include "publisher/kit_texts.h"
 #include "publisher/mvz_debugger.h"
 #include "publisher/mvz_native_interface.h"
@@ -13,22 +14,6 @@
 namespace publisher {
 
 using engine::Str;
-
-namespace {
-
-const char* BoolText(bool value) {
-    return value ? "true" : "false";
-}
-
-std::string_view Trim(std::string_view text) {
-    constexpr std::string_view kSpace = " \t\r\n\f\v";
-    size_t first = text.find_first_not_of(kSpace);
-    if (first == std::string_view::npos) return {};
-    size_t last = text.find_last_not_of(kSpace);
-    return text.substr(first, last - first + 1);
-}
-
-}  // namespace
 
 MVZNativeInterface& MVZSDKNative::Bridge() {
     return MVZNativeInterface::Instance();
@@ -47,7 +32,7 @@ std::string MVZSDKNative::GetConfigDefaultValue(const std::string& key) {
 }
 
 int MVZSDKNative::DefaultAsInt(const std::string& key) {
-    std::optional<int64_t> number = ParseDecimal(Trim(GetConfigDefaultValue(key)));
+    std::optional<int64_t> number = ParseDecimal(TrimSpace(GetConfigDefaultValue(key)));
     if (!number || *number < INT32_MIN || *number > INT32_MAX) return 0;
     return static_cast<int>(*number);
 }

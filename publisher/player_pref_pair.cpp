@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "engine/native/json_text.h"
+#include "publisher/kit_text.h"
 
 namespace publisher {
 
@@ -24,7 +25,7 @@ std::string PlayerPrefPair::ValueText() const {
         case engine::NativeType::String:
             return Value.AsString();
         case engine::NativeType::Bool:
-            return Value.AsBool() ? "true" : "false";
+            return BoolText(Value.AsBool());
         case engine::NativeType::Int:
         case engine::NativeType::Long:
             return std::to_string(Value.AsLong());

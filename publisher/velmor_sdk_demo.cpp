@@ -1,6 +1,7 @@
 #include "publisher/velmor_sdk_demo.h"
 
 #include "engine/core/log.h"
+#include "publisher/kit_text.h"
 #include "publisher/kit_texts.h"
 #include "publisher/mvz_sdk_manager.h"
 
@@ -10,10 +11,6 @@ using engine::Log;
 using engine::Str;
 
 namespace {
-
-const char* BoolText(bool value) {
-    return value ? "true" : "false";
-}
 
 MVZSDKManager& Kit() {
     return *MVZSDKManager::Instance();

@@ -8,6 +8,8 @@
 #include "engine/native/native_class_registry.h"
 #include "kit_fixture.h"
 #include "publisher/analytics.h"
+#include "publisher/android_ad_callbacks.h"
+#include "publisher/android_listener_callbacks.h"
 #include "publisher/kit_screen.h"
 #include "publisher/mvz_native_interface_android.h"
 #include "publisher/native_service_names.h"
@@ -207,6 +209,80 @@ TEST_F(MarshallingTest, QueriesReturnWhatTheServiceAnswers) {
     EXPECT_TRUE(Kit().IsDebugMode());
     EXPECT_TRUE(Kit().showMoreGameIcon());
     EXPECT_TRUE(Kit().showPictureCross());
+}
+
+TEST_F(MarshallingTest, ServiceAnswersEveryOperationTheBridgeSends) {
+    MVZNativeInterface& bridge = MVZNativeInterface::Instance();
+    engine::LogCapture capture;
+    bridge.Init([] {});
+    bridge.showVideoAd("p", 1);
+    bridge.showRewardAd("p", 1, StringMap{{"k", "v"}});
+    bridge.showRewardAd("p", 1);
+    bridge.RemoveNativeAd();
+    bridge.shake(1, 1);
+    bridge.cancelShake();
+    bridge.GetChannel();
+    bridge.RemoveNotification("n");
+    bridge.RemoveAllNotifications();
+    bridge.RegistNotification("n", "b", "d", 1, "t", "s");
+    bridge.RegistAPNS();
+    bridge.pushMsg();
+    bridge.LevelStart("1");
+    bridge.LevelEnd("1", StageResult::StageFail);
+    bridge.IsReadyNativeAd();
+    bridge.isBannerAdReady();
+    bridge.isInterstitialAdReady();
+    bridge.isRewardAdReady();
+    bridge.isVideoAdReady();
+    bridge.IsDebugMode();
+    bridge.onEvent("e");
+    bridge.onEvent("e", "k", "v");
+    bridge.onEvent("e", "k", "v", "k2", "v2");
+    bridge.onEvent("e", StringMap{{"k", "v"}});
+    bridge.setVideoAdCallback(std::make_shared<AndroidInterADMVZAdCallback>());
+    bridge.showBannerAd(MVZBannerAlign::BannerCenterTopAlign);
+    bridge.hideBannerAd();
+    bridge.showInterstitialAd();
+    bridge.showInterstitialAd("p", IVADType::IV2);
+    bridge.loadVideoAD();
+    bridge.loadInterstitialAD();
+    bridge.loadRewardAD();
+    bridge.dialogTips("t", "c");
+    bridge.toast("t");
+    bridge.showMoreGameIcon();
+    bridge.removeMoreGameIcon();
+    bridge.showPictureCross();
+    bridge.removePictureCross();
+    bridge.Review();
+    bridge.SetSegment(SegmentType::T1);
+    bridge.LogTrackingEvent(TrackingEventType::GuildEnd);
+    bridge.GetConfigInt("k", 1);
+    bridge.GetConfigBool("k", true);
+    bridge.GetConfigString("k", std::string("d"));
+    bridge.GetConfigString("k", std::nullopt);
+    bridge.openUrlBrowser("u");
+    bridge.openWebUrl("u");
+    bridge.PurchasedRemoveAds();
+    bridge.OpenPolicyPop();
+    bridge.OpenMoreGame();
+    bridge.OpenUserTermURL();
+    bridge.OpenPrivacyURL();
+    bridge.LogGlimmetCashOut();
+    bridge.LogPurchasePrice("1.99");
+    bridge.LogNoviceGuideFinish();
+    bridge.ShareTxt("s");
+    bridge.SetLogEnable(true);
+    bridge.SetShowSDKToast(true);
+    bridge.SetVantorSDKVersion("2");
+    bridge.SetUserSourceCallback(std::make_shared<AndroidMVZUserSourceCalllback>());
+    bridge.SetUserSourceCallback(std::make_shared<AndroidMVZUserSourceCalllbackWithCampaignName>());
+    bridge.SetFunctionSwitchCalllback({FunctionType::Function_bing},
+                                      std::make_shared<AndroidFunctionSwitchCalllback>());
+    bridge.ShowNativeAd(NativeAdArea::FromScreenRect({1, 2, 3, 4}), nullptr, "p");
+    service->WaitIdle();
+    EXPECT_EQ(capture.Count(engine::LogLevel::Error), 0u);
+    for (const engine::LogRecord& record : capture.Records())
+        if (record.level == engine::LogLevel::Error) ADD_FAILURE() << record.message;
 }
 
 }  // namespace
