@@ -19,6 +19,7 @@
 #include "game/core/game_const.h"
 #include "game/core/game_manager.h"
 #include "game/core/resource_loaders.h"
+#include "publisher/mvz_sdk_manager.h"
 
 namespace game {
 
@@ -43,6 +44,8 @@ void GameSet::ResetInstance() {
         engine::SaveStore::SetCurrent(nullptr);
     if (registry && engine::LocalisationStore::Current() == registry->ownLocalisation_.get())
         engine::LocalisationStore::SetCurrent(nullptr);
+    if (registry && &publisher::MVZPrefs::Current() == &registry->kitPrefs_)
+        publisher::MVZPrefs::SetCurrent(nullptr);
     registry.reset();
 }
 
@@ -59,9 +62,11 @@ void GameSet::SetGameConfig() {
     if (matter->isDebug) StartDebugPanel();
     LoadUserData();
     SaveUserData();
-    publisher::MVZSDKManager::Instance()->InitSDK([] { instance().OnKitInited(); });
-    publisher::MVZSDKManager::Instance()->SetGameFocusListener(
-        [](bool isOn) { instance().OnFocus(isOn); });
+    publisher::MVZPrefs::SetCurrent(&kitPrefs_);
+    publisher::MVZSDKManager* kit = publisher::MVZSDKManager::Instance();
+    if (!kit) return;
+    kit->InitSDK([] { instance().OnKitInited(); });
+    kit->SetGameFocusListener([](bool isOn) { instance().OnFocus(isOn); });
 }
 
 void GameSet::StartDebugPanel() {
@@ -169,14 +174,17 @@ void GameSet::CountFight() {
 }
 
 void GameSet::PlayInsertAD(publisher::MVZIVAdPositionName key, publisher::IVADType type) {
-    publisher::MVZSDKManager::Instance()->ShowInterstitialAd(key, nullptr, type);
+    if (auto* kit = publisher::MVZSDKManager::Instance())
+        kit->ShowInterstitialAd(key, nullptr, type);
     userData.insertADCount += 1;
     SaveUserData();
 }
 
 void GameSet::PlayVideoAD(publisher::MVZRVPositionName key, std::function<void()> call) {
     videoCallback = std::move(call);
-    publisher::MVZSDKManager::Instance()->ShowRewardAd(
+    publisher::MVZSDKManager* kit = publisher::MVZSDKManager::Instance();
+    if (!kit) return;
+    kit->ShowRewardAd(
         key,
         [](bool rewarded) {
             GameSet& set = instance();
@@ -192,7 +200,8 @@ void GameSet::PlayVideoAD(publisher::MVZRVPositionName key, std::function<void()
 
 void GameSet::Shake(AllShake kind) {
     if (!userData.setData.shakeOn) return;
-    auto* kit = publisher::MVZSDKManager::Instance();
+    publisher::MVZSDKManager* kit = publisher::MVZSDKManager::Instance();
+    if (!kit) return;
     switch (kind) {
         case AllShake::btn:
             kit->Shake(1, 1.0f);

@@ -11,9 +11,10 @@
 #include "engine/core/random.h"
 #include "engine/core/ref.h"
 #include "game/core/game_kind.h"
-#include "game/core/kit_standin.h"
 #include "game/core/matter.h"
 #include "game/core/user_data.h"
+#include "publisher/kit_enums.h"
+#include "publisher/save_store_prefs.h"
 
 namespace engine {
 class AssetPackage;
@@ -116,6 +117,8 @@ private:
     void OnFocus(bool isOn);
 
     std::unique_ptr<engine::SaveStore> ownStore_;
+    // The kit's counters live in the game's save store.
+    publisher::SaveStorePrefs kitPrefs_;
     std::unique_ptr<engine::LocalisationStore> ownLocalisation_;
 };
 

@@ -17,11 +17,19 @@
 #include "game/core/game_manager.h"
 #include "game/core/game_set.h"
 #include "game/core/main_scene.h"
+#include "publisher/mvz_native_interface.h"
+#include "publisher/mvz_sdk_callback.h"
+#include "publisher/mvz_sdk_manager.h"
+#include "publisher/native_service_names.h"
+#include "publisher/publisher_components.h"
+#include "publisher/sim/sim_components.h"
+#include "publisher/sim/sim_publisher_service.h"
 
 namespace game::test {
 
 // A headless game: the shipped catalogue, package and first scene, a real SQLite save store in a
-// fresh temporary folder, the recording audio backend, and the kit facade's call record.
+// fresh temporary folder, the recording audio backend, and the simulated publisher service (which
+// records every native call and answers from its own thread).
 class GameFixture : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -32,14 +40,15 @@ protected:
         BuiltinResources::SetFolder(std::filesystem::path(BRAWLSAND_BINARY_DIR) / "assets");
         recording = &engine::AudioSystem::UseRecording();
         GameSet::ResetInstance();
-        *Kit() = publisher::MVZSDKManager();
+        InstallKit();
         runtime = std::make_unique<engine::Runtime>();
     }
 
     void TearDown() override {
+        Deliver();
         runtime.reset();
         GameSet::ResetInstance();
-        *Kit() = publisher::MVZSDKManager();
+        UninstallKit();
         engine::Time::SetCurrent(nullptr);
         CloseStore();
         BuiltinResources::SetFolder({});
@@ -47,6 +56,30 @@ protected:
     }
 
     static publisher::MVZSDKManager* Kit() { return publisher::MVZSDKManager::Instance(); }
+
+    // A fresh kit as in a new process: service, bridge and callback slots.
+    void InstallKit() {
+        publisher::RegisterPublisherComponents();
+        publisher::sim::RegisterPublisherSimComponents();
+        publisher::MVZSDKCallback::ClearAll();
+        publisher::MVZNativeInterface::SetInstance(nullptr);
+        service = publisher::sim::SimPublisherService::Install(KitSettings());
+    }
+    void UninstallKit() {
+        if (service) service->WaitIdle();
+        publisher::MVZNativeInterface::SetInstance(nullptr);
+        publisher::sim::SimPublisherService::Uninstall();
+        publisher::MVZSDKCallback::ClearAll();
+        service.reset();
+    }
+    virtual publisher::sim::SimSettings KitSettings() { return {}; }
+
+    // Lets every callback the service has sent arrive on the main thread (the next frame).
+    void Deliver() {
+        if (service) service->WaitIdle();
+        if (runtime) runtime->RunFrames(1);
+    }
+    size_t NativeCalls(std::string_view method) const { return service->CallsTo(method).size(); }
     static GameSet& Set() { return GameSet::instance(); }
     std::filesystem::path StoreFile() const { return folder_ / "save.sqlite"; }
 
@@ -70,9 +103,11 @@ protected:
 
     // What a new process would see: a fresh registry and scene on the same save file.
     void Relaunch() {
+        Deliver();
         runtime.reset();
         GameSet::ResetInstance();
-        *Kit() = publisher::MVZSDKManager();
+        UninstallKit();
+        InstallKit();
         CloseStore();
         OpenStore();
         runtime = std::make_unique<engine::Runtime>();
@@ -83,6 +118,7 @@ protected:
         return store->GetObject(GameConst::kUserDataKey);
     }
 
+    std::shared_ptr<publisher::sim::SimPublisherService> service;
     std::unique_ptr<engine::SaveStore> store;
     std::unique_ptr<engine::Runtime> runtime;
     engine::RecordingAudioBackend* recording = nullptr;

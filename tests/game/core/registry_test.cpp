@@ -24,9 +24,9 @@ TEST_F(RegistryTest, EveryInterstitialRequestCountsAndSaves) {
         EXPECT_EQ(Set().userData.insertADCount, i);
         EXPECT_EQ(StoredUserData()->at("insertADCount"), i) << "saved with every request";
     }
-    int requests = 0;
-    for (const auto& call : Kit()->calls) requests += call == "ShowInterstitialAd 6 1";
-    EXPECT_EQ(requests, 3);
+    auto requests = service->CallsTo(publisher::native_names::kShowInterstitial);
+    ASSERT_EQ(requests.size(), 3u);
+    EXPECT_EQ(requests[0].args.at(0), engine::NativeValue("IV_Place"));
 }
 
 TEST_F(RegistryTest, RewardedAdRunsTheCallbackOnlyOnAGrantAndToastsAFailureOnce) {
@@ -42,19 +42,26 @@ TEST_F(RegistryTest, RewardedAdRunsTheCallbackOnlyOnAGrantAndToastsAFailureOnce)
         Set().matter->toastUI_Url,
         ResourceManager::CachedAsset{typeid(engine::Template), std::shared_ptr<void>(toast)});
 
+    using publisher::sim::SimAdOutcome;
     int granted = 0;
-    Set().PlayVideoAD(publisher::MVZRVPositionName::Get_Weapon, [&] { ++granted; });
-    ASSERT_TRUE(Kit()->rewardCallback);
-    Kit()->rewardCallback(false);
-    EXPECT_EQ(granted, 0);
-    Kit()->rewardCallback(true);
-    EXPECT_EQ(granted, 1);
-    Kit()->rewardCallback(true);
-    EXPECT_EQ(granted, 2) << "the callback stays until the next request replaces it";
-
+    auto request = [&](SimAdOutcome outcome) {
+        service->Configure([outcome](auto& settings) { settings.adOutcome = outcome; });
+        Set().PlayVideoAD(publisher::MVZRVPositionName::Get_Weapon, [&] { ++granted; });
+        Deliver();
+        Deliver();
+    };
     engine::Transform* top = Set().gameManager->TopUINode.get();
     ASSERT_NE(top, nullptr);
-    Kit()->rewardFailedCallback();
+    request(SimAdOutcome::Decline);
+    EXPECT_EQ(granted, 0);
+    request(SimAdOutcome::Grant);
+    EXPECT_EQ(granted, 1);
+    EXPECT_EQ(top->childCount(), 0u);
+    EXPECT_EQ(service->CallsTo(publisher::native_names::kShowRewardedAd).back().args.at(0),
+              engine::NativeValue("Get_Weapon"));
+
+    request(SimAdOutcome::Fail);
+    EXPECT_EQ(granted, 1);
     ASSERT_EQ(top->childCount(), 1u) << "one toast";
     auto* screen = top->children()[0]->GetComponent<MessageScreen>();
     ASSERT_NE(screen, nullptr);
@@ -64,16 +71,19 @@ TEST_F(RegistryTest, RewardedAdRunsTheCallbackOnlyOnAGrantAndToastsAFailureOnce)
 
 TEST_F(RegistryTest, ShakeFollowsTheVibrationSetting) {
     StartGame();
-    Kit()->calls.clear();
-    Set().Shake(AllShake::btn);
-    Set().Shake(AllShake::lit);
-    Set().Shake(AllShake::tips);
-    EXPECT_EQ(Kit()->calls, (std::vector<std::string>{"Shake 1 1.000000", "Shake 0 1.000000",
-                                                      "Shake 1 0.500000"}));
-    Kit()->calls.clear();
+    // The kit sends type and intensity as one vibration value.
+    struct Case {
+        AllShake kind;
+        int64_t vibration;
+    };
+    for (Case c : {Case{AllShake::btn, 40}, Case{AllShake::lit, 10}, Case{AllShake::tips, 30}}) {
+        Set().Shake(c.kind);
+        EXPECT_EQ(service->LastVibration(), c.vibration);
+    }
+    const size_t shakes = service->CallsTo(publisher::native_names::kVibrate).size();
     Set().userData.setData.shakeOn = false;
-    Set().Shake(AllShake::tips);
-    EXPECT_TRUE(Kit()->calls.empty());
+    Set().Shake(AllShake::btn);
+    EXPECT_EQ(service->CallsTo(publisher::native_names::kVibrate).size(), shakes);
 }
 
 TEST_F(RegistryTest, LanguageFromTheLanguageTerm) {

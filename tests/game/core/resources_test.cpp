@@ -1,4 +1,5 @@
 #include "engine/assets/asset_package.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
 #include "engine/core/template.h"
 #include "game/core/encypt.h"
@@ -72,10 +73,15 @@ TEST_F(ResourcesTest, LoadResReadsEachNameOnceAndCachesMisses) {
 }
 
 TEST_F(ResourcesTest, MusicIsNotLoadedWhileSoundIsOff) {
+    UserData quiet;
+    quiet.setData.audioOn = false;
+    quiet.isFirstPlay = false;
+    ASSERT_TRUE(store->SetObject(GameConst::kUserDataKey, quiet.ToJson()));
     StartGame();
-    Set().userData.setData.audioOn = false;
+    Deliver();  // the kit's init result asks for the music
     Set().gameManager->SetBGMState();
     EXPECT_EQ(ResourceManager::Instance()->resCache.count(Set().matter->BGM_Url), 0u);
+    EXPECT_FALSE(Set().gameManager->BGM->isPlaying());
 }
 
 }  // namespace

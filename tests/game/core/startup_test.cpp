@@ -15,18 +15,32 @@ namespace {
 using StartupTest = GameFixture;
 
 TEST_F(StartupTest, FirstLaunchSavesFreshUserDataBeforeTheKitStarts) {
-    std::optional<nlohmann::json> storedAtInit;
-    Kit()->onCall = [&](const std::string& call) {
-        if (call == "InitSDK") storedAtInit = StoredUserData();
-    };
-    engine::LogCapture log;
+    // The kit logs its channel while it starts, after its native init call: what the store holds
+    // at that moment was saved before the kit started.
+    std::optional<nlohmann::json> storedAtKitStart;
+    bool kitSpoke = false;
+    std::vector<std::string> messages;
+    const engine::LogLevel level = engine::Log::MinimumLevel();
+    engine::Log::SetMinimumLevel(engine::LogLevel::Debug);
+    engine::Log::Sink previous = engine::Log::SetSink([&](const engine::LogRecord& record) {
+        messages.push_back(record.message);
+        if (kitSpoke || record.message.find("publisher kit: channel") == std::string::npos) return;
+        kitSpoke = true;
+        EXPECT_EQ(NativeCalls(publisher::native_names::kInit), 1u);
+        storedAtKitStart = StoredUserData();
+    });
     std::string error;
-    ASSERT_TRUE(LoadMainScene(runtime->scene(), &error)) << error;
+    const bool loaded = LoadMainScene(runtime->scene(), &error);
+    engine::Log::SetSink(previous);
+    engine::Log::SetMinimumLevel(level);
+    ASSERT_TRUE(loaded) << error;
 
-    ASSERT_TRUE(storedAtInit) << "user data reaches the store before the kit starts";
-    EXPECT_EQ(*storedAtInit, UserData().ToJson());
-    EXPECT_TRUE(log.Contains(GameConst::kLogUserDataFresh));
-    EXPECT_EQ(Kit()->calls, (std::vector<std::string>{"InitSDK", "SetGameFocusListener"}));
+    ASSERT_TRUE(kitSpoke);
+    ASSERT_TRUE(storedAtKitStart) << "user data reaches the store before the kit starts";
+    EXPECT_EQ(*storedAtKitStart, UserData().ToJson());
+    EXPECT_NE(std::find(messages.begin(), messages.end(), GameConst::kLogUserDataFresh),
+              messages.end());
+    EXPECT_EQ(NativeCalls(publisher::native_names::kInit), 1u);
     GameSet& set = Set();
     EXPECT_TRUE(set.isConfigured);
     ASSERT_TRUE(set.matter);
@@ -51,11 +65,12 @@ TEST_F(StartupTest, FirstLaunchSavesFreshUserDataBeforeTheKitStarts) {
 TEST_F(StartupTest, SecondConfigurationAndSceneReloadChangeNothing) {
     StartGame();
     GameSet& set = Set();
-    const auto calls = Kit()->calls;
+    Deliver();
+    const auto calls = service->CallNames();
     const auto matter = set.matter;
     const auto package = set.assetPackage;
     set.SetGameConfig();
-    EXPECT_EQ(Kit()->calls, calls);
+    EXPECT_EQ(service->CallNames(), calls);
     EXPECT_EQ(set.matter, matter);
     EXPECT_EQ(set.assetPackage, package);
 
@@ -64,7 +79,8 @@ TEST_F(StartupTest, SecondConfigurationAndSceneReloadChangeNothing) {
     std::string error;
     ASSERT_TRUE(LoadMainScene(runtime->scene(), &error)) << error;
     runtime->RunFrames(2);
-    EXPECT_EQ(Kit()->calls, calls) << "a reload configures nothing again";
+    EXPECT_EQ(NativeCalls(publisher::native_names::kInit), 1u) << "a reload starts nothing again";
+    EXPECT_EQ(service->CallNames(), calls);
     EXPECT_EQ(set.matter, matter);
     EXPECT_EQ(set.assetPackage, package);
     ASSERT_TRUE(set.gameManager);
@@ -169,24 +185,25 @@ TEST_F(StartupTest, DamagedSavedUserDataLoadsDefaultsWithoutACrash) {
 
 TEST_F(StartupTest, FocusDrivesTimeScaleAndMusicVolume) {
     StartGame();
-    ASSERT_TRUE(Kit()->focusCallback);
+    Deliver();
     engine::AudioSource* music = Set().gameManager->BGM.get();
     ASSERT_NE(music, nullptr);
-    EXPECT_FALSE(music->isPlaying());
-    Kit()->focusCallback(false);
+    music->Stop();
+    service->SetWindowFocus(false);
+    Deliver();
     EXPECT_EQ(engine::Time::timeScale(), 0.0f);
     EXPECT_EQ(music->volume(), 0.0f);
-    Kit()->focusCallback(true);
+    service->SetWindowFocus(true);
+    Deliver();
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
     EXPECT_EQ(music->volume(), 1.0f) << "the volume returns even while the music is stopped";
 }
 
 TEST_F(StartupTest, KitInitStartsTheMusicOnlyWithSoundOn) {
     StartGame();
-    ASSERT_TRUE(Kit()->initCallback);
     engine::AudioSource* music = Set().gameManager->BGM.get();
     ASSERT_NE(music, nullptr);
-    Kit()->initCallback();
+    Deliver();  // the kit's init result starts the music
     ASSERT_TRUE(music->clip);
     EXPECT_EQ(music->clip->name(), "Music_Battle");
     EXPECT_TRUE(music->isPlaying());
