@@ -9,6 +9,7 @@ namespace engine {
 void AnchoredJoint2D::SetAnchor(const Vector2& anchor) {
     if (!IsFinite(anchor) || anchor == anchor_) return;
     anchor_ = anchor;
+    if (autoConfigureConnectedAnchor_) Reconfigure();
     Recreate();
 }
 

@@ -7,7 +7,9 @@ namespace engine {
 // A joint with an anchor on its own object and a connected anchor on the connected object (or in
 // the world), each in that object's local (scaled) space. With `autoConfigureConnectedAnchor` the
 // connected anchor is computed, when the joint is first made for a connected body, as the point
-// where the anchor then is; setting it by hand turns that off.
+// where the anchor then is (moving the anchor computes it again); setting it by hand turns that off.
+// Distance and spring joints start with it off: their connected anchor is the connected body's
+// origin unless set.
 class AnchoredJoint2D : public Joint2D {
 public:
     Vector2 anchor() const { return anchor_; }
@@ -18,6 +20,8 @@ public:
     void SetAutoConfigureConnectedAnchor(bool automatic);
 
 protected:
+    explicit AnchoredJoint2D(bool autoConfigureConnectedAnchor = true)
+        : autoConfigureConnectedAnchor_(autoConfigureConnectedAnchor) {}
     void Configure(b2Body* own, b2Body* connected) override;
     Vector2 AnchorWorld() const;
     Vector2 ConnectedAnchorWorld() const;

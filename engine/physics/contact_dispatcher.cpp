@@ -1,5 +1,7 @@
 #include "engine/physics/contact_dispatcher.h"
 
+#include <algorithm>
+
 #include <box2d/b2_body.h>
 #include <box2d/b2_contact.h>
 #include <box2d/b2_fixture.h>
@@ -99,15 +101,30 @@ void ContactDispatcher::EndContact(b2Contact* contact) {
     }
 }
 
+void ContactDispatcher::AgeHeld() {
+    // In a stable order: held_ is a hash map.
+    std::vector<std::pair<ColliderPair, Event*>> due;
+    for (auto& [key, e] : held_) {
+        if (++e.age >= 2) due.emplace_back(key, &e);
+    }
+    std::sort(due.begin(), due.end(), [](const auto& a, const auto& b) {
+        return a.first.low != b.first.low ? a.first.low < b.first.low : a.first.high < b.first.high;
+    });
+    for (auto& [key, e] : due) queue_.push_back(std::move(*e));
+    for (auto& [key, e] : due) held_.erase(key);
+}
+
 void ContactDispatcher::FlushHeld(const Collider2D* collider) {
-    for (auto it = held_.begin(); it != held_.end();) {
-        const ColliderPair& key = it->first;
-        if (collider && key.low != collider->InstanceId() && key.high != collider->InstanceId()) {
-            ++it;
-            continue;
-        }
-        queue_.push_back(std::move(it->second));
-        it = held_.erase(it);
+    const uint64_t id = collider->InstanceId();
+    std::vector<ColliderPair> keys;
+    for (const auto& [key, e] : held_) {
+        if (key.low == id || key.high == id) keys.push_back(key);
+    }
+    std::sort(keys.begin(), keys.end(),
+              [](const ColliderPair& a, const ColliderPair& b) { return a.low != b.low ? a.low < b.low : a.high < b.high; });
+    for (const ColliderPair& key : keys) {
+        queue_.push_back(std::move(held_[key]));
+        held_.erase(key);
     }
 }
 

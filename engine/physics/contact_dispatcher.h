@@ -26,10 +26,13 @@ public:
 
     // While holding, pairs that stop touching keep their exit back: when the same pair touches again
     // (a body type switch or a fixture rebuild recreates every contact) the exit and the new enter
-    // cancel out. Held exits that are not cancelled are queued by FlushHeld.
+    // cancel out. Box2D finds the new contacts at the end of the next step and reports them in the
+    // one after, so a held exit waits two steps (AgeHeld) before it is queued after all.
     void SetHolding(bool holding) { holding_ = holding; }
-    // Queues held exits, all of them or only those that involve `collider`.
-    void FlushHeld(const Collider2D* collider = nullptr);
+    // Called once per step.
+    void AgeHeld();
+    // Queues at once the held exits that involve `collider` (it is leaving the world).
+    void FlushHeld(const Collider2D* collider);
     // Delivers queued callbacks; handlers may queue more, which are delivered in the same call.
     // A call made while delivering returns at once (the running one goes on with the queue).
     void Deliver();
@@ -49,6 +52,7 @@ private:
         Ref<Rigidbody2D> bodyA;
         Ref<Rigidbody2D> bodyB;
         std::vector<ContactPoint2D> points;  // as `a` sees them
+        int age = 0;                         // steps held
     };
     struct Touch {
         int count = 0;

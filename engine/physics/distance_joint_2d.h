@@ -9,6 +9,7 @@ namespace engine {
 // made for a connected body; setting it by hand turns that off.
 class DistanceJoint2D : public AnchoredJoint2D {
 public:
+    DistanceJoint2D() : AnchoredJoint2D(false) {}
     float distance() const { return distance_; }
     void SetDistance(float distance);
     bool autoConfigureDistance() const { return autoConfigureDistance_; }

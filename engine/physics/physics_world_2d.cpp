@@ -58,7 +58,7 @@ void PhysicsWorld2D::Step(float dt) {
     for (size_t i = 0; i < movers_.size(); ++i) movers_[i]->FinishMoves();
     movers_.clear();
     WriteBack();
-    contacts_.FlushHeld();
+    contacts_.AgeHeld();
     stepping_ = false;
     contacts_.Deliver();
 }

@@ -157,7 +157,7 @@ void Rigidbody2D::RefreshMass() {
     double shapeMass = 0, mx = 0, my = 0, originInertia = 0;
     for (const Collider2D* c : colliders_) {
         const ColliderGeometry& g = c->geometry();
-        if (g.empty() || !(c->density() > 0)) continue;
+        if (g.empty() || !(c->density() > 0) || c->isTrigger()) continue;  // triggers are not matter
         const double m = g.area * c->density();
         shapeMass += m;
         mx += m * g.centroidX;

@@ -22,7 +22,8 @@ enum class CollisionDetectionMode2D { Discrete = 0, Continuous = 1 };
 // A 2D rigid body on its object. Colliders on the object and on descendants without a body of their
 // own attach to it. Angles are degrees (counter-clockwise), angular velocities degrees per second.
 // Mass, rotational inertia (about the centre of mass) and the centre of mass can each be set on
-// their own and survive collider changes; while unset they follow the colliders' shapes. Every write
+// their own and survive collider changes; while unset they follow the shapes of the solid (non-trigger)
+// colliders. Every write
 // that changes the motion wakes the body. A disabled body is not simulated (its colliders stay on it,
 // out of the world); a destroyed one hands its colliders to the nearest body above, or to the world.
 class Rigidbody2D : public Component {

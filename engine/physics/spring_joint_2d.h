@@ -8,6 +8,7 @@ namespace engine {
 // `dampingRatio` (0 none, 1 critical). A frequency of 0 makes it rigid.
 class SpringJoint2D : public AnchoredJoint2D {
 public:
+    SpringJoint2D() : AnchoredJoint2D(false) {}
     float distance() const { return distance_; }
     void SetDistance(float distance);
     bool autoConfigureDistance() const { return autoConfigureDistance_; }
