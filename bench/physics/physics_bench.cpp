@@ -3,9 +3,9 @@
 // built directly on Box2D. Prints both times per step and their ratio.
 #include <algorithm>
 #include <chrono>
-#include <memory>
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -38,13 +38,13 @@ struct Limb {
 
 const std::vector<Limb>& Skeleton() {
     static const std::vector<Limb> limbs = {
-        {{0, 1.20f}, {0.30f, 0.60f}, -1, {}, 0, 0},                // torso
-        {{0, 1.64f}, {0.20f, 0.24f}, 0, {0, 1.50f}, -30, 30},      // head
+        {{0, 1.20f}, {0.30f, 0.60f}, -1, {}, 0, 0},                       // torso
+        {{0, 1.64f}, {0.20f, 0.24f}, 0, {0, 1.50f}, -30, 30},             // head
         {{-0.20f, 1.35f}, {0.09f, 0.30f}, 0, {-0.20f, 1.50f}, -60, 170},  // upper arms
         {{0.20f, 1.35f}, {0.09f, 0.30f}, 0, {0.20f, 1.50f}, -60, 170},
-        {{-0.20f, 1.05f}, {0.08f, 0.30f}, 2, {-0.20f, 1.20f}, -5, 150},   // forearms
+        {{-0.20f, 1.05f}, {0.08f, 0.30f}, 2, {-0.20f, 1.20f}, -5, 150},  // forearms
         {{0.20f, 1.05f}, {0.08f, 0.30f}, 3, {0.20f, 1.20f}, -5, 150},
-        {{-0.08f, 0.675f}, {0.13f, 0.45f}, 0, {-0.08f, 0.90f}, -50, 120}, // thighs
+        {{-0.08f, 0.675f}, {0.13f, 0.45f}, 0, {-0.08f, 0.90f}, -50, 120},  // thighs
         {{0.08f, 0.675f}, {0.13f, 0.45f}, 0, {0.08f, 0.90f}, -50, 120},
         {{-0.08f, 0.225f}, {0.10f, 0.45f}, 6, {-0.08f, 0.45f}, -150, 5},  // shins
         {{0.08f, 0.225f}, {0.10f, 0.45f}, 7, {0.08f, 0.45f}, -150, 5},
@@ -52,8 +52,12 @@ const std::vector<Limb>& Skeleton() {
     return limbs;
 }
 
-float RagdollX(int i) { return -0.5f * (kRagdolls - 1) + i; }
-float MotorSpeed(int limb) { return limb % 2 ? 30.0f : -30.0f; }  // degrees per second
+float RagdollX(int i) {
+    return -0.5f * (kRagdolls - 1) + i;
+}
+float MotorSpeed(int limb) {
+    return limb % 2 ? 30.0f : -30.0f;
+}  // degrees per second
 constexpr float kMotorTorque = 2;
 
 // The same world on raw Box2D: every body, fixture and joint that the layer made, with the same
@@ -81,7 +85,8 @@ struct RawBrawl {
             def.bullet = b->IsBullet();
             b2Body* copy = world.CreateBody(&def);
             std::vector<const b2Fixture*> fixtures;
-            for (const b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) fixtures.push_back(f);
+            for (const b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext())
+                fixtures.push_back(f);
             std::reverse(fixtures.begin(), fixtures.end());
             for (const b2Fixture* f : fixtures) {
                 b2FixtureDef fd;
@@ -161,8 +166,8 @@ struct LayerBrawl {
     }
 };
 
-// Steps the three side by side, timing each step, so that load from elsewhere on the machine falls on
-// all of them alike.
+// Steps the three side by side, timing each step, so that load from elsewhere on the machine falls
+// on all of them alike.
 void BM_Brawl(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
     double raw = 0, layer = 0, frame = 0;
@@ -247,8 +252,10 @@ int main(int argc, char** argv) {
             ratio.push_back(s.layer / s.raw);
             frameRatio.push_back(s.frame / s.raw);
         }
-        std::printf("\nper step (median of %zu runs): raw Box2D %.1f us, physics layer %.1f us, scene frame %.1f us\n",
-                    raw.size(), Median(raw), Median(layer), Median(frame));
+        std::printf(
+            "\nper step (median of %zu runs): raw Box2D %.1f us, physics layer %.1f us, scene "
+            "frame %.1f us\n",
+            raw.size(), Median(raw), Median(layer), Median(frame));
         std::printf("ratio physics layer / raw Box2D = %.3f (goal <= 1.10)\n", Median(ratio));
         std::printf("ratio scene frame / raw Box2D = %.3f\n", Median(frameRatio));
         std::printf("both worlds simulated identically: %s\n", reporter.identical ? "yes" : "no");

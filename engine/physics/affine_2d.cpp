@@ -6,8 +6,12 @@
 
 namespace engine {
 
-float Affine2D::ScaleX() const { return std::sqrt(a * a + b * b); }
-float Affine2D::ScaleY() const { return std::sqrt(c * c + d * d); }
+float Affine2D::ScaleX() const {
+    return std::sqrt(a * a + b * b);
+}
+float Affine2D::ScaleY() const {
+    return std::sqrt(c * c + d * d);
+}
 
 bool Affine2D::NearlyEquals(const Affine2D& o, float tolerance) const {
     return std::fabs(a - o.a) <= tolerance && std::fabs(b - o.b) <= tolerance &&

@@ -13,7 +13,9 @@ struct Affine2D {
     float a = 1, b = 0, c = 0, d = 1;
     float tx = 0, ty = 0;
 
-    Vector2 Apply(const Vector2& p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
+    Vector2 Apply(const Vector2& p) const {
+        return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty};
+    }
     Vector2 ApplyLinear(const Vector2& v) const { return {a * v.x + c * v.y, b * v.x + d * v.y}; }
     float Determinant() const { return a * d - b * c; }
     // Length of the images of the x and y unit vectors.
@@ -22,8 +24,8 @@ struct Affine2D {
     bool NearlyEquals(const Affine2D& o, float tolerance) const;
 };
 
-// The rigid 2D frame of a transform as a body sees it: the world position (x, y) and the world angle
-// of its x axis in radians (mirroring included, scale excluded).
+// The rigid 2D frame of a transform as a body sees it: the world position (x, y) and the world
+// angle of its x axis in radians (mirroring included, scale excluded).
 struct Frame2D {
     Vector2 position;
     float angle = 0;

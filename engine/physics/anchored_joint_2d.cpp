@@ -33,14 +33,18 @@ void AnchoredJoint2D::Configure(b2Body*, b2Body*) {
     if (!autoConfigureConnectedAnchor_) return;
     const Vector2 world = AnchorWorld();
     Rigidbody2D* other = connectedBody();
-    connectedAnchor_ = other ? Vector2(other->transform()->InverseTransformPoint(Vector3(world))) : world;
+    connectedAnchor_ =
+        other ? Vector2(other->transform()->InverseTransformPoint(Vector3(world))) : world;
 }
 
-Vector2 AnchoredJoint2D::AnchorWorld() const { return Vector2(transform()->TransformPoint(Vector3(anchor_))); }
+Vector2 AnchoredJoint2D::AnchorWorld() const {
+    return Vector2(transform()->TransformPoint(Vector3(anchor_)));
+}
 
 Vector2 AnchoredJoint2D::ConnectedAnchorWorld() const {
     Rigidbody2D* other = connectedBody();
-    return other ? Vector2(other->transform()->TransformPoint(Vector3(connectedAnchor_))) : connectedAnchor_;
+    return other ? Vector2(other->transform()->TransformPoint(Vector3(connectedAnchor_)))
+                 : connectedAnchor_;
 }
 
 }  // namespace engine

@@ -7,8 +7,8 @@ namespace engine {
 // A joint with an anchor on its own object and a connected anchor on the connected object (or in
 // the world), each in that object's local (scaled) space. With `autoConfigureConnectedAnchor` the
 // connected anchor is computed, when the joint is first made for a connected body, as the point
-// where the anchor then is (moving the anchor computes it again); setting it by hand turns that off.
-// Distance and spring joints start with it off: their connected anchor is the connected body's
+// where the anchor then is (moving the anchor computes it again); setting it by hand turns that
+// off. Distance and spring joints start with it off: their connected anchor is the connected body's
 // origin unless set.
 class AnchoredJoint2D : public Joint2D {
 public:

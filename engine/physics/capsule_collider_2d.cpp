@@ -14,8 +14,10 @@ void CapsuleCollider2D::SetDirection(CapsuleDirection2D direction) {
     ShapeChanged();
 }
 
-bool CapsuleCollider2D::BuildGeometry(const Affine2D& toBody, ColliderGeometry& out, std::string& error) const {
-    return BuildCapsuleGeometry(toBody, offset(), size_, direction_ != CapsuleDirection2D::Horizontal, out, error);
+bool CapsuleCollider2D::BuildGeometry(const Affine2D& toBody, ColliderGeometry& out,
+                                      std::string& error) const {
+    return BuildCapsuleGeometry(toBody, offset(), size_,
+                                direction_ != CapsuleDirection2D::Horizontal, out, error);
 }
 
 }  // namespace engine

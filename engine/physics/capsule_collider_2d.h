@@ -16,7 +16,8 @@ public:
     void SetDirection(CapsuleDirection2D direction);
 
 protected:
-    bool BuildGeometry(const Affine2D& toBody, ColliderGeometry& out, std::string& error) const override;
+    bool BuildGeometry(const Affine2D& toBody, ColliderGeometry& out,
+                       std::string& error) const override;
 
 private:
     friend void RegisterPhysicsComponents();

@@ -8,7 +8,8 @@ void CircleCollider2D::SetRadius(float radius) {
     ShapeChanged();
 }
 
-bool CircleCollider2D::BuildGeometry(const Affine2D& toBody, ColliderGeometry& out, std::string& error) const {
+bool CircleCollider2D::BuildGeometry(const Affine2D& toBody, ColliderGeometry& out,
+                                     std::string& error) const {
     return BuildCircleGeometry(toBody, offset(), radius_, out, error);
 }
 

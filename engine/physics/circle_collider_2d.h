@@ -11,7 +11,8 @@ public:
     void SetRadius(float radius);
 
 protected:
-    bool BuildGeometry(const Affine2D& toBody, ColliderGeometry& out, std::string& error) const override;
+    bool BuildGeometry(const Affine2D& toBody, ColliderGeometry& out,
+                       std::string& error) const override;
 
 private:
     friend void RegisterPhysicsComponents();

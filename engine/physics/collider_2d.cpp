@@ -40,12 +40,18 @@ Collider2D::~Collider2D() {
 }
 
 Collider2D* Collider2D::FromFixture(const b2Fixture* fixture) {
-    return fixture ? reinterpret_cast<Collider2D*>(const_cast<b2Fixture*>(fixture)->GetUserData().pointer) : nullptr;
+    return fixture ? reinterpret_cast<Collider2D*>(
+                         const_cast<b2Fixture*>(fixture)->GetUserData().pointer)
+                   : nullptr;
 }
 
-void Collider2D::OnEnable() { Attach(); }
+void Collider2D::OnEnable() {
+    Attach();
+}
 
-void Collider2D::OnDisable() { Detach(); }
+void Collider2D::OnDisable() {
+    Detach();
+}
 
 void Collider2D::OnDestroy() {
     Detach();
@@ -104,12 +110,14 @@ void Collider2D::Attach() {
     } else {
         geometry_ = ColliderGeometry{};
         if (error != lastError_) {
-            Log::Error(ComponentLabel(*this) + ": " + error + "; the collider is left out of the world");
+            Log::Error(ComponentLabel(*this) + ": " + error +
+                       "; the collider is left out of the world");
             lastError_ = error;
         }
     }
     if (attached_) attached_->AttachCollider(this);
-    if (transform() != (attached_ ? attached_->transform() : nullptr)) transform()->hasChanged = false;
+    if (transform() != (attached_ ? attached_->transform() : nullptr))
+        transform()->hasChanged = false;
 }
 
 void Collider2D::Detach() {
@@ -184,7 +192,9 @@ void Collider2D::DestroyFixtures() {
     for (b2Fixture* f : fixtures) f->GetBody()->DestroyFixture(f);
 }
 
-void Collider2D::OnFixtureLost(b2Fixture* fixture) { std::erase(fixtures_, fixture); }
+void Collider2D::OnFixtureLost(b2Fixture* fixture) {
+    std::erase(fixtures_, fixture);
+}
 
 void Collider2D::Refilter() {
     for (b2Fixture* f : fixtures_) {

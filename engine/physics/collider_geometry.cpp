@@ -94,7 +94,8 @@ bool AddPolygon(const std::vector<P>& hull, ColliderGeometry& g) {
     return true;
 }
 
-// Adds a convex piece, split into fans of at most eight vertices. False when nothing usable is left.
+// Adds a convex piece, split into fans of at most eight vertices. False when nothing usable is
+// left.
 bool AddConvex(const std::vector<P>& pts, ColliderGeometry& g) {
     std::vector<P> hull = Hull(pts);
     if (hull.size() < 3) return false;
@@ -192,8 +193,10 @@ bool BuildCapsuleGeometry(const Affine2D& map, const Vector2& center, const Vect
                           bool vertical, ColliderGeometry& out, std::string& error) {
     out = ColliderGeometry{};
     const Vector2 c = map.Apply(center);
-    const Vector2 across = map.ApplyLinear(vertical ? Vector2(size.x * 0.5f, 0) : Vector2(0, size.y * 0.5f));
-    const Vector2 along = map.ApplyLinear(vertical ? Vector2(0, size.y * 0.5f) : Vector2(size.x * 0.5f, 0));
+    const Vector2 across =
+        map.ApplyLinear(vertical ? Vector2(size.x * 0.5f, 0) : Vector2(0, size.y * 0.5f));
+    const Vector2 along =
+        map.ApplyLinear(vertical ? Vector2(0, size.y * 0.5f) : Vector2(size.x * 0.5f, 0));
     const float radius = across.Magnitude();
     const float half = along.Magnitude();
     if (!IsFinite(c) || !std::isfinite(radius) || !std::isfinite(half)) {

@@ -24,8 +24,8 @@ struct ContactPoint2D {
 };
 
 // The report that comes with OnCollisionEnter2D / OnCollisionExit2D. `collider` and `rigidbody`
-// are the other side (the one touched); `otherCollider` and `otherRigidbody` are the receiver's own.
-// Points are captured when the contact begins; an exit report has none.
+// are the other side (the one touched); `otherCollider` and `otherRigidbody` are the receiver's
+// own. Points are captured when the contact begins; an exit report has none.
 struct Collision2D {
     Ref<Collider2D> collider;
     Ref<Collider2D> otherCollider;

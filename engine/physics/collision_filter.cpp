@@ -8,7 +8,9 @@
 
 namespace engine {
 
-CollisionFilter::CollisionFilter() { collides_.fill(0xFFFFFFFFu); }
+CollisionFilter::CollisionFilter() {
+    collides_.fill(0xFFFFFFFFu);
+}
 
 bool CollisionFilter::ShouldCollide(b2Fixture* fixtureA, b2Fixture* fixtureB) {
     const Collider2D* a = Collider2D::FromFixture(fixtureA);

@@ -15,7 +15,6 @@ namespace engine {
 
 namespace {
 
-
 // Calls `fn` on every enabled component of an active object. Handlers may add components; those
 // join from the next callback on.
 template <class Fn>
@@ -73,8 +72,8 @@ void ContactDispatcher::BeginContact(b2Contact* contact) {
             ContactPoint2D point;
             point.point = FromB2(p);
             point.normal = FromB2(-world.normal);  // Box2D's normal points from A to B
-            point.relativeVelocity =
-                FromB2(bodyB->GetLinearVelocityFromWorldPoint(p) - bodyA->GetLinearVelocityFromWorldPoint(p));
+            point.relativeVelocity = FromB2(bodyB->GetLinearVelocityFromWorldPoint(p) -
+                                            bodyA->GetLinearVelocityFromWorldPoint(p));
             point.separation = world.separations[i];
             e.points.push_back(point);
         }
@@ -120,8 +119,9 @@ void ContactDispatcher::FlushHeld(const Collider2D* collider) {
     for (const auto& [key, e] : held_) {
         if (key.low == id || key.high == id) keys.push_back(key);
     }
-    std::sort(keys.begin(), keys.end(),
-              [](const ColliderPair& a, const ColliderPair& b) { return a.low != b.low ? a.low < b.low : a.high < b.high; });
+    std::sort(keys.begin(), keys.end(), [](const ColliderPair& a, const ColliderPair& b) {
+        return a.low != b.low ? a.low < b.low : a.high < b.high;
+    });
     for (const ColliderPair& key : keys) {
         queue_.push_back(std::move(held_[key]));
         held_.erase(key);

@@ -24,10 +24,10 @@ public:
     void BeginContact(b2Contact* contact) override;
     void EndContact(b2Contact* contact) override;
 
-    // While holding, pairs that stop touching keep their exit back: when the same pair touches again
-    // (a body type switch or a fixture rebuild recreates every contact) the exit and the new enter
-    // cancel out. Box2D finds the new contacts at the end of the next step and reports them in the
-    // one after, so a held exit waits two steps (AgeHeld) before it is queued after all.
+    // While holding, pairs that stop touching keep their exit back: when the same pair touches
+    // again (a body type switch or a fixture rebuild recreates every contact) the exit and the new
+    // enter cancel out. Box2D finds the new contacts at the end of the next step and reports them
+    // in the one after, so a held exit waits two steps (AgeHeld) before it is queued after all.
     void SetHolding(bool holding) { holding_ = holding; }
     // Called once per step.
     void AgeHeld();
@@ -37,7 +37,8 @@ public:
     // A call made while delivering returns at once (the running one goes on with the queue).
     void Deliver();
     bool delivering() const { return delivering_; }
-    // Silent: touches are still counted but nothing is queued (teardown, freeing without callbacks).
+    // Silent: touches are still counted but nothing is queued (teardown, freeing without
+    // callbacks).
     void SetSilent(bool silent) { silent_ = silent; }
     bool silent() const { return silent_; }
 

@@ -30,7 +30,9 @@ b2Joint* FixedJoint2D::CreateJoint(b2World& world, b2Body* own, b2Body* connecte
     return world.CreateJoint(&def);
 }
 
-float FixedJoint2D::referenceAngle() const { return referenceAngle_ * Mathf::Rad2Deg; }
+float FixedJoint2D::referenceAngle() const {
+    return referenceAngle_ * Mathf::Rad2Deg;
+}
 
 void FixedJoint2D::SetDampingRatio(float ratio) {
     dampingRatio_ = ratio;

@@ -24,14 +24,6 @@ void Ordered(const JointAngleLimits2D& limits, float& lower, float& upper) {
     upper *= Mathf::Deg2Rad;
 }
 
-float MotorSpeed(const JointMotor2D& motor) {
-    return std::isfinite(motor.motorSpeed) ? motor.motorSpeed * Mathf::Deg2Rad : 0.0f;
-}
-
-float MotorTorque(const JointMotor2D& motor) {
-    return std::isfinite(motor.maxMotorTorque) ? std::max(0.0f, motor.maxMotorTorque) : 0.0f;
-}
-
 }  // namespace
 
 void HingeJoint2D::Configure(b2Body* own, b2Body* connected) {
@@ -41,7 +33,8 @@ void HingeJoint2D::Configure(b2Body* own, b2Body* connected) {
 
 b2Joint* HingeJoint2D::CreateJoint(b2World& world, b2Body* own, b2Body* connected) {
     if (limits_.min > limits_.max)
-        Log::Warning(Str(ComponentLabel(*this), ": limits min ", limits_.min, " > max ", limits_.max, "; swapped"));
+        Log::Warning(Str(ComponentLabel(*this), ": limits min ", limits_.min, " > max ",
+                         limits_.max, "; swapped"));
     b2RevoluteJointDef def;
     Prepare(def, connected, own);
     def.localAnchorA = connected->GetLocalPoint(ToB2(ConnectedAnchorWorld()));
@@ -50,8 +43,8 @@ b2Joint* HingeJoint2D::CreateJoint(b2World& world, b2Body* own, b2Body* connecte
     def.enableLimit = useLimits_;
     Ordered(limits_, def.lowerAngle, def.upperAngle);
     def.enableMotor = useMotor_;
-    def.motorSpeed = MotorSpeed(motor_);
-    def.maxMotorTorque = MotorTorque(motor_);
+    def.motorSpeed = motor_.SpeedRadians();
+    def.maxMotorTorque = motor_.Torque();
     return world.CreateJoint(&def);
 }
 
@@ -59,8 +52,8 @@ void HingeJoint2D::ApplyMotorAndLimits() {
     if (!joint_) return;
     auto* j = static_cast<b2RevoluteJoint*>(joint_);
     j->EnableMotor(useMotor_);
-    j->SetMotorSpeed(MotorSpeed(motor_));
-    j->SetMaxMotorTorque(MotorTorque(motor_));
+    j->SetMotorSpeed(motor_.SpeedRadians());
+    j->SetMaxMotorTorque(motor_.Torque());
     float lower, upper;
     Ordered(limits_, lower, upper);
     j->SetLimits(lower, upper);
@@ -87,7 +80,9 @@ void HingeJoint2D::SetLimits(const JointAngleLimits2D& limits) {
     ApplyMotorAndLimits();
 }
 
-float HingeJoint2D::referenceAngle() const { return referenceAngle_ * Mathf::Rad2Deg; }
+float HingeJoint2D::referenceAngle() const {
+    return referenceAngle_ * Mathf::Rad2Deg;
+}
 
 float HingeJoint2D::jointAngle() const {
     return joint_ ? static_cast<b2RevoluteJoint*>(joint_)->GetJointAngle() * Mathf::Rad2Deg : 0.0f;

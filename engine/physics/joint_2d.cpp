@@ -19,16 +19,25 @@ Joint2D::~Joint2D() {
 }
 
 Joint2D* Joint2D::FromJoint(const b2Joint* joint) {
-    return joint ? reinterpret_cast<Joint2D*>(const_cast<b2Joint*>(joint)->GetUserData().pointer) : nullptr;
+    return joint ? reinterpret_cast<Joint2D*>(const_cast<b2Joint*>(joint)->GetUserData().pointer)
+                 : nullptr;
 }
 
-void Joint2D::OnEnable() { Create(); }
+void Joint2D::OnEnable() {
+    Create();
+}
 
-void Joint2D::OnDisable() { Destroy(); }
+void Joint2D::OnDisable() {
+    Destroy();
+}
 
-void Joint2D::OnDestroy() { Destroy(); }
+void Joint2D::OnDestroy() {
+    Destroy();
+}
 
-Rigidbody2D* Joint2D::attachedRigidbody() const { return GetComponent<Rigidbody2D>(); }
+Rigidbody2D* Joint2D::attachedRigidbody() const {
+    return GetComponent<Rigidbody2D>();
+}
 
 void Joint2D::SetConnectedBody(Rigidbody2D* body) {
     if (body == connectedBody_.get() && (body || !hadConnectedBody_)) return;
@@ -70,7 +79,8 @@ void Joint2D::Create() {
         return;
     }
     auto fail = [this](const std::string& why) {
-        if (why != lastError_) Log::Error(ComponentLabel(*this) + ": " + why + "; the joint is inactive");
+        if (why != lastError_)
+            Log::Error(ComponentLabel(*this) + ": " + why + "; the joint is inactive");
         lastError_ = why;
     };
     Rigidbody2D* own = attachedRigidbody();

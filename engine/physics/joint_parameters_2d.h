@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
+
 namespace engine {
 
 // Motor of a hinge or wheel joint: the speed (degrees per second) it drives the joint toward, with
@@ -7,6 +10,14 @@ namespace engine {
 struct JointMotor2D {
     float motorSpeed = 0;
     float maxMotorTorque = 10000;
+
+    // What Box2D gets: radians per second, and a torque that is never negative (0 for junk).
+    float SpeedRadians() const {
+        return std::isfinite(motorSpeed) ? motorSpeed * 0.017453292f : 0.0f;
+    }
+    float Torque() const {
+        return std::isfinite(maxMotorTorque) ? std::max(0.0f, maxMotorTorque) : 0.0f;
+    }
 };
 
 // Limits of a hinge joint's angle (degrees, relative to the angle at which the joint was made).

@@ -26,7 +26,9 @@ struct Found {
     float distance;
 };
 
-bool InMask(const Collider2D* c, LayerMask mask) { return c && mask.Contains(c->gameObject()->layer()); }
+bool InMask(const Collider2D* c, LayerMask mask) {
+    return c && mask.Contains(c->gameObject()->layer());
+}
 
 // Keeps the nearest entry per collider, then orders by distance and creation.
 template <class T, class Key>
@@ -35,7 +37,8 @@ void SortUnique(std::vector<T>& items, Key collider) {
         const uint64_t ia = collider(a)->InstanceId(), ib = collider(b)->InstanceId();
         return ia != ib ? ia < ib : a.distance < b.distance;
     });
-    items.erase(std::unique(items.begin(), items.end(), [&](const T& a, const T& b) { return collider(a) == collider(b); }),
+    items.erase(std::unique(items.begin(), items.end(),
+                            [&](const T& a, const T& b) { return collider(a) == collider(b); }),
                 items.end());
     std::stable_sort(items.begin(), items.end(), [&](const T& a, const T& b) {
         if (a.distance != b.distance) return a.distance < b.distance;
@@ -58,8 +61,10 @@ private:
 
 class RayQuery : public b2RayCastCallback {
 public:
-    RayQuery(LayerMask mask, float length, std::vector<RaycastHit2D>& hits) : mask_(mask), length_(length), hits_(hits) {}
-    float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
+    RayQuery(LayerMask mask, float length, std::vector<RaycastHit2D>& hits)
+        : mask_(mask), length_(length), hits_(hits) {}
+    float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal,
+                        float fraction) override {
         Collider2D* c = Collider2D::FromFixture(fixture);
         if (!InMask(c, mask_)) return -1;  // as if the fixture were not there
         RaycastHit2D hit;
@@ -117,7 +122,8 @@ void Physics2D::SetGravity(const Vector2& gravity) {
     if (PhysicsWorld2D* w = world()) w->SetGravity(gravity);
 }
 
-std::vector<Collider2D*> Physics2D::OverlapCircleAll(const Vector2& center, float radius, LayerMask mask) {
+std::vector<Collider2D*> Physics2D::OverlapCircleAll(const Vector2& center, float radius,
+                                                     LayerMask mask) {
     PhysicsWorld2D* w = world();
     if (!w || !IsFinite(center) || !std::isfinite(radius) || radius < 0) return {};
     b2CircleShape circle;
@@ -175,8 +181,8 @@ Collider2D* Physics2D::OverlapPoint(const Vector2& point, LayerMask mask) {
     return all.empty() ? nullptr : all.front();
 }
 
-std::vector<RaycastHit2D> Physics2D::RaycastAll(const Vector2& origin, const Vector2& direction, float distance,
-                                                LayerMask mask) {
+std::vector<RaycastHit2D> Physics2D::RaycastAll(const Vector2& origin, const Vector2& direction,
+                                                float distance, LayerMask mask) {
     PhysicsWorld2D* w = world();
     std::vector<RaycastHit2D> hits;
     if (!w || !IsFinite(origin) || !IsFinite(direction) || std::isnan(distance)) return hits;
@@ -201,7 +207,8 @@ std::vector<RaycastHit2D> Physics2D::RaycastAll(const Vector2& origin, const Vec
     return hits;
 }
 
-RaycastHit2D Physics2D::Raycast(const Vector2& origin, const Vector2& direction, float distance, LayerMask mask) {
+RaycastHit2D Physics2D::Raycast(const Vector2& origin, const Vector2& direction, float distance,
+                                LayerMask mask) {
     auto all = RaycastAll(origin, direction, distance, mask);
     return all.empty() ? RaycastHit2D{} : all.front();
 }

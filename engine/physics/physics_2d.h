@@ -26,7 +26,8 @@ public:
     static Vector2 gravity();
     static void SetGravity(const Vector2& gravity);
 
-    // Every collider that overlaps the circle, nearest first (distance from the centre to the shape).
+    // Every collider that overlaps the circle, nearest first (distance from the centre to the
+    // shape).
     static std::vector<Collider2D*> OverlapCircleAll(const Vector2& center, float radius,
                                                      LayerMask mask = kDefaultRaycastLayers);
     static Collider2D* OverlapCircle(const Vector2& center, float radius,
@@ -39,9 +40,10 @@ public:
     // One hit per collider along the ray, nearest first. Colliders that contain the origin are hit
     // at distance 0; a zero-length ray (or direction) is a point query. Rays longer than
     // kMaxRayDistance are cut there.
-    static std::vector<RaycastHit2D> RaycastAll(const Vector2& origin, const Vector2& direction,
-                                                float distance = std::numeric_limits<float>::infinity(),
-                                                LayerMask mask = kDefaultRaycastLayers);
+    static std::vector<RaycastHit2D> RaycastAll(
+        const Vector2& origin, const Vector2& direction,
+        float distance = std::numeric_limits<float>::infinity(),
+        LayerMask mask = kDefaultRaycastLayers);
     static RaycastHit2D Raycast(const Vector2& origin, const Vector2& direction,
                                 float distance = std::numeric_limits<float>::infinity(),
                                 LayerMask mask = kDefaultRaycastLayers);

@@ -9,10 +9,16 @@
 
 namespace engine {
 
-inline b2Vec2 ToB2(const Vector2& v) { return b2Vec2(v.x, v.y); }
-inline Vector2 FromB2(const b2Vec2& v) { return Vector2(v.x, v.y); }
+inline b2Vec2 ToB2(const Vector2& v) {
+    return b2Vec2(v.x, v.y);
+}
+inline Vector2 FromB2(const b2Vec2& v) {
+    return Vector2(v.x, v.y);
+}
 
-inline bool IsFinite(const Vector2& v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+inline bool IsFinite(const Vector2& v) {
+    return std::isfinite(v.x) && std::isfinite(v.y);
+}
 
 // Brings an angle in radians into (-pi, pi].
 inline float WrapRadians(float a) {

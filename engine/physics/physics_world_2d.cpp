@@ -40,7 +40,9 @@ PhysicsWorld2D::~PhysicsWorld2D() {
     world_.SetDestructionListener(nullptr);
 }
 
-void PhysicsWorld2D::FixedStep(Scene& scene) { Step(scene.clock().fixedDeltaTime); }
+void PhysicsWorld2D::FixedStep(Scene& scene) {
+    Step(scene.clock().fixedDeltaTime);
+}
 
 void PhysicsWorld2D::Step(float dt) {
     if (!(dt > 0)) return;
@@ -66,9 +68,10 @@ void PhysicsWorld2D::Step(float dt) {
 void PhysicsWorld2D::WriteBack() {
     if (writeOrderDirty_) {
         writeOrder_ = bodies_;
-        std::stable_sort(writeOrder_.begin(), writeOrder_.end(), [](const Rigidbody2D* a, const Rigidbody2D* b) {
-            return a->hierarchyDepth() < b->hierarchyDepth();
-        });
+        std::stable_sort(writeOrder_.begin(), writeOrder_.end(),
+                         [](const Rigidbody2D* a, const Rigidbody2D* b) {
+                             return a->hierarchyDepth() < b->hierarchyDepth();
+                         });
         writeOrderDirty_ = false;
     }
     for (Rigidbody2D* b : writeOrder_) b->WriteToTransform();
@@ -94,7 +97,9 @@ void PhysicsWorld2D::DeliverContacts() {
     if (!stepping_ && !world_.IsLocked()) contacts_.Deliver();
 }
 
-Vector2 PhysicsWorld2D::gravity() const { return FromB2(world_.GetGravity()); }
+Vector2 PhysicsWorld2D::gravity() const {
+    return FromB2(world_.GetGravity());
+}
 
 void PhysicsWorld2D::SetGravity(const Vector2& gravity) {
     if (!IsFinite(gravity)) return;
@@ -109,7 +114,8 @@ void PhysicsWorld2D::SetIterations(int velocityIterations, int positionIteration
 
 void PhysicsWorld2D::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
     if (!filter_.SetLayersCollide(layerA, layerB, !ignore)) {
-        Log::Error(Str("IgnoreLayerCollision: layers ", layerA, " and ", layerB, " must be 0 to ", kLayerCount - 1));
+        Log::Error(Str("IgnoreLayerCollision: layers ", layerA, " and ", layerB, " must be 0 to ",
+                       kLayerCount - 1));
         return;
     }
     for (Collider2D* c : colliders_) {

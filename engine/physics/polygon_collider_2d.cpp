@@ -7,7 +7,8 @@ void PolygonCollider2D::SetPoints(std::vector<Vector2> points) {
     ShapeChanged();
 }
 
-bool PolygonCollider2D::BuildGeometry(const Affine2D& toBody, ColliderGeometry& out, std::string& error) const {
+bool PolygonCollider2D::BuildGeometry(const Affine2D& toBody, ColliderGeometry& out,
+                                      std::string& error) const {
     std::vector<Vector2> outline = points_;
     for (Vector2& p : outline) p += offset();
     return BuildPolygonGeometry(toBody, outline, out, error);

@@ -14,7 +14,8 @@ public:
     void SetPoints(std::vector<Vector2> points);
 
 protected:
-    bool BuildGeometry(const Affine2D& toBody, ColliderGeometry& out, std::string& error) const override;
+    bool BuildGeometry(const Affine2D& toBody, ColliderGeometry& out,
+                       std::string& error) const override;
 
 private:
     friend void RegisterPhysicsComponents();

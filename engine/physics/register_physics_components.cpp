@@ -15,10 +15,12 @@
 namespace engine {
 
 void RegisterPhysicsComponents() {
-    RegisterEnum<RigidbodyType2D>("RigidbodyType2D", {{"Dynamic", 0}, {"Kinematic", 1}, {"Static", 2}});
+    RegisterEnum<RigidbodyType2D>("RigidbodyType2D",
+                                  {{"Dynamic", 0}, {"Kinematic", 1}, {"Static", 2}});
     RegisterEnum<RigidbodySleepMode2D>("RigidbodySleepMode2D",
                                        {{"NeverSleep", 0}, {"StartAwake", 1}, {"StartAsleep", 2}});
-    RegisterEnum<CollisionDetectionMode2D>("CollisionDetectionMode2D", {{"Discrete", 0}, {"Continuous", 1}});
+    RegisterEnum<CollisionDetectionMode2D>("CollisionDetectionMode2D",
+                                           {{"Discrete", 0}, {"Continuous", 1}});
     RegisterEnum<CapsuleDirection2D>("CapsuleDirection2D", {{"Vertical", 0}, {"Horizontal", 1}});
     RegisterRecord<JointMotor2D>("JointMotor2D")
         .Field("motorSpeed", &JointMotor2D::motorSpeed)
@@ -51,7 +53,9 @@ void RegisterPhysicsComponents() {
         .Field("density", &Collider2D::density_)
         .Field("friction", &Collider2D::friction_)
         .Field("bounciness", &Collider2D::bounciness_);
-    RegisterComponent<BoxCollider2D>("BoxCollider2D").Base<Collider2D>().Field("size", &BoxCollider2D::size_);
+    RegisterComponent<BoxCollider2D>("BoxCollider2D")
+        .Base<Collider2D>()
+        .Field("size", &BoxCollider2D::size_);
     RegisterComponent<CircleCollider2D>("CircleCollider2D")
         .Base<Collider2D>()
         .Field("radius", &CircleCollider2D::radius_);
@@ -77,15 +81,15 @@ void RegisterPhysicsComponents() {
         .Field("motor", &HingeJoint2D::motor_)
         .Field("useLimits", &HingeJoint2D::useLimits_)
         .Field("limits", &HingeJoint2D::limits_);
-    RegisterComponent<DistanceJoint2D>("DistanceJoint2D")
+    RegisterComponent<LengthJoint2D>("LengthJoint2D")
         .Base<AnchoredJoint2D>()
-        .Field("distance", &DistanceJoint2D::distance_)
-        .Field("autoConfigureDistance", &DistanceJoint2D::autoConfigureDistance_)
+        .Field("distance", &LengthJoint2D::distance_)
+        .Field("autoConfigureDistance", &LengthJoint2D::autoConfigureDistance_);
+    RegisterComponent<DistanceJoint2D>("DistanceJoint2D")
+        .Base<LengthJoint2D>()
         .Field("maxDistanceOnly", &DistanceJoint2D::maxDistanceOnly_);
     RegisterComponent<SpringJoint2D>("SpringJoint2D")
-        .Base<AnchoredJoint2D>()
-        .Field("distance", &SpringJoint2D::distance_)
-        .Field("autoConfigureDistance", &SpringJoint2D::autoConfigureDistance_)
+        .Base<LengthJoint2D>()
         .Field("dampingRatio", &SpringJoint2D::dampingRatio_)
         .Field("frequency", &SpringJoint2D::frequency_);
     RegisterComponent<FixedJoint2D>("FixedJoint2D")

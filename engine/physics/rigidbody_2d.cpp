@@ -54,11 +54,13 @@ b2Body* Rigidbody2D::EnsureBody() {
     if (world_->IsLocked()) return nullptr;
     const Frame2D frame = FrameOf(*transform());
     if (!IsFinite(frame.position) || !std::isfinite(frame.angle)) {
-        Log::Error(ComponentLabel(*this) + ": the object's position is not a finite number; it has no body");
+        Log::Error(ComponentLabel(*this) +
+                   ": the object's position is not a finite number; it has no body");
         return nullptr;
     }
     if (!(mass_ > 0) || !std::isfinite(mass_)) {
-        Log::Error(Str(ComponentLabel(*this), ": mass ", mass_, " is not a positive number; using ", kMinMass));
+        Log::Error(Str(ComponentLabel(*this), ": mass ", mass_, " is not a positive number; using ",
+                       kMinMass));
         mass_ = kMinMass;
     }
     if (!(drag_ >= 0) || !std::isfinite(drag_)) drag_ = 0;
@@ -100,7 +102,8 @@ void Rigidbody2D::OnEnable() {
     std::vector<Collider2D*> below;
     gameObject()->GetComponentsInChildren(below);
     for (Collider2D* c : below) {
-        if (c->activeInPhysics() && c->attachedRigidbody() != this && c->FindBody() == this) c->Attach();
+        if (c->activeInPhysics() && c->attachedRigidbody() != this && c->FindBody() == this)
+            c->Attach();
     }
 }
 
@@ -157,12 +160,14 @@ void Rigidbody2D::RefreshMass() {
     double shapeMass = 0, mx = 0, my = 0, originInertia = 0;
     for (const Collider2D* c : colliders_) {
         const ColliderGeometry& g = c->geometry();
-        if (g.empty() || !(c->density() > 0) || c->isTrigger()) continue;  // triggers are not matter
+        if (g.empty() || !(c->density() > 0) || c->isTrigger())
+            continue;  // triggers are not matter
         const double m = g.area * c->density();
         shapeMass += m;
         mx += m * g.centroidX;
         my += m * g.centroidY;
-        originInertia += c->density() * g.inertia + m * (g.centroidX * g.centroidX + g.centroidY * g.centroidY);
+        originInertia +=
+            c->density() * g.inertia + m * (g.centroidX * g.centroidX + g.centroidY * g.centroidY);
     }
     double cx = 0, cy = 0, centerInertia = 0;
     if (shapeMass > 0) {
@@ -172,9 +177,12 @@ void Rigidbody2D::RefreshMass() {
     }
     float mass = useAutoMass_ ? static_cast<float>(shapeMass) : mass_;
     if (!(mass >= kMinMass)) mass = useAutoMass_ ? 1.0f : kMinMass;
-    const Vector2 center = customCenter_ ? customCenterOfMass_ : Vector2(static_cast<float>(cx), static_cast<float>(cy));
-    float inertia = inertiaOverride_ > 0 ? inertiaOverride_
-                                         : (shapeMass > 0 ? static_cast<float>(centerInertia * (mass / shapeMass)) : 0.0f);
+    const Vector2 center = customCenter_ ? customCenterOfMass_
+                                         : Vector2(static_cast<float>(cx), static_cast<float>(cy));
+    float inertia =
+        inertiaOverride_ > 0
+            ? inertiaOverride_
+            : (shapeMass > 0 ? static_cast<float>(centerInertia * (mass / shapeMass)) : 0.0f);
     appliedMass_ = mass;
     appliedCenter_ = center;
     appliedInertia_ = inertia;
@@ -200,7 +208,8 @@ float Rigidbody2D::mass() const {
 
 void Rigidbody2D::SetMass(float mass) {
     if (!(mass > 0) || !std::isfinite(mass)) {
-        Log::Warning(Str(ComponentLabel(*this), ": mass ", mass, " is not a positive number; using ", kMinMass));
+        Log::Warning(Str(ComponentLabel(*this), ": mass ", mass,
+                         " is not a positive number; using ", kMinMass));
         mass = kMinMass;
     }
     if (mass == mass_) return;
@@ -223,7 +232,8 @@ float Rigidbody2D::inertia() const {
 
 void Rigidbody2D::SetInertia(float inertia) {
     if (!(inertia > 0) || !std::isfinite(inertia)) {
-        Log::Warning(Str(ComponentLabel(*this), ": inertia ", inertia, " is not a positive number; ignored"));
+        Log::Warning(Str(ComponentLabel(*this), ": inertia ", inertia,
+                         " is not a positive number; ignored"));
         return;
     }
     if (inertia == inertiaOverride_) return;
@@ -336,7 +346,9 @@ void Rigidbody2D::SetCollisionDetectionMode(CollisionDetectionMode2D mode) {
     if (body_) body_->SetBullet(mode == CollisionDetectionMode2D::Continuous);
 }
 
-Vector2 Rigidbody2D::velocity() const { return body_ ? FromB2(body_->GetLinearVelocity()) : Vector2(); }
+Vector2 Rigidbody2D::velocity() const {
+    return body_ ? FromB2(body_->GetLinearVelocity()) : Vector2();
+}
 
 void Rigidbody2D::SetVelocity(const Vector2& v) {
     if (!body_ || !IsFinite(v)) return;
@@ -401,7 +413,9 @@ void Rigidbody2D::MovePosition(const Vector2& position) {
 }
 
 void Rigidbody2D::MoveRotation(float degrees) {
-    if (!body_ || !std::isfinite(degrees) || bodyType_ == RigidbodyType2D::Static || freezeRotation_) return;
+    if (!body_ || !std::isfinite(degrees) || bodyType_ == RigidbodyType2D::Static ||
+        freezeRotation_)
+        return;
     moveRotation_ = true;
     moveAngle_ = degrees * Mathf::Deg2Rad;
     world_->AddMover(this);
@@ -446,7 +460,8 @@ void Rigidbody2D::AddRelativeForce(const Vector2& localForce, ForceMode2D mode) 
     AddForce(FromB2(body_->GetWorldVector(ToB2(localForce))), mode);
 }
 
-void Rigidbody2D::AddForceAtPosition(const Vector2& force, const Vector2& worldPoint, ForceMode2D mode) {
+void Rigidbody2D::AddForceAtPosition(const Vector2& force, const Vector2& worldPoint,
+                                     ForceMode2D mode) {
     if (!body_ || !IsFinite(force) || !IsFinite(worldPoint)) return;
     if (mode == ForceMode2D::Impulse) {
         body_->ApplyLinearImpulse(ToB2(force), ToB2(worldPoint), true);
@@ -464,7 +479,9 @@ void Rigidbody2D::AddTorque(float torque, ForceMode2D mode) {
     }
 }
 
-bool Rigidbody2D::IsAwake() const { return body_ && body_->IsAwake(); }
+bool Rigidbody2D::IsAwake() const {
+    return body_ && body_->IsAwake();
+}
 
 void Rigidbody2D::WakeUp() {
     if (body_ && bodyType_ != RigidbodyType2D::Static) body_->SetAwake(true);
@@ -474,9 +491,13 @@ void Rigidbody2D::Sleep() {
     if (body_) body_->SetAwake(false);
 }
 
-bool Rigidbody2D::simulated() const { return body_ && body_->IsEnabled(); }
+bool Rigidbody2D::simulated() const {
+    return body_ && body_->IsEnabled();
+}
 
-void Rigidbody2D::Touch() { WakeUp(); }
+void Rigidbody2D::Touch() {
+    WakeUp();
+}
 
 void Rigidbody2D::SyncFromTransform() {
     if (!body_) return;
@@ -484,7 +505,8 @@ void Rigidbody2D::SyncFromTransform() {
     if (!t->hasChanged) return;
     const Frame2D frame = FrameOf(*t);
     if (!IsFinite(frame.position) || !std::isfinite(frame.angle)) {
-        Log::Error(ComponentLabel(*this) + ": the object was moved to a position that is not a finite number");
+        Log::Error(ComponentLabel(*this) +
+                   ": the object was moved to a position that is not a finite number");
         t->hasChanged = false;
         return;
     }
@@ -533,7 +555,8 @@ void Rigidbody2D::WriteToTransform() {
     // step); a dynamic one is where the physics put it.
     if (moved && bodyType_ == RigidbodyType2D::Kinematic) return;
     const b2Vec2& p = body_->GetPosition();
-    if (!moved && p.x == writtenPosition_.x && p.y == writtenPosition_.y && body_->GetAngle() == writtenAngle_)
+    if (!moved && p.x == writtenPosition_.x && p.y == writtenPosition_.y &&
+        body_->GetAngle() == writtenAngle_)
         return;
     WriteTransform(moved);
 }

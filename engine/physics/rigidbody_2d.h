@@ -22,10 +22,10 @@ enum class CollisionDetectionMode2D { Discrete = 0, Continuous = 1 };
 // A 2D rigid body on its object. Colliders on the object and on descendants without a body of their
 // own attach to it. Angles are degrees (counter-clockwise), angular velocities degrees per second.
 // Mass, rotational inertia (about the centre of mass) and the centre of mass can each be set on
-// their own and survive collider changes; while unset they follow the shapes of the solid (non-trigger)
-// colliders. Every write
-// that changes the motion wakes the body. A disabled body is not simulated (its colliders stay on it,
-// out of the world); a destroyed one hands its colliders to the nearest body above, or to the world.
+// their own and survive collider changes; while unset they follow the shapes of the solid
+// (non-trigger) colliders. Every write that changes the motion wakes the body. A disabled body is
+// not simulated (its colliders stay on it, out of the world); a destroyed one hands its colliders
+// to the nearest body above, or to the world.
 class Rigidbody2D : public Component {
 public:
     Rigidbody2D() = default;
@@ -81,10 +81,10 @@ public:
     void SetPosition(const Vector2& position);
     float rotation() const;
     void SetRotation(float degrees);
-    // For the next step only: the velocity (angular velocity) is set so that the body arrives at the
-    // target by the end of the step and is put back afterwards. MoveRotation takes the shorter way
-    // round and leaves the linear motion alone. Box2D moves a body at most 90 degrees and 2 units per
-    // step, so larger moves take longer.
+    // For the next step only: the velocity (angular velocity) is set so that the body arrives at
+    // the target by the end of the step and is put back afterwards. MoveRotation takes the shorter
+    // way round and leaves the linear motion alone. Box2D moves a body at most 90 degrees and 2
+    // units per step, so larger moves take longer.
     void MovePosition(const Vector2& position);
     void MoveRotation(float degrees);
 

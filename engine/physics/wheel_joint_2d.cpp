@@ -16,14 +16,17 @@ b2Joint* WheelJoint2D::CreateJoint(b2World& world, b2Body* own, b2Body* connecte
     Prepare(def, own, connected);
     def.localAnchorA = own->GetLocalPoint(ToB2(AnchorWorld()));
     def.localAnchorB = connected->GetLocalPoint(ToB2(ConnectedAnchorWorld()));
-    const float angle = (std::isfinite(suspension_.angle) ? suspension_.angle : 90.0f) * Mathf::Deg2Rad;
+    const float angle =
+        (std::isfinite(suspension_.angle) ? suspension_.angle : 90.0f) * Mathf::Deg2Rad;
     def.localAxisA = own->GetLocalVector(b2Vec2(std::cos(angle), std::sin(angle)));
     def.enableMotor = useMotor_;
-    def.motorSpeed = std::isfinite(motor_.motorSpeed) ? motor_.motorSpeed * Mathf::Deg2Rad : 0.0f;
-    def.maxMotorTorque = std::isfinite(motor_.maxMotorTorque) ? std::max(0.0f, motor_.maxMotorTorque) : 0.0f;
+    def.motorSpeed = motor_.SpeedRadians();
+    def.maxMotorTorque = motor_.Torque();
     const float frequency = std::isfinite(suspension_.frequency) ? suspension_.frequency : 0.0f;
     if (frequency > 0) {
-        const float ratio = std::isfinite(suspension_.dampingRatio) ? std::max(0.0f, suspension_.dampingRatio) : 0.0f;
+        const float ratio = std::isfinite(suspension_.dampingRatio)
+                                ? std::max(0.0f, suspension_.dampingRatio)
+                                : 0.0f;
         b2LinearStiffness(def.stiffness, def.damping, frequency, ratio, def.bodyA, def.bodyB);
     }
     return world.CreateJoint(&def);
@@ -33,8 +36,8 @@ void WheelJoint2D::ApplyMotor() {
     if (!joint_) return;
     auto* j = static_cast<b2WheelJoint*>(joint_);
     j->EnableMotor(useMotor_);
-    j->SetMotorSpeed(std::isfinite(motor_.motorSpeed) ? motor_.motorSpeed * Mathf::Deg2Rad : 0.0f);
-    j->SetMaxMotorTorque(std::isfinite(motor_.maxMotorTorque) ? std::max(0.0f, motor_.maxMotorTorque) : 0.0f);
+    j->SetMotorSpeed(motor_.SpeedRadians());
+    j->SetMaxMotorTorque(motor_.Torque());
 }
 
 void WheelJoint2D::SetSuspension(const JointSuspension2D& suspension) {
@@ -57,7 +60,8 @@ float WheelJoint2D::jointTranslation() const {
 }
 
 float WheelJoint2D::jointSpeed() const {
-    return joint_ ? static_cast<b2WheelJoint*>(joint_)->GetJointAngularSpeed() * Mathf::Rad2Deg : 0.0f;
+    return joint_ ? static_cast<b2WheelJoint*>(joint_)->GetJointAngularSpeed() * Mathf::Rad2Deg
+                  : 0.0f;
 }
 
 }  // namespace engine

@@ -69,7 +69,8 @@ struct DegenerateCase {
     std::function<void(GameObject*)> add;
 };
 
-class DegenerateShapeTest : public PhysicsTest, public ::testing::WithParamInterface<DegenerateCase> {};
+class DegenerateShapeTest : public PhysicsTest,
+                            public ::testing::WithParamInterface<DegenerateCase> {};
 
 TEST_P(DegenerateShapeTest, IsReportedByNameAndLeftOut) {
     LogCapture log;
@@ -88,19 +89,28 @@ TEST_P(DegenerateShapeTest, IsReportedByNameAndLeftOut) {
 INSTANTIATE_TEST_SUITE_P(
     Shapes, DegenerateShapeTest,
     ::testing::Values(
-        DegenerateCase{"ZeroBox", [](GameObject* g) { g->AddComponent<BoxCollider2D>()->SetSize(Vector2(0, 1)); }},
-        DegenerateCase{"ZeroCircle", [](GameObject* g) { g->AddComponent<CircleCollider2D>()->SetRadius(0); }},
-        DegenerateCase{"FlatCapsule", [](GameObject* g) { g->AddComponent<CapsuleCollider2D>()->SetSize(Vector2(0, 2)); }},
-        DegenerateCase{"CollinearPolygon",
-                       [](GameObject* g) {
-                           g->AddComponent<PolygonCollider2D>()->SetPoints({{0, 0}, {1, 1}, {2, 2}, {3, 3}});
-                       }},
+        DegenerateCase{
+            "ZeroBox",
+            [](GameObject* g) { g->AddComponent<BoxCollider2D>()->SetSize(Vector2(0, 1)); }},
+        DegenerateCase{"ZeroCircle",
+                       [](GameObject* g) { g->AddComponent<CircleCollider2D>()->SetRadius(0); }},
+        DegenerateCase{
+            "FlatCapsule",
+            [](GameObject* g) { g->AddComponent<CapsuleCollider2D>()->SetSize(Vector2(0, 2)); }},
+        DegenerateCase{
+            "CollinearPolygon",
+            [](GameObject* g) {
+                g->AddComponent<PolygonCollider2D>()->SetPoints({{0, 0}, {1, 1}, {2, 2}, {3, 3}});
+            }},
         DegenerateCase{"TwoPoints",
-                       [](GameObject* g) { g->AddComponent<PolygonCollider2D>()->SetPoints({{0, 0}, {1, 0}}); }},
-        DegenerateCase{"WeldedPoints",
                        [](GameObject* g) {
-                           g->AddComponent<PolygonCollider2D>()->SetPoints({{0, 0}, {0.001f, 0}, {0, 0.001f}});
+                           g->AddComponent<PolygonCollider2D>()->SetPoints({{0, 0}, {1, 0}});
                        }},
+        DegenerateCase{
+            "WeldedPoints",
+            [](GameObject* g) {
+                g->AddComponent<PolygonCollider2D>()->SetPoints({{0, 0}, {0.001f, 0}, {0, 0.001f}});
+            }},
         DegenerateCase{"ZeroScale",
                        [](GameObject* g) {
                            g->transform()->SetLocalScale(Vector3(1, 0, 1));

@@ -1,7 +1,7 @@
 #include "engine/core/log.h"
-#include "engine/physics/physics_2d.h"
 #include "engine/physics/capsule_collider_2d.h"
 #include "engine/physics/hinge_joint_2d.h"
+#include "engine/physics/physics_2d.h"
 #include "physics_fixture.h"
 
 namespace engine {
@@ -58,8 +58,10 @@ TEST_F(ContactsTest, TriggerEnterAndExitReachBothObjectsAndTheBodyObject) {
     auto* limbLog = limb->AddComponent<ContactLog>();
     rb->SetVelocity(Vector2(0, -10));
     Steps(60);
-    EXPECT_EQ(zoneLog->entries, (std::vector<std::string>{"trigger-enter:Hand", "trigger-exit:Hand"}));
-    EXPECT_EQ(limbLog->entries, (std::vector<std::string>{"trigger-enter:Zone", "trigger-exit:Zone"}));
+    EXPECT_EQ(zoneLog->entries,
+              (std::vector<std::string>{"trigger-enter:Hand", "trigger-exit:Hand"}));
+    EXPECT_EQ(limbLog->entries,
+              (std::vector<std::string>{"trigger-enter:Zone", "trigger-exit:Zone"}));
     EXPECT_EQ(rootLog->entries, limbLog->entries);
 }
 

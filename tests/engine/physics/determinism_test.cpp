@@ -56,7 +56,8 @@ std::vector<float> RunScene() {
         poses.push_back(p.y);
     }
     // Query results join in too.
-    for (Collider2D* c : Physics2D::OverlapCircleAll(Vector2(0, 0), 3)) poses.push_back(c->bounds().x);
+    for (Collider2D* c : Physics2D::OverlapCircleAll(Vector2(0, 0), 3))
+        poses.push_back(c->bounds().x);
     return poses;
 }
 

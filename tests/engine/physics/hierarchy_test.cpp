@@ -25,8 +25,8 @@ TEST_F(HierarchyTest, KinematicChildRidesAlongWithItsMovingParent) {
     carrierBody->SetVelocity(Vector2(2, 0));
     carrierBody->SetAngularVelocity(90);
     Steps(25);
-    // Half a second: 1 unit along, 45 degrees round; the bomb keeps its place on the carrier (its body
-    // follows the transform one step behind).
+    // Half a second: 1 unit along, 45 degrees round; the bomb keeps its place on the carrier (its
+    // body follows the transform one step behind).
     const Vector2 expected = Vector2(carrier->transform()->TransformPoint(Vector3(0, 0.2f, 0)));
     EXPECT_NEAR(carrierBody->position().x, 1, 1e-3f);
     EXPECT_NEAR(bombBody->position().x, expected.x, 0.05f);
@@ -45,11 +45,7 @@ TEST_F(HierarchyTest, NestedDynamicBodiesWriteBackParentsFirst) {
     elbow->SetConnectedBody(upper->GetComponent<Rigidbody2D>());
     upper->GetComponent<Rigidbody2D>()->SetAngularVelocity(200);
     Steps(40);
-    const Frame2D frame = FrameOf(*lower->transform());
-    EXPECT_NEAR(frame.position.x, lowerBody->position().x, 1e-4f);
-    EXPECT_NEAR(frame.position.y, lowerBody->position().y, 1e-4f);
-    EXPECT_NEAR(WrapRadians(frame.angle - lowerBody->rotation() * Mathf::Deg2Rad), 0, 1e-4f);
-    EXPECT_FALSE(lower->transform()->hasChanged);
+    ExpectTransformFollowsBody(*lowerBody);
 }
 
 // Holds its limb at an angle the way a ragdoll muscle does: a move to the angle every step and the
@@ -68,7 +64,8 @@ public:
 };
 
 TEST_F(HierarchyTest, MuscleHoldsAHingedLimbAgainstGravity) {
-    GameObject* torso = BoxBody("Torso", Vector2(0, 3), Vector2(0.3f, 0.6f), RigidbodyType2D::Static);
+    GameObject* torso =
+        BoxBody("Torso", Vector2(0, 3), Vector2(0.3f, 0.6f), RigidbodyType2D::Static);
     GameObject* arm = Object("Arm", Vector2(0.25f, 2.85f));
     arm->AddComponent<BoxCollider2D>()->SetSize(Vector2(0.09f, 0.3f));
     arm->AddComponent<Rigidbody2D>();

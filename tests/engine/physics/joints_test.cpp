@@ -22,7 +22,9 @@ protected:
         hinge_->SetAnchor(Vector2(0, 0.5f));
         hinge_->SetConnectedBody(torso_->GetComponent<Rigidbody2D>());
     }
-    Vector2 Shoulder() const { return Vector2(arm_->transform()->TransformPoint(Vector3(0, 0.5f, 0))); }
+    Vector2 Shoulder() const {
+        return Vector2(arm_->transform()->TransformPoint(Vector3(0, 0.5f, 0)));
+    }
 
     GameObject* torso_ = nullptr;
     GameObject* arm_ = nullptr;
@@ -111,7 +113,8 @@ TEST_F(JointsTest, HingeMotorTurnsTheLimb) {
 
 TEST_F(JointsTest, DistanceJointSeatFollowsTheRider) {
     GameObject* rider = BoxBody("Rider", Vector2(3, 1), Vector2(0.5f, 0.5f));
-    GameObject* mount = BoxBody("Mount", Vector2(3, 0), Vector2(1, 0.5f), RigidbodyType2D::Kinematic);
+    GameObject* mount =
+        BoxBody("Mount", Vector2(3, 0), Vector2(1, 0.5f), RigidbodyType2D::Kinematic);
     auto* seat = mount->AddComponent<DistanceJoint2D>();
     seat->SetEnabled(false);
     seat->SetConnectedBody(rider->GetComponent<Rigidbody2D>());
@@ -119,7 +122,8 @@ TEST_F(JointsTest, DistanceJointSeatFollowsTheRider) {
     EXPECT_FALSE(seat->autoConfigureDistance());
     seat->SetEnabled(true);
     Steps(30);
-    const float gap = Vector2::Distance(Vector2(rider->transform()->position()), Vector2(mount->transform()->position()));
+    const float gap = Vector2::Distance(Vector2(rider->transform()->position()),
+                                        Vector2(mount->transform()->position()));
     EXPECT_NEAR(gap, 0.1f, 0.02f);
     // Carried along by translating the mount.
     for (int i = 0; i < 20; ++i) {
@@ -129,9 +133,24 @@ TEST_F(JointsTest, DistanceJointSeatFollowsTheRider) {
     EXPECT_NEAR(rider->transform()->position().x, mount->transform()->position().x, 0.15f);
 }
 
+TEST_F(JointsTest, MaxDistanceOnlyIsARope) {
+    GameObject* hook =
+        BoxBody("Hook", Vector2(20, 5), Vector2(0.2f, 0.2f), RigidbodyType2D::Static);
+    GameObject* load = BoxBody("Load", Vector2(20, 4), Vector2(0.2f, 0.2f));
+    auto* rope = load->AddComponent<DistanceJoint2D>();
+    rope->SetMaxDistanceOnly(true);
+    rope->SetDistance(2);
+    rope->SetConnectedBody(hook->GetComponent<Rigidbody2D>());
+    EXPECT_FLOAT_EQ(rope->distance(), 2);
+    Steps(100);
+    // It falls until the rope is taut, 2 below the hook's centre.
+    EXPECT_NEAR(load->transform()->position().y, 3, 0.02f);
+}
+
 TEST_F(JointsTest, SpringFixedAndWheelJointsHold) {
     world().SetGravity(Vector2(0, -9.81f));
-    GameObject* anchor = BoxBody("Anchor", Vector2(10, 5), Vector2(0.5f, 0.5f), RigidbodyType2D::Static);
+    GameObject* anchor =
+        BoxBody("Anchor", Vector2(10, 5), Vector2(0.5f, 0.5f), RigidbodyType2D::Static);
     GameObject* weight = BoxBody("Weight", Vector2(10, 4), Vector2(0.5f, 0.5f));
     auto* spring = weight->AddComponent<SpringJoint2D>();
     spring->SetFrequency(2);
@@ -141,7 +160,8 @@ TEST_F(JointsTest, SpringFixedAndWheelJointsHold) {
     GameObject* plate = BoxBody("Plate", Vector2(12, 4), Vector2(0.5f, 0.5f));
     auto* weld = plate->AddComponent<FixedJoint2D>();
     weld->SetConnectedBody(anchor->GetComponent<Rigidbody2D>());
-    GameObject* chassis = BoxBody("Chassis", Vector2(15, 1), Vector2(2, 0.4f), RigidbodyType2D::Kinematic);
+    GameObject* chassis =
+        BoxBody("Chassis", Vector2(15, 1), Vector2(2, 0.4f), RigidbodyType2D::Kinematic);
     GameObject* wheel = Object("Wheel", Vector2(15.8f, 0.5f));
     wheel->AddComponent<CircleCollider2D>()->SetRadius(0.3f);
     wheel->AddComponent<Rigidbody2D>();

@@ -6,9 +6,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/runtime.h"
+#include "engine/physics/affine_2d.h"
 #include "engine/physics/box_collider_2d.h"
 #include "engine/physics/circle_collider_2d.h"
 #include "engine/physics/collision_2d.h"
+#include "engine/physics/physics_math.h"
 #include "engine/physics/physics_world_2d.h"
 #include "engine/physics/rigidbody_2d.h"
 
@@ -39,7 +41,9 @@ public:
     }
 
 private:
-    static std::string Name(const Collision2D& c) { return c.gameObject ? c.gameObject->name() : "?"; }
+    static std::string Name(const Collision2D& c) {
+        return c.gameObject ? c.gameObject->name() : "?";
+    }
 };
 
 // A headless scene with a real Box2D world, stepped one fixed step (0.02 s) per frame.
@@ -66,6 +70,15 @@ protected:
         GameObject* go = Object("Ground", position);
         go->AddComponent<BoxCollider2D>()->SetSize(size);
         return go;
+    }
+
+    // The body's transform shows the body's pose and is not marked as moved by game code.
+    static void ExpectTransformFollowsBody(const Rigidbody2D& rb) {
+        const Frame2D frame = FrameOf(*rb.transform());
+        EXPECT_NEAR(frame.position.x, rb.position().x, 1e-4f);
+        EXPECT_NEAR(frame.position.y, rb.position().y, 1e-4f);
+        EXPECT_NEAR(WrapRadians(frame.angle - rb.rotation() * Mathf::Deg2Rad), 0, 1e-4f);
+        EXPECT_FALSE(rb.transform()->hasChanged);
     }
 
     Runtime runtime_;

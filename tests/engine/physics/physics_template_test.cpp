@@ -79,7 +79,8 @@ TEST_F(PhysicsTemplateTest, FighterTemplateSetsBodiesCollidersAndJoints) {
     // Clones carry the same settings.
     const auto copy = scene().Instantiate(*fighter);
     ASSERT_TRUE(copy);
-    auto* copyHinge = copy->transform()->Find("Torso/Arm")->gameObject()->GetComponent<HingeJoint2D>();
+    auto* copyHinge =
+        copy->transform()->Find("Torso/Arm")->gameObject()->GetComponent<HingeJoint2D>();
     EXPECT_TRUE(copyHinge->isActive());
     EXPECT_NE(copyHinge->connectedBody(), torsoBody);
     EXPECT_FLOAT_EQ(copyHinge->limits().min, -60);
@@ -87,9 +88,13 @@ TEST_F(PhysicsTemplateTest, FighterTemplateSetsBodiesCollidersAndJoints) {
 
 TEST_F(PhysicsTemplateTest, BadPhysicsFieldsAreReportedWithWhere) {
     std::string error;
-    EXPECT_FALSE(Load(R"({"name": "F", "components": [{"type": "Rigidbody2D", "bodyType": "Floating"}]})", &error));
+    EXPECT_FALSE(
+        Load(R"({"name": "F", "components": [{"type": "Rigidbody2D", "bodyType": "Floating"}]})",
+             &error));
     EXPECT_NE(error.find("bodyType"), std::string::npos) << error;
-    EXPECT_FALSE(Load(R"({"name": "F", "components": [{"type": "HingeJoint2D", "limits": {"min": "low"}}]})", &error));
+    EXPECT_FALSE(
+        Load(R"({"name": "F", "components": [{"type": "HingeJoint2D", "limits": {"min": "low"}}]})",
+             &error));
     EXPECT_NE(error.find("limits"), std::string::npos) << error;
 }
 

@@ -47,9 +47,11 @@ TEST_F(QueriesTest, OverlapCircleOrdersByDistanceThenCreation) {
 TEST_F(QueriesTest, OverlapCircleKeepsToTheMask) {
     Circle("Limb", Vector2(0, 0), 0.5f, 8);
     Circle("Ground", Vector2(0.5f, 0), 0.5f, 9);
-    EXPECT_EQ(Names(Physics2D::OverlapCircleAll(Vector2(0, 0), 1, LayerMask::Only(8))), std::vector<std::string>{"Limb"});
-    EXPECT_EQ(Names(Physics2D::OverlapCircleAll(Vector2(0, 0), 1, LayerMask((1u << 8) | (1u << 9)))),
-              (std::vector<std::string>{"Limb", "Ground"}));
+    EXPECT_EQ(Names(Physics2D::OverlapCircleAll(Vector2(0, 0), 1, LayerMask::Only(8))),
+              std::vector<std::string>{"Limb"});
+    EXPECT_EQ(
+        Names(Physics2D::OverlapCircleAll(Vector2(0, 0), 1, LayerMask((1u << 8) | (1u << 9)))),
+        (std::vector<std::string>{"Limb", "Ground"}));
     EXPECT_TRUE(Physics2D::OverlapCircleAll(Vector2(0, 0), 1, LayerMask()).empty());
 }
 
@@ -68,8 +70,10 @@ TEST_F(QueriesTest, RaycastAllIsSortedAndCountsTheStartInsideColliderAtZero) {
     EXPECT_NEAR(hits[2].distance, 5.5f, 1e-4f);
     EXPECT_NEAR(hits[2].fraction, 0.55f, 1e-4f);
     // Limited length, and the single cast takes the first.
-    EXPECT_EQ(Names(Physics2D::RaycastAll(Vector2(0, 0), Vector2(1, 0), 4)), (std::vector<std::string>{"Start", "Second"}));
-    EXPECT_EQ(Physics2D::Raycast(Vector2(1.5f, 0), Vector2(1, 0)).collider->gameObject()->name(), "Second");
+    EXPECT_EQ(Names(Physics2D::RaycastAll(Vector2(0, 0), Vector2(1, 0), 4)),
+              (std::vector<std::string>{"Start", "Second"}));
+    EXPECT_EQ(Physics2D::Raycast(Vector2(1.5f, 0), Vector2(1, 0)).collider->gameObject()->name(),
+              "Second");
     EXPECT_FALSE(Physics2D::Raycast(Vector2(0, 10), Vector2(1, 0)));
 }
 
@@ -77,12 +81,14 @@ TEST_F(QueriesTest, ZeroLengthRayIsAPointQuery) {
     Circle("Big", Vector2(0, 0), 2);
     Circle("Small", Vector2(0.5f, 0), 0.2f);
     Circle("Away", Vector2(5, 0), 0.2f);
-    for (const auto& [direction, distance] : {std::pair{Vector2(0, 0), 5.0f}, std::pair{Vector2(1, 0), 0.0f}}) {
+    for (const auto& [direction, distance] :
+         {std::pair{Vector2(0, 0), 5.0f}, std::pair{Vector2(1, 0), 0.0f}}) {
         const auto hits = Physics2D::RaycastAll(Vector2(0.5f, 0), direction, distance);
         EXPECT_EQ(Names(hits), (std::vector<std::string>{"Big", "Small"}));
         for (const auto& h : hits) EXPECT_EQ(h.distance, 0);
     }
-    EXPECT_EQ(Physics2D::Raycast(Vector2(0.5f, 0), Vector2(), 0).collider->gameObject()->name(), "Big");
+    EXPECT_EQ(Physics2D::Raycast(Vector2(0.5f, 0), Vector2(), 0).collider->gameObject()->name(),
+              "Big");
     EXPECT_FALSE(Physics2D::Raycast(Vector2(3, 0), Vector2(), 0));
     EXPECT_EQ(Physics2D::OverlapPoint(Vector2(5, 0))->gameObject()->name(), "Away");
 }

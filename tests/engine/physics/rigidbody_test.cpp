@@ -72,7 +72,8 @@ TEST_F(RigidbodyTest, CustomInertiaSurvivesMassChangesAndCentreOfMassMoves) {
         // The real body answers with that inertia: a torque impulse J spins it at J / I.
         rb->SetAngularVelocity(0);
         rb->AddTorque(0.01f, ForceMode2D::Impulse);
-        EXPECT_NEAR(rb->angularVelocity() * Mathf::Deg2Rad, 0.01f / inertia, 0.01f / inertia * 1e-3f);
+        EXPECT_NEAR(rb->angularVelocity() * Mathf::Deg2Rad, 0.01f / inertia,
+                    0.01f / inertia * 1e-3f);
         rb->ResetCenterOfMass();
     }
     // Without an inertia of its own it follows the shape and the mass again.
@@ -187,7 +188,8 @@ TEST_F(RigidbodyTest, PosesWriteBackUnderRotatedAndMirroredParents) {
         Vector3 parentEuler;
         Vector3 parentScale;
     };
-    for (const Case& c : {Case{{0, 0, 40}, {1, 1, 1}}, Case{{0, 180, 0}, {1, 1, 1}}, Case{{0, 0, 0}, {-1.3f, 1.3f, 1.3f}}}) {
+    for (const Case& c : {Case{{0, 0, 40}, {1, 1, 1}}, Case{{0, 180, 0}, {1, 1, 1}},
+                          Case{{0, 0, 0}, {-1.3f, 1.3f, 1.3f}}}) {
         GameObject* parent = Object("Parent", Vector2(2, 1));
         parent->transform()->SetEulerAngles(c.parentEuler);
         parent->transform()->SetLocalScale(c.parentScale);
@@ -198,11 +200,7 @@ TEST_F(RigidbodyTest, PosesWriteBackUnderRotatedAndMirroredParents) {
         rb->SetVelocity(Vector2(1, 2));
         rb->SetAngularVelocity(45);
         Steps(10);
-        const Frame2D frame = FrameOf(*child->transform());
-        EXPECT_NEAR(frame.position.x, rb->position().x, 1e-4f);
-        EXPECT_NEAR(frame.position.y, rb->position().y, 1e-4f);
-        EXPECT_NEAR(WrapRadians(frame.angle - rb->rotation() * Mathf::Deg2Rad), 0, 1e-4f);
-        EXPECT_FALSE(child->transform()->hasChanged);
+        ExpectTransformFollowsBody(*rb);
         scene().DestroyImmediate(parent);
     }
 }
