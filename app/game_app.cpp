@@ -11,6 +11,7 @@
 #include "engine/input/input_system.h"
 #include "engine/input/register_input_components.h"
 #include "engine/nav/register_nav_components.h"
+#include "engine/physics/register_physics_components.h"
 #include "engine/render/register_render_components.h"
 #include "engine/render/renderer.h"
 #include "engine/store/user_data_folder.h"
@@ -80,6 +81,7 @@ void GameApp::InstallPublisher() {
 int GameApp::Run() {
     if (!options_.dataDir.empty()) engine::SetUserDataFolderOverride(options_.dataDir);
     if (options_.seed) engine::Random::Global().SetSeed(*options_.seed);
+    engine::RegisterPhysicsComponents();
     engine::RegisterRenderComponents();
     engine::RegisterInputComponents();
     engine::RegisterAudioComponents();
