@@ -126,6 +126,9 @@ inline constexpr std::string_view kDefaultLanguage = "EN";
 inline constexpr std::string_view kLogUserDataFound = "user data found in the save store";
 inline constexpr std::string_view kLogUserDataFresh = "no saved user data: starting fresh";
 
+// Scale of every sprite of the package: the content is drawn at 200 pixels per metre.
+inline constexpr float kSpritePixelsPerUnit = 200.0f;
+
 // Hexadecimal form of one MD5 digest byte.
 inline constexpr const char* kMD5ByteFormat = "%02x";
 

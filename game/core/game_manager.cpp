@@ -8,12 +8,14 @@
 #include "engine/core/template.h"
 #include "engine/core/time.h"
 #include "game/core/audio_manager.h"
+#include "game/core/game_layers.h"
 #include "game/core/game_set.h"
 #include "game/core/resource_manager.h"
 
 namespace game {
 
 void GameManager::Awake() {
+    GameLayers::Install(*scene());
     GameSet& set = GameSet::instance();
     set.gameManager.Reset(this);
     set.SetGameConfig();

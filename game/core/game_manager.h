@@ -10,6 +10,7 @@
 
 namespace engine {
 class AudioSource;
+class Camera;
 }
 
 namespace game {
@@ -20,8 +21,8 @@ class GameUI;
 class People;
 
 // The scene's match controller: it starts the game when it is created, holds the screens, the
-// music and the holders of the play field, and shows toasts. The camera, the screen-layer alpha
-// group and the match flow itself (maps, rosters, game over) join with the render, UI, screens and
+// music, the camera and the holders of the play field, and shows toasts. The screen-layer alpha
+// group and the match flow itself (maps, rosters, game over) join with the UI, screens and
 // fighters modules.
 class GameManager : public engine::Component {
 public:
@@ -32,6 +33,7 @@ public:
     engine::Ref<UI> ADUnlockItemUI;
     engine::Ref<GameUI> gameUI;
     engine::Ref<engine::AudioSource> BGM;
+    engine::Ref<engine::Camera> mainCam;
     engine::Ref<engine::Transform> mapNode;
     engine::Ref<Map> nowMap;
     engine::Ref<engine::Transform> TopUINode;

@@ -4,12 +4,14 @@
 #include "engine/core/template.h"
 #include "game/core/builtin_resources.h"
 #include "game/core/game_const.h"
+#include "game/core/game_layers.h"
 #include "game/core/register_game_core.h"
 
 namespace game {
 
 bool LoadMainScene(engine::Scene& scene, std::string* error) {
     RegisterGameCoreComponents();
+    GameLayers::InstallNames();
     std::string message;
     auto text = BuiltinResources::ReadText(GameConst::kMainSceneResource, &message);
     std::shared_ptr<engine::Template> tpl;

@@ -4,6 +4,9 @@
 #include "engine/audio/audio_components.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/type_builder.h"
+#include "engine/physics/register_physics_components.h"
+#include "engine/render/camera.h"
+#include "engine/render/register_render_components.h"
 #include "game/core/ani_state.h"
 #include "game/core/audio_manager.h"
 #include "game/core/auto_destroy.h"
@@ -19,6 +22,8 @@ void RegisterGameCoreComponents() {
     using engine::RegisterComponent;
     engine::RegisterAudioComponents();
     engine::RegisterAnimComponents();
+    engine::RegisterRenderComponents();
+    engine::RegisterPhysicsComponents();
     RegisterMatterRecords();
     RegisterComponent<Map>("Map")
         .Field("left", &Map::left)
@@ -37,6 +42,7 @@ void RegisterGameCoreComponents() {
     RegisterComponent<AudioManager>("AudioManager").Field("source", &AudioManager::source);
     RegisterComponent<GameManager>("GameManager")
         .Field("BGM", &GameManager::BGM)
+        .Field("mainCam", &GameManager::mainCam)
         .Field("mapNode", &GameManager::mapNode)
         .Field("nowMap", &GameManager::nowMap)
         .Field("TopUINode", &GameManager::TopUINode);

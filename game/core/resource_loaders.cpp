@@ -7,6 +7,8 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/core/scene.h"
 #include "engine/core/template.h"
+#include "engine/render/sprite.h"
+#include "game/core/game_const.h"
 #include "game/core/resource_manager.h"
 
 namespace game {
@@ -29,6 +31,18 @@ void RegisterGameAssetLoaders(const std::shared_ptr<engine::AssetPackage>& share
             if (!clip) throw std::runtime_error(error);
             return clip;
         });
+    package.RegisterLoader<engine::Sprite>(
+        engine::AssetType::Sprite, [](const std::string& name, std::span<const uint8_t> bytes) {
+            std::string error;
+            auto sprite = engine::Sprite::FromPngBytes(bytes, name, GameConst::kSpritePixelsPerUnit,
+                                                       {0.5f, 0.5f}, &error);
+            if (!sprite) throw std::runtime_error(error);
+            return sprite;
+        });
+    engine::Sprite::SetResolver([](const std::string& name) {
+        ResourceManager* resources = ResourceManager::Instance();
+        return resources ? resources->LoadRes<engine::Sprite>(name) : nullptr;
+    });
     engine::AudioClip::SetResolver([](const std::string& name) {
         ResourceManager* resources = ResourceManager::Instance();
         return resources ? resources->LoadRes<engine::AudioClip>(name) : nullptr;

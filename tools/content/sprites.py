@@ -1,8 +1,8 @@
 """The game's sprites, drawn from simple shapes.
 
-Limb, weapon and effect sprites are drawn at 200 pixels per metre (the sizes of a 1.8 m fighter);
-icons are 64 x 64, map pictures 128 x 72. Art that is mirrored at run time is drawn facing right
-(creatures: facing left, as their mirrored node expects).
+Every sprite of the play field is drawn at 200 pixels per metre (the sizes of a 1.8 m fighter), the
+scale the game loads sprites with; icons are 64 x 64, map pictures 128 x 72. Art that is mirrored
+at run time is drawn facing right (creatures: facing left, as their mirrored node expects).
 """
 
 import math
@@ -483,7 +483,7 @@ def all_sprites():
             w, h = (1.6, 1.1) if not vehicle else (1.8, 1.0)
             if aid in ("Elephant", "Dino", "Dragon", "HeavyTank"):
                 w, h = w * 1.3, h * 1.3
-            out[("animals", "Sprite_A_" + aid)] = animal_art(aid, px(w / 2), px(h / 2), vehicle)
+            out[("animals", "Sprite_A_" + aid)] = animal_art(aid, px(w), px(h), vehicle)
     for sid, *_ in SHIELDS:
         out[("icons", "Icon_" + sid)] = shield_icon(sid)
         out[("weapons", "Sprite_S_" + sid)] = shield_sprite(sid)

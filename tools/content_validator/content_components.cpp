@@ -5,6 +5,7 @@
 #include "engine/input/register_input_components.h"
 #include "engine/nav/register_nav_components.h"
 #include "engine/render/register_render_components.h"
+#include "game/core/game_layers.h"
 #include "game/core/register_game_core.h"
 #include "publisher/publisher_components.h"
 #include "publisher/sim/sim_components.h"
@@ -20,6 +21,7 @@ void RegisterContentComponents() {
     publisher::RegisterPublisherComponents();
     publisher::sim::RegisterPublisherSimComponents();
     game::RegisterGameCoreComponents();
+    game::GameLayers::InstallNames();
 }
 
 }  // namespace tools

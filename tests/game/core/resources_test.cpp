@@ -2,6 +2,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
 #include "engine/core/template.h"
+#include "engine/render/sprite.h"
 #include "game/core/encypt.h"
 #include "game/core/resource_manager.h"
 #include "game_fixture.h"
@@ -70,6 +71,16 @@ TEST_F(ResourcesTest, LoadResReadsEachNameOnceAndCachesMisses) {
     ASSERT_TRUE(scene);
     EXPECT_TRUE(scene->isScene());
     EXPECT_EQ(resources->LoadRes<engine::Template>("Scene_Main"), scene);
+}
+
+TEST_F(ResourcesTest, SpritesLoadAtTheContentScaleAndResolveForTemplates) {
+    StartGame();
+    auto thigh = ResourceManager::Instance()->LoadRes<engine::Sprite>("Limb_Player_Thigh");
+    ASSERT_TRUE(thigh);
+    EXPECT_FLOAT_EQ(thigh->pixelsPerUnit(), GameConst::kSpritePixelsPerUnit);
+    EXPECT_NEAR(thigh->size().x, 0.13f, 0.01f);
+    EXPECT_NEAR(thigh->size().y, 0.45f, 0.01f);
+    EXPECT_EQ(engine::Sprite::Resolve("Limb_Player_Thigh"), thigh) << "templates get the cached one";
 }
 
 TEST_F(ResourcesTest, MusicIsNotLoadedWhileSoundIsOff) {

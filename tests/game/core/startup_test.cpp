@@ -6,6 +6,8 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
 #include "engine/debug/debug_panel.h"
+#include "engine/physics/physics_2d.h"
+#include "engine/render/camera.h"
 #include "game/core/audio_manager.h"
 #include "game_fixture.h"
 
@@ -52,6 +54,15 @@ TEST_F(StartupTest, FirstLaunchSavesFreshUserDataBeforeTheKitStarts) {
     ASSERT_NE(manager, nullptr);
     EXPECT_EQ(set.gameManager.get(), manager);
     EXPECT_EQ(set.audioManager.get(), runtime->scene().FindObjectOfType<AudioManager>());
+
+    // The game's layers: limbs pass through limbs but stand on the ground.
+    EXPECT_EQ(engine::LayerTable::NameToLayer(GameConst::kLimbTag), GameConst::kLimbLayer);
+    EXPECT_EQ(engine::LayerTable::NameToLayer(GameConst::kGroundTag), GameConst::kGroundLayer);
+    EXPECT_TRUE(engine::Physics2D::GetIgnoreLayerCollision(GameConst::kLimbLayer,
+                                                           GameConst::kLimbLayer));
+    EXPECT_FALSE(engine::Physics2D::GetIgnoreLayerCollision(GameConst::kLimbLayer,
+                                                            GameConst::kGroundLayer));
+    ASSERT_TRUE(manager->mainCam);
 
     // The scene start of a first launch: the sandbox on the first map, the flag cleared and saved.
     EXPECT_TRUE(set.userData.isFirstPlay);
