@@ -11,7 +11,7 @@
 namespace engine {
 class AudioSource;
 class Camera;
-}
+}  // namespace engine
 
 namespace game {
 

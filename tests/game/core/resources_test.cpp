@@ -2,8 +2,11 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
 #include "engine/core/template.h"
+#include "engine/physics/box_collider_2d.h"
+#include "engine/physics/rigidbody_2d.h"
 #include "engine/render/sprite.h"
 #include "game/core/encypt.h"
+#include "game/core/map.h"
 #include "game/core/resource_manager.h"
 #include "game_fixture.h"
 
@@ -80,7 +83,35 @@ TEST_F(ResourcesTest, SpritesLoadAtTheContentScaleAndResolveForTemplates) {
     EXPECT_FLOAT_EQ(thigh->pixelsPerUnit(), GameConst::kSpritePixelsPerUnit);
     EXPECT_NEAR(thigh->size().x, 0.13f, 0.01f);
     EXPECT_NEAR(thigh->size().y, 0.45f, 0.01f);
-    EXPECT_EQ(engine::Sprite::Resolve("Limb_Player_Thigh"), thigh) << "templates get the cached one";
+    EXPECT_EQ(engine::Sprite::Resolve("Limb_Player_Thigh"), thigh)
+        << "templates get the cached one";
+}
+
+TEST_F(ResourcesTest, EveryMapHasItsMarkersAndGroundThatHoldsABody) {
+    StartGame();
+    for (const MapConfig& config : Set().matter->allMap) {
+        SCOPED_TRACE(config.ID);
+        auto tpl = ResourceManager::Instance()->LoadRes<engine::Template>(config.Map_Url);
+        ASSERT_TRUE(tpl);
+        engine::Ref<engine::GameObject> built =
+            runtime->scene().Instantiate(*tpl, Set().gameManager->mapNode.get());
+        ASSERT_TRUE(built);
+        Map* map = built->GetComponent<Map>();
+        ASSERT_NE(map, nullptr);
+        ASSERT_TRUE(map->left && map->right && map->top && map->bottom && map->touchCenter);
+        EXPECT_LT(map->left->position().x, map->touchCenter->position().x);
+        EXPECT_GT(map->right->position().x, map->touchCenter->position().x);
+
+        // A box dropped over the centre comes to rest on the ground's top (y = 0).
+        engine::GameObject* box = runtime->scene().CreateGameObject("box");
+        box->transform()->SetPosition({0, 3, 0});
+        box->AddComponent<engine::Rigidbody2D>();
+        box->AddComponent<engine::BoxCollider2D>();
+        runtime->RunSeconds(3.0f, 0.02f);
+        EXPECT_NEAR(box->transform()->position().y, 0.5f, 0.05f);
+        runtime->scene().DestroyImmediate(box);
+        runtime->scene().DestroyImmediate(built.get());
+    }
 }
 
 TEST_F(ResourcesTest, MusicIsNotLoadedWhileSoundIsOff) {

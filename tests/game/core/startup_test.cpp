@@ -58,10 +58,10 @@ TEST_F(StartupTest, FirstLaunchSavesFreshUserDataBeforeTheKitStarts) {
     // The game's layers: limbs pass through limbs but stand on the ground.
     EXPECT_EQ(engine::LayerTable::NameToLayer(GameConst::kLimbTag), GameConst::kLimbLayer);
     EXPECT_EQ(engine::LayerTable::NameToLayer(GameConst::kGroundTag), GameConst::kGroundLayer);
-    EXPECT_TRUE(engine::Physics2D::GetIgnoreLayerCollision(GameConst::kLimbLayer,
-                                                           GameConst::kLimbLayer));
-    EXPECT_FALSE(engine::Physics2D::GetIgnoreLayerCollision(GameConst::kLimbLayer,
-                                                            GameConst::kGroundLayer));
+    EXPECT_TRUE(
+        engine::Physics2D::GetIgnoreLayerCollision(GameConst::kLimbLayer, GameConst::kLimbLayer));
+    EXPECT_FALSE(
+        engine::Physics2D::GetIgnoreLayerCollision(GameConst::kLimbLayer, GameConst::kGroundLayer));
     ASSERT_TRUE(manager->mainCam);
 
     // The scene start of a first launch: the sandbox on the first map, the flag cleared and saved.

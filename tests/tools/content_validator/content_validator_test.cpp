@@ -125,10 +125,8 @@ TEST(ContentValidator, BrokenContentFailsWithANamedError) {
          },
          {"templates/effects/Eff_Broken.json", "NoSuchType"}},
         {"template kind produced but a name missing",
-         [](const TempCopy& c) {
-             c.Write("templates/maps/Map_Extra.json", std::string(R"({"name": "Map_Extra"})"));
-         },
-         {"allMap[0] (Grassland).Map_Url", "no template named 'Map_Grassland'"}},
+         [](const TempCopy& c) { fs::remove(c.root() / "templates/maps/Map_Desert.json"); },
+         {"allMap[1] (Desert).Map_Url", "no template named 'Map_Desert'"}},
     };
     for (const Case& c : cases) {
         TempCopy copy;
