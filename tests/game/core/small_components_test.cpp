@@ -3,6 +3,8 @@
 #include "engine/core/runtime.h"
 #include "engine/core/template.h"
 #include "engine/core/type_builder.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
 #include "game/core/ani_state.h"
 #include "game/core/auto_destroy.h"
 #include "game/core/game_fps.h"
@@ -63,6 +65,28 @@ TEST(GameFps, SamplesTwiceASecondAndCatchesUpAfterAStall) {
     EXPECT_EQ(samples, (std::vector<int>{2, 2, 2, 2, 2, 2}));
     EXPECT_FLOAT_EQ(counter->nextTime, 4.0f);
     EXPECT_FLOAT_EQ(counter->frames, 1.0f);
+}
+
+TEST(GameFps, DrawsItsValueInBlackAtTheTopRight) {
+    engine::Runtime runtime;
+    auto& renderer = runtime.scene().GetSystem<engine::Renderer>();
+    std::string error;
+    ASSERT_TRUE(renderer.OpenOffscreen(320, 240, &error)) << error;
+    auto* camera = runtime.scene().CreateGameObject("camera")->AddComponent<engine::Camera>();
+    camera->backgroundColor = engine::Color::White();
+    runtime.scene().CreateGameObject("fps")->AddComponent<GameFps>();
+    runtime.RunFrames(40, 0.02f);
+    auto darkIn = [&](int x0, int x1, int y0, int y1) {
+        int dark = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) {
+                engine::Color c = renderer.ReadPixel(x, y);
+                dark += c.r < 0.3f && c.g < 0.3f && c.b < 0.3f;
+            }
+        return dark;
+    };
+    EXPECT_GT(darkIn(260, 320, 190, 240), 20) << "digits at the top right";
+    EXPECT_EQ(darkIn(0, 200, 0, 150), 0) << "nothing elsewhere";
 }
 
 }  // namespace
