@@ -123,59 +123,51 @@ private:
                                    {"rockEff_Url", &matter_.rockEff_Url}})
             Need(top + field, *name, AssetType::Template, "effects");
 
-        for (size_t i = 0; i < matter_.allWeapon.size(); ++i) {
-            const auto& w = matter_.allWeapon[i];
-            std::string at = At("allWeapon", i, w.ID);
+        Each("allWeapon", matter_.allWeapon, [&](const std::string& at, const auto& w) {
             Need(at + ".headIma_Url", w.headIma_Url, AssetType::Sprite);
             Need(at + ".Weapon_Url", w.Weapon_Url, AssetType::Template, "weapons");
             Need(at + ".drop_Url", w.drop_Url, AssetType::Template, "drops");
             Need(at + ".AtkAudio_Url", w.AtkAudio_Url, AssetType::Audio);
-        }
-        for (size_t i = 0; i < matter_.allPeople.size(); ++i) {
-            const auto& p = matter_.allPeople[i];
-            std::string at = At("allPeople", i, p.ID);
+        });
+        Each("allPeople", matter_.allPeople, [&](const std::string& at, const auto& p) {
             Need(at + ".HeadIma_Url", p.HeadIma_Url, AssetType::Sprite);
             Need(at + ".playerPeople_Url", p.playerPeople_Url, AssetType::Template, "fighters");
             Need(at + ".enemyPeople_Url", p.enemyPeople_Url, AssetType::Template, "fighters");
-        }
-        for (size_t i = 0; i < matter_.allAnimal.size(); ++i) {
-            const auto& a = matter_.allAnimal[i];
-            std::string at = At("allAnimal", i, a.ID);
+        });
+        Each("allAnimal", matter_.allAnimal, [&](const std::string& at, const auto& a) {
             Need(at + ".HeadIma_Url", a.HeadIma_Url, AssetType::Sprite);
             bool vehicle = Contains(GameConst::kVehicleIDs, a.ID);
             Need(at + ".Animal_Url", a.Animal_Url, AssetType::Template,
                  vehicle ? "vehicles" : "creatures");
-        }
-        for (size_t i = 0; i < matter_.allShield.size(); ++i) {
-            const auto& s = matter_.allShield[i];
-            std::string at = At("allShield", i, s.ID);
+        });
+        Each("allShield", matter_.allShield, [&](const std::string& at, const auto& s) {
             Need(at + ".HeadIma_Url", s.HeadIma_Url, AssetType::Sprite);
             Need(at + ".drop_Url", s.drop_Url, AssetType::Template, "drops");
             Need(at + ".Shield_Url", s.Shield_Url, AssetType::Template, "shields");
-        }
-        for (size_t i = 0; i < matter_.allBoom.size(); ++i) {
-            const auto& b = matter_.allBoom[i];
-            std::string at = At("allBoom", i, b.ID);
+        });
+        Each("allBoom", matter_.allBoom, [&](const std::string& at, const auto& b) {
             Need(at + ".headIma_Url", b.headIma_Url, AssetType::Sprite);
             Need(at + ".boom_Url", b.boom_Url, AssetType::Template, "bombs");
             Need(at + ".AtkAudio_Url", b.AtkAudio_Url, AssetType::Audio);
-        }
-        for (size_t i = 0; i < matter_.allCloth.size(); ++i) {
-            const auto& c = matter_.allCloth[i];
-            std::string at = At("allCloth", i, c.ID);
+        });
+        Each("allCloth", matter_.allCloth, [&](const std::string& at, const auto& c) {
             Need(at + ".headIma_Url", c.headIma_Url, AssetType::Sprite);
             Need(at + ".drop_Url", c.drop_Url, AssetType::Template, "drops");
             for (size_t p = 0; p < c.allPart.size(); ++p)
                 Need(at + ".allPart[" + std::to_string(p) + "].sprite_Url", c.allPart[p].sprite_Url,
                      AssetType::Sprite);
-        }
-        for (size_t i = 0; i < matter_.allMap.size(); ++i) {
-            const auto& m = matter_.allMap[i];
-            std::string at = At("allMap", i, m.ID);
+        });
+        Each("allMap", matter_.allMap, [&](const std::string& at, const auto& m) {
             Need(at + ".HeadIma", m.HeadIma, AssetType::Sprite);
             Need(at + ".HeadIma_Url", m.HeadIma_Url, AssetType::Sprite);
             Need(at + ".Map_Url", m.Map_Url, AssetType::Template, "maps");
-        }
+        });
+    }
+
+    // Calls `check` with each record and the place that names it.
+    template <class Record, class Check>
+    static void Each(std::string_view list, const std::vector<Record>& records, Check check) {
+        for (size_t i = 0; i < records.size(); ++i) check(At(list, i, records[i].ID), records[i]);
     }
 
     bool InCategory(ChooseKind kind, const std::string& id) const {
