@@ -5,6 +5,9 @@
 #include "engine/core/game_object.h"
 #include "engine/core/mathf.h"
 #include "engine/core/scene.h"
+#include "engine/render/canvas2d.h"
+#include "engine/render/renderer.h"
+#include "engine/render/screen.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
@@ -71,7 +74,13 @@ void RefreshControls(const Transform* t) {
 
 CanvasSystem::CanvasSystem(Scene& scene) : scene_(scene) {}
 
-CanvasSystem::~CanvasSystem() = default;
+CanvasSystem::~CanvasSystem() {
+    *alive_ = false;
+}
+
+Vector2 CanvasSystem::screenSize() const {
+    return Vector2(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
+}
 
 void CanvasSystem::Register(Canvas* canvas) {
     std::erase_if(canvases_, [](const Ref<Canvas>& c) { return !c; });
@@ -109,8 +118,32 @@ void CanvasSystem::CollectGraphics(std::vector<UiGraphicEntry>& out) const {
     for (Canvas* canvas : Canvases()) CollectUnder(canvas->transform(), Inherited{}, out);
 }
 
+void CanvasSystem::Draw(Canvas2D& canvas) const {
+    std::vector<UiGraphicEntry> entries;
+    CollectGraphics(entries);
+    const Rect* clip = nullptr;
+    for (const UiGraphicEntry& e : entries) {
+        const Rect* wanted = e.clipped ? &e.clip : nullptr;
+        if (wanted != clip && !(wanted && clip && *wanted == *clip)) {
+            if (clip) canvas.PopClip();
+            if (wanted) canvas.PushClip(*wanted);
+            clip = wanted;
+        }
+        e.graphic->Draw(canvas, e.graphic->DrawColor(e.alpha));
+    }
+    if (clip) canvas.PopClip();
+}
+
 void CanvasSystem::Render(Scene&) {
     UpdateCanvases();
+    Renderer* renderer = scene_.FindSystem<Renderer>();
+    if (renderer == renderer_) return;
+    renderer_ = renderer;
+    if (!renderer) return;
+    std::weak_ptr<bool> alive = alive_;
+    overlay_ = renderer->AddOverlay([this, alive](Canvas2D& canvas) {
+        if (auto flag = alive.lock(); flag && *flag) Draw(canvas);
+    });
 }
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/core/rect.h"
@@ -10,7 +12,9 @@
 namespace engine {
 
 class Canvas;
+class Canvas2D;
 class Graphic;
+class Renderer;
 class Scene;
 
 // A graphic with what it inherits from above: the product of the canvas groups' alpha, whether
@@ -24,15 +28,15 @@ struct UiGraphicEntry {
 };
 
 // The scene's UI: keeps the enabled root canvases, fits them to the screen and runs their layout
-// every frame before drawing, and lists their graphics in draw order for drawing and hit tests.
+// every frame before drawing, lists their graphics in draw order for drawing and hit tests, and
+// draws them as an overlay of the scene's renderer (over everything the cameras draw).
 class CanvasSystem : public SceneSystem {
 public:
     explicit CanvasSystem(Scene& scene);
     ~CanvasSystem() override;
 
-    // The screen the canvases cover, in pixels.
-    Vector2 screenSize() const { return screenSize_; }
-    void SetScreenSize(const Vector2& size) { screenSize_ = size; }
+    // The screen the canvases cover, in pixels (the renderer keeps Screen up to date).
+    Vector2 screenSize() const;
 
     void Register(Canvas* canvas);
     void Unregister(Canvas* canvas);
@@ -43,13 +47,18 @@ public:
     void UpdateCanvases();
     // Graphics of every canvas, bottom first.
     void CollectGraphics(std::vector<UiGraphicEntry>& out) const;
+    // Draws every canvas, bottom first (the renderer's overlay calls it after the cameras).
+    void Draw(Canvas2D& canvas) const;
 
     void Render(Scene& scene) override;
 
 private:
     Scene& scene_;
     std::vector<Ref<Canvas>> canvases_;
-    Vector2 screenSize_{1280, 720};
+    // The renderer drawing us, and a flag our overlay checks in case we go first.
+    Renderer* renderer_ = nullptr;
+    uint64_t overlay_ = 0;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace engine

@@ -4,13 +4,17 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
+#include "engine/input/input_system.h"
 #include "engine/ui/canvas_system.h"
 #include "engine/ui/execute_events.h"
 #include "engine/ui/graphic.h"
 
 namespace engine {
 
-EventSystem::EventSystem(Scene& scene) : scene_(scene) {}
+EventSystem::EventSystem(Scene& scene) : scene_(scene) {
+    // Made first, so that it reads this frame's input before we take its touches.
+    scene.GetSystem<InputSystem>();
+}
 
 EventSystem* EventSystem::Current() {
     Scene* scene = Scene::Current();
@@ -21,8 +25,8 @@ double EventSystem::Now() const {
     return scene_.clock().unscaledTime;
 }
 
-void EventSystem::Input(Scene&) {
-    if (feed_) feed_(*this);
+void EventSystem::Input(Scene& scene) {
+    if (InputSystem* input = scene.FindSystem<InputSystem>()) inputModule_.Process(*this, *input);
 }
 
 std::vector<Graphic*> EventSystem::RaycastAll(const Vector2& position) const {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <map>
 #include <vector>
 
@@ -8,6 +7,7 @@
 #include "engine/core/scene_system.h"
 #include "engine/core/vector2.h"
 #include "engine/ui/pointer_event_data.h"
+#include "engine/ui/pointer_input_module.h"
 
 namespace engine {
 
@@ -22,7 +22,8 @@ enum class PointerPhase { Began, Moved, Stationary, Ended, Canceled, Hover };
 // presses (or clicks); release sends up to that object, and a click when it is released over the
 // same object; a press that moves `dragThreshold` pixels begins a drag on the first object under
 // it that takes drags, which then gets every move (with the delta since the previous one) and
-// the end. Objects the pointer enters or leaves get enter and exit. One per scene.
+// the end. Objects the pointer enters or leaves get enter and exit. One per scene; the scene's
+// input system feeds it every frame, and code or tests may feed it directly.
 class EventSystem : public SceneSystem {
 public:
     explicit EventSystem(Scene& scene);
@@ -57,9 +58,7 @@ public:
     bool IsPointerOverGameObject(int pointerId) const;
     int pressedPointerCount() const;
 
-    // Called in the Input phase to feed this frame's pointers (the input adaptor installs it).
-    using Feed = std::function<void(EventSystem&)>;
-    void SetFeed(Feed feed) { feed_ = std::move(feed); }
+    // Takes this frame's touches from the scene's input system (which runs before it).
     void Input(Scene& scene) override;
 
 private:
@@ -82,7 +81,7 @@ private:
     Scene& scene_;
     std::map<int, Pointer> pointers_;
     std::map<int, LastClick> lastClicks_;
-    Feed feed_;
+    PointerInputModule inputModule_;
 };
 
 }  // namespace engine

@@ -6,12 +6,14 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/content_size_fitter.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/image.h"
 #include "engine/ui/layout_element.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_mask_2d.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/selectable.h"
+#include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "engine/ui/toggle_group.h"
 
@@ -34,6 +36,13 @@ void RegisterUiComponents() {
         "FitMode", {{"Unconstrained", 0}, {"MinSize", 1}, {"PreferredSize", 2}});
     RegisterEnum<ScrollRect::MovementType>("MovementType",
                                            {{"Unrestricted", 0}, {"Elastic", 1}, {"Clamped", 2}});
+
+    RegisterEnum<Image::Type>("ImageType", {{"Simple", 0}, {"Filled", 3}});
+    RegisterEnum<Image::FillMethod>("FillMethod", {{"Horizontal", 0}, {"Vertical", 1}});
+    RegisterEnum<Text::FontStyle>(
+        "FontStyle", {{"Normal", 0}, {"Bold", 1}, {"Italic", 2}, {"BoldAndItalic", 3}});
+    RegisterEnum<Text::HorizontalWrapMode>("HorizontalWrapMode", {{"Wrap", 0}, {"Overflow", 1}});
+    RegisterEnum<Text::VerticalWrapMode>("VerticalWrapMode", {{"Truncate", 0}, {"Overflow", 1}});
 
     RegisterRecord<ColorBlock>("ColorBlock")
         .Field("normalColor", &ColorBlock::normalColor)
@@ -68,6 +77,26 @@ void RegisterUiComponents() {
     RegisterComponent<Graphic>("Graphic")
         .Field("color", &Graphic::color)
         .Field("raycastTarget", &Graphic::raycastTarget);
+    RegisterComponent<Image>("Image")
+        .Base<Graphic>()
+        .Field("sprite", &Image::sprite)
+        .Field("imageType", &Image::type)
+        .Field("fillMethod", &Image::fillMethod)
+        .Field("fillAmount", &Image::fillAmount)
+        .Field("fillOrigin", &Image::fillOrigin)
+        .Field("preserveAspect", &Image::preserveAspect)
+        .Method("SetNativeSize", &Image::SetNativeSize);
+    RegisterComponent<Text>("Text")
+        .Base<Graphic>()
+        .Field("text", &Text::text)
+        .Field("fontSize", &Text::fontSize)
+        .Field("fontStyle", &Text::fontStyle)
+        .Field("alignment", &Text::alignment)
+        .Field("richText", &Text::richText)
+        .Field("lineSpacing", &Text::lineSpacing)
+        .Field("horizontalOverflow", &Text::horizontalOverflow)
+        .Field("verticalOverflow", &Text::verticalOverflow)
+        .Method("SetText", &Text::SetText);
 
     RegisterComponent<Selectable>("Selectable")
         .Field("interactable", &Selectable::interactable)

@@ -2,7 +2,9 @@
 
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 
 namespace engine {
 
@@ -52,6 +54,18 @@ Tween DOAnchorPosY(RectTransform& rect, float end, float duration) {
                          r->SetAnchoredPosition({r->anchoredPosition().x, y});
                      },
                      end, duration, r);
+}
+
+Tween DOFillAmount(Image& image, float end, float duration) {
+    Image* i = &image;
+    return Tween::To([i] { return i->fillAmount; }, [i](float v) { i->fillAmount = v; }, end,
+                     duration, i);
+}
+
+Tween DOText(Text& text, std::string value, float duration, bool richText) {
+    Text* t = &text;
+    return Tween::TypeText([t](const std::string& shown) { t->SetText(shown); }, std::move(value),
+                           duration, t, richText);
 }
 
 }  // namespace engine

@@ -203,7 +203,7 @@ TEST_F(RectTransformTest, ScaleWithScreenSizeMapsCanvasUnitsToPixels) {
 
     // Matching height on a wider screen follows the height alone.
     canvas->matchWidthOrHeight = 1;
-    canvases().SetScreenSize({1920, 720});
+    Screen::SetSize(1920, 720);
     canvases().UpdateCanvases();
     EXPECT_FLOAT_EQ(canvas->effectiveScale(), 2);
     EXPECT_EQ(canvas->size(), Vector2(960, 360));

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/runtime.h"
+#include "engine/render/screen.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_system.h"
 #include "engine/ui/event_system.h"
@@ -19,7 +20,7 @@ class UiTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::RegisterUiComponents();
-        scene().GetSystem<engine::CanvasSystem>().SetScreenSize({1280, 720});
+        engine::Screen::SetSize(1280, 720);
         canvasObject = scene().CreateGameObject("Canvas");
         canvas = canvasObject->AddComponent<engine::Canvas>();
     }
