@@ -5,6 +5,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/ui/canvas_system.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
 
 namespace engine {
@@ -57,6 +58,8 @@ void Canvas::Fit(const Vector2& screen) {
 void Canvas::Awake() {
     if (!GetComponent<RectTransform>()) gameObject()->AddComponent<RectTransform>();
     CanvasSystem& system = scene()->GetSystem<CanvasSystem>();
+    // A canvas takes pointers without further setup.
+    scene()->GetSystem<EventSystem>();
     Fit(system.screenSize());
 }
 

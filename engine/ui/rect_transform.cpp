@@ -111,41 +111,36 @@ Vector2 RectTransform::offsetMax() const {
     return anchoredPosition() + Vector2::Scale(sizeDelta_, Vector2::One() - pivot_);
 }
 
-void RectTransform::SetAnchorMin(const Vector2& v) {
+void RectTransform::Assign(Vector2& field, const Vector2& value, bool frameChanged) {
     Sync();
-    anchorMin_ = v;
-    Changed(true);
+    field = value;
+    Changed(frameChanged);
+}
+
+void RectTransform::SetAnchorMin(const Vector2& v) {
+    Assign(anchorMin_, v, true);
 }
 
 void RectTransform::SetAnchorMax(const Vector2& v) {
-    Sync();
-    anchorMax_ = v;
-    Changed(true);
+    Assign(anchorMax_, v, true);
 }
 
 void RectTransform::SetAnchors(const Vector2& min, const Vector2& max) {
     Sync();
     anchorMin_ = min;
-    anchorMax_ = max;
-    Changed(true);
+    Assign(anchorMax_, max, true);
 }
 
 void RectTransform::SetPivot(const Vector2& v) {
-    Sync();
-    pivot_ = v;
-    Changed(true);
+    Assign(pivot_, v, true);
 }
 
 void RectTransform::SetAnchoredPosition(const Vector2& v) {
-    Sync();
-    anchoredPosition_ = v;
-    Changed(false);
+    Assign(anchoredPosition_, v, false);
 }
 
 void RectTransform::SetSizeDelta(const Vector2& v) {
-    Sync();
-    sizeDelta_ = v;
-    Changed(true);
+    Assign(sizeDelta_, v, true);
 }
 
 void RectTransform::SetOffsetMin(const Vector2& v) {
@@ -197,26 +192,24 @@ void RectTransform::GetWorldCorners(Vector3 (&corners)[4]) const {
     for (Vector3& c : corners) c = transform()->TransformPoint(c);
 }
 
-bool RectTransform::ScreenPointToLocal(const Vector2& point, Vector2& local) const {
+bool RectTransform::ScreenFractions(const Vector2& point, float& u, float& v) const {
     Vector3 c[4];
     GetWorldCorners(c);
     const Vector2 origin(c[0]);
+    return Parallelogram(origin, Vector2(c[3]) - origin, Vector2(c[1]) - origin, point, u, v);
+}
+
+bool RectTransform::ScreenPointToLocal(const Vector2& point, Vector2& local) const {
     float u, v;
-    if (!Parallelogram(origin, Vector2(c[3]) - origin, Vector2(c[1]) - origin, point, u, v))
-        return false;
+    if (!ScreenFractions(point, u, v)) return false;
     const Rect r = rect();
     local = Vector2(r.xMin() + u * r.width, r.yMin() + v * r.height);
     return true;
 }
 
 bool RectTransform::ContainsScreenPoint(const Vector2& point) const {
-    Vector3 c[4];
-    GetWorldCorners(c);
-    const Vector2 origin(c[0]);
     float u, v;
-    if (!Parallelogram(origin, Vector2(c[3]) - origin, Vector2(c[1]) - origin, point, u, v))
-        return false;
-    return u >= 0 && u < 1 && v >= 0 && v < 1;
+    return ScreenFractions(point, u, v) && u >= 0 && u < 1 && v >= 0 && v < 1;
 }
 
 }  // namespace engine

@@ -72,6 +72,10 @@ private:
     void Sync() const;
     void Apply();
     void Changed(bool frameChanged);
+    // Picks up direct moves, sets one field and places the rectangle again.
+    void Assign(Vector2& field, const Vector2& value, bool frameChanged);
+    // Where a screen point falls as fractions of the placed rectangle's width and height.
+    bool ScreenFractions(const Vector2& point, float& u, float& v) const;
 
     Vector2 anchorMin_{0.5f, 0.5f};
     Vector2 anchorMax_{0.5f, 0.5f};

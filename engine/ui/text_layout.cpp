@@ -41,7 +41,8 @@ TextLayout TextLayout::Build(const std::vector<RichTextRun>& runs, int fontSize,
                              float lineSpacing, const Measure& measure) {
     TextLayout layout;
     const float baseHeight = measure("Ag", fontSize, false).y;
-    Line line;
+    Line line;  // its width counts up to the last visible character
+    float cursor = 0;
     float top = 0;
     auto endLine = [&] {
         if (line.height == 0) line.height = baseHeight;
@@ -50,6 +51,7 @@ TextLayout TextLayout::Build(const std::vector<RichTextRun>& runs, int fontSize,
         layout.lines.push_back(line);
         layout.size.x = std::max(layout.size.x, line.width);
         line = Line{};
+        cursor = 0;
     };
     for (const RichTextRun& run : runs) {
         const int size = run.size > 0 ? run.size : fontSize;
@@ -65,24 +67,25 @@ TextLayout TextLayout::Build(const std::vector<RichTextRun>& runs, int fontSize,
                 visibleEnd == std::string_view::npos
                     ? 0
                     : measure(token.text.substr(0, visibleEnd + 1), size, run.bold).x;
-            if (wrapWidth > 0 && line.width > 0 && line.width + visible > wrapWidth) endLine();
+            if (wrapWidth > 0 && cursor > 0 && cursor + visible > wrapWidth) endLine();
+            if (visible > 0) line.width = cursor + visible;
             const int lineIndex = static_cast<int>(layout.lines.size());
             Piece* last = layout.pieces.empty() ? nullptr : &layout.pieces.back();
             if (last && last->line == lineIndex && SameStyle(last->run, run)) {
                 last->run.text += token.text;
                 last->width = measure(last->run.text, size, run.bold).x;
                 last->height = std::max(last->height, measured.y);
-                line.width = last->x + last->width;
+                cursor = last->x + last->width;
             } else {
                 Piece piece;
                 piece.run = run;
                 piece.run.text = std::string(token.text);
-                piece.x = line.width;
+                piece.x = cursor;
                 piece.width = measured.x;
                 piece.height = measured.y;
                 piece.line = lineIndex;
                 layout.pieces.push_back(piece);
-                line.width += measured.x;
+                cursor += measured.x;
             }
             line.height = std::max(line.height, measured.y);
         }

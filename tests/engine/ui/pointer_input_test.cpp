@@ -13,7 +13,8 @@ protected:
     void SetUp() override {
         UiTest::SetUp();
         PointerProbe::log = &log;
-        events();  // the event system brings the input system with it
+        // The canvas brings the event system, and that the input system.
+        ASSERT_NE(scene().FindSystem<EventSystem>(), nullptr);
         input = scene().FindSystem<InputSystem>();
         ASSERT_NE(input, nullptr);
         input->SetSdlPolling(false);

@@ -59,12 +59,13 @@ Vector2 FakeMeasure(std::string_view text, int size, bool bold) {
 TEST(TextLayoutTest, WrapsAtSpacesAndBreaksAtNewlines) {
     auto layout = TextLayout::Build(RichText::Parse("aaa bbb ccc\ndd"), 10, 75, 1, FakeMeasure);
     ASSERT_EQ(layout.lines.size(), 3u);
-    // "aaa " and "bbb" fit 75 (the trailing space may hang over), "ccc" does not.
-    EXPECT_EQ(layout.lines[0].width, 80);
+    // "aaa " and "bbb" fit 75 (the trailing space may hang over, and does not count), "ccc" does
+    // not.
+    EXPECT_EQ(layout.lines[0].width, 70);
     EXPECT_EQ(layout.lines[1].width, 30);
     EXPECT_EQ(layout.lines[2].width, 20);
     EXPECT_EQ(layout.lines[2].top, 20);
-    EXPECT_EQ(layout.size, Vector2(80, 30));
+    EXPECT_EQ(layout.size, Vector2(70, 30));
 
     auto unwrapped = TextLayout::Build(RichText::Parse("aaa bbb ccc"), 10, 0, 1.5f, FakeMeasure);
     EXPECT_EQ(unwrapped.lines.size(), 1u);

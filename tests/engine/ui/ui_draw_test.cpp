@@ -130,4 +130,23 @@ TEST_F(UiDrawTest, SpritesFillAndScaleWithTheirRectangle) {
     EXPECT_EQ(big->nativeSize(), Vector2(128, 64)) << "half the pixels per unit: twice the size";
 }
 
+TEST_F(UiDrawTest, LabelsAlignInTheirRectangleAndTakeMarkupColours) {
+    GameObject* o = Node("tips", nullptr, {0, 0}, {300, 60});  // x 10..310, y 90..150
+    auto* label = o->AddComponent<Text>();
+    label->text = "<color=#00ff00>Go</color>";
+    label->fontSize = 40;
+    label->alignment = TextAnchor::MiddleRight;
+    runtime.RunFrames(1);
+    EXPECT_GT(CountNear(Rect(230, 90, 80, 60), Color::Green()), 50);
+    EXPECT_EQ(CountNear(Rect(10, 90, 200, 60), Color::Green()), 0);
+
+    label->alignment = TextAnchor::LowerLeft;
+    label->text = "Go";
+    label->color = Color::Yellow();
+    runtime.RunFrames(1);
+    EXPECT_GT(CountNear(Rect(10, 90, 80, 45), Color::Yellow()), 50);
+    EXPECT_EQ(CountNear(Rect(120, 90, 190, 60), Color::Yellow()), 0);
+    EXPECT_EQ(CountNear(Rect(10, 90, 300, 60), Color::Green()), 0);
+}
+
 }  // namespace
