@@ -56,7 +56,7 @@ void Canvas::Fit(const Vector2& screen) {
 }
 
 void Canvas::Awake() {
-    if (!GetComponent<RectTransform>()) gameObject()->AddComponent<RectTransform>();
+    RectTransform::EnsureOn(gameObject());
     CanvasSystem& system = scene()->GetSystem<CanvasSystem>();
     // A canvas takes pointers without further setup.
     scene()->GetSystem<EventSystem>();

@@ -6,6 +6,10 @@
 
 namespace engine {
 
+void ContentSizeFitter::Awake() {
+    RectTransform::EnsureOn(gameObject());
+}
+
 void ContentSizeFitter::SetLayout(int axis) {
     const FitMode fit = axis == 0 ? horizontalFit : verticalFit;
     RectTransform* rt = GetComponent<RectTransform>();

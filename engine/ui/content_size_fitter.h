@@ -15,6 +15,8 @@ public:
 
     // Applies the fit along one axis (0 horizontal, 1 vertical); run by the layout pass.
     void SetLayout(int axis);
+
+    void Awake() override;
 };
 
 }  // namespace engine

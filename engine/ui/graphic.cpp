@@ -20,6 +20,10 @@ Color Graphic::DrawColor(float groupAlpha) const {
     return c;
 }
 
+void Graphic::Awake() {
+    RectTransform::EnsureOn(gameObject());
+}
+
 bool Graphic::Raycast(const Vector2& screenPoint) const {
     RectTransform* rt = rectTransform();
     return rt && rt->ContainsScreenPoint(screenPoint);

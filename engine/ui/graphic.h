@@ -38,6 +38,8 @@ public:
     virtual void Draw(Canvas2D& canvas, const Color& drawColor) {}
 
     float LayoutMin(int axis) const override { return 0; }
+    // Gives the object a rectangle when it has none.
+    void Awake() override;
 
 private:
     Color tint_ = Color::White();

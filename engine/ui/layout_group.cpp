@@ -16,6 +16,10 @@ float Along(const Vector2& v, int axis) {
 
 }  // namespace
 
+void LayoutGroup::Awake() {
+    RectTransform::EnsureOn(gameObject());
+}
+
 RectTransform* LayoutGroup::rectTransform() const {
     return GetComponent<RectTransform>();
 }

@@ -36,6 +36,8 @@ public:
     // Places the children along one axis (the group's own size on that axis is already final).
     virtual void SetLayout(int axis) = 0;
 
+    void Awake() override;
+
 protected:
     RectTransform* rectTransform() const;
     // The children that take part, in sibling order.

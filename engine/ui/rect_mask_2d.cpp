@@ -7,6 +7,10 @@
 
 namespace engine {
 
+void RectMask2D::Awake() {
+    RectTransform::EnsureOn(gameObject());
+}
+
 Rect RectMask2D::ScreenBounds() const {
     RectTransform* rt = GetComponent<RectTransform>();
     if (!rt) return Rect();

@@ -12,6 +12,8 @@ class RectMask2D : public Component {
 public:
     // Screen-aligned bounds of the object's rectangle, in pixels.
     Rect ScreenBounds() const;
+
+    void Awake() override;
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/ui/rect_transform.h"
 
+#include <memory>
+
 #include "engine/core/game_object.h"
 
 namespace engine {
@@ -94,7 +96,21 @@ void RectTransform::Changed(bool frameChanged) {
     Refresh();
 }
 
+RectTransform* RectTransform::EnsureOn(GameObject* object) {
+    if (RectTransform* rt = object->GetComponent<RectTransform>()) return rt;
+    auto rt = std::make_unique<RectTransform>();
+    rt->adoptTransform_ = true;
+    RectTransform* raw = rt.get();
+    object->AddComponentObject(std::move(rt));
+    return raw;
+}
+
 void RectTransform::Awake() {
+    if (adoptTransform_) {
+        adoptTransform_ = false;
+        const Vector3 lp = transform()->localPosition();
+        anchoredPosition_ = Vector2(lp.x, lp.y) - AnchorReference();
+    }
     Apply();
 }
 

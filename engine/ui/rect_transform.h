@@ -61,6 +61,9 @@ public:
     // the children whose frame changed. Run by the canvas every frame and after every setter.
     void Refresh();
 
+    // The object's rectangle, added when it has none: placed where the object already is.
+    static RectTransform* EnsureOn(GameObject* object);
+
     void Awake() override;
 
 private:
@@ -88,6 +91,8 @@ private:
     mutable Vector2 appliedLocal_;
     mutable Vector2 appliedReference_;
     mutable uint64_t appliedParent_ = 0;
+    // Added to an existing object: takes its position instead of moving it.
+    bool adoptTransform_ = false;
     // The rectangle the children were last placed against.
     Rect childFrame_;
     bool childFrameValid_ = false;

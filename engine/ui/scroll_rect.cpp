@@ -39,6 +39,10 @@ bool BoundsIn(const RectTransform& rect, const Transform* space, Rect& out) {
 
 }  // namespace
 
+void ScrollRect::Awake() {
+    RectTransform::EnsureOn(gameObject());
+}
+
 RectTransform* ScrollRect::viewRect() const {
     if (RectTransform* v = viewport.get()) return v;
     return GetComponent<RectTransform>();

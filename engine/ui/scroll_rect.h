@@ -35,6 +35,7 @@ public:
     void OnBeginDrag(const PointerEventData& data) override;
     void OnDrag(const PointerEventData& data) override;
     void OnEndDrag(const PointerEventData& data) override;
+    void Awake() override;
     void LateUpdate() override;
     void OnDisable() override;
 

@@ -220,4 +220,19 @@ TEST_F(RectTransformTest, ZeroScaleHasNoAreaAndNoHit) {
     EXPECT_EQ(events().Raycast(Centre()), nullptr);
 }
 
+TEST_F(RectTransformTest, UiComponentsBringARectangleThatKeepsThePlace) {
+    GameObject* o = scene().CreateGameObject("Loose", parent->transform());
+    o->transform()->SetLocalPosition({30, -20, 5});
+    auto* g = o->AddComponent<Graphic>();
+    RectTransform* rt = g->rectTransform();
+    ASSERT_NE(rt, nullptr);
+    EXPECT_EQ(o->transform()->localPosition(), Vector3(30, -20, 5)) << "nothing moved";
+    EXPECT_EQ(rt->anchoredPosition(), Vector2(30, -20));
+    EXPECT_EQ(rt->rect().size(), Vector2(100, 100));
+    EXPECT_EQ(events().Raycast(Centre({30, -20})), o);
+    std::vector<RectTransform*> all;
+    o->GetComponents(all);
+    EXPECT_EQ(all.size(), 1u);
+}
+
 }  // namespace
