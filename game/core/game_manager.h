@@ -11,6 +11,7 @@
 namespace engine {
 class AudioSource;
 class Camera;
+class CanvasGroup;
 }  // namespace engine
 
 namespace game {
@@ -21,9 +22,8 @@ class GameUI;
 class People;
 
 // The scene's match controller: it starts the game when it is created, holds the screens, the
-// music, the camera and the holders of the play field, and shows toasts. The screen-layer alpha
-// group and the match flow itself (maps, rosters, game over) join with the UI, screens and
-// fighters modules.
+// music, the camera, the holders of the play field and the screen layer's alpha group, and shows
+// toasts. The match flow itself (maps, rosters, game over) joins with the screens and fighters.
 class GameManager : public engine::Component {
 public:
     engine::Ref<UI> mainPageUI;
@@ -37,6 +37,7 @@ public:
     engine::Ref<engine::Transform> mapNode;
     engine::Ref<Map> nowMap;
     engine::Ref<engine::Transform> TopUINode;
+    engine::Ref<engine::CanvasGroup> CG;
     std::vector<engine::Ref<People>> allPlayer;
     std::vector<engine::Ref<People>> allEnemy;
 

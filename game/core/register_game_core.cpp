@@ -7,6 +7,8 @@
 #include "engine/physics/register_physics_components.h"
 #include "engine/render/camera.h"
 #include "engine/render/register_render_components.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/ui_components.h"
 #include "game/core/ani_state.h"
 #include "game/core/audio_manager.h"
 #include "game/core/auto_destroy.h"
@@ -24,6 +26,7 @@ void RegisterGameCoreComponents() {
     engine::RegisterAnimComponents();
     engine::RegisterRenderComponents();
     engine::RegisterPhysicsComponents();
+    engine::RegisterUiComponents();
     RegisterMatterRecords();
     RegisterComponent<Map>("Map")
         .Field("left", &Map::left)
@@ -45,7 +48,8 @@ void RegisterGameCoreComponents() {
         .Field("mainCam", &GameManager::mainCam)
         .Field("mapNode", &GameManager::mapNode)
         .Field("nowMap", &GameManager::nowMap)
-        .Field("TopUINode", &GameManager::TopUINode);
+        .Field("TopUINode", &GameManager::TopUINode)
+        .Field("CG", &GameManager::CG);
 }
 
 }  // namespace game

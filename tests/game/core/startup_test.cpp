@@ -8,6 +8,7 @@
 #include "engine/debug/debug_panel.h"
 #include "engine/physics/physics_2d.h"
 #include "engine/render/camera.h"
+#include "engine/ui/canvas_group.h"
 #include "game/core/audio_manager.h"
 #include "game_fixture.h"
 
@@ -63,6 +64,9 @@ TEST_F(StartupTest, FirstLaunchSavesFreshUserDataBeforeTheKitStarts) {
     EXPECT_FALSE(
         engine::Physics2D::GetIgnoreLayerCollision(GameConst::kLimbLayer, GameConst::kGroundLayer));
     ASSERT_TRUE(manager->mainCam);
+    ASSERT_TRUE(manager->CG);
+    ASSERT_TRUE(manager->TopUINode);
+    ASSERT_TRUE(manager->mapNode);
 
     // The scene start of a first launch: the sandbox on the first map, the flag cleared and saved.
     EXPECT_TRUE(set.userData.isFirstPlay);
