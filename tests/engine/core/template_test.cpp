@@ -140,6 +140,7 @@ struct BadCase {
     const char* name;
     const char* json;
     const char* message;
+    friend void PrintTo(const BadCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class TemplateErrorTest : public TemplateTest, public ::testing::WithParamInterface<BadCase> {};

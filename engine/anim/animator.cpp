@@ -1,0 +1,402 @@
+#include "engine/anim/animator.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/anim/animation_clip.h"
+#include "engine/anim/animation_library.h"
+#include "engine/core/log.h"
+
+namespace engine {
+
+namespace {
+
+constexpr float kEqualsTolerance = 1e-4f;
+
+const char* TypeName(AnimatorParameterType type) {
+    switch (type) {
+        case AnimatorParameterType::Float:
+            return "float";
+        case AnimatorParameterType::Bool:
+            return "bool";
+        case AnimatorParameterType::Trigger:
+            return "trigger";
+    }
+    return "";
+}
+
+}  // namespace
+
+void Animator::Awake() {
+    AnimatedComponent::Awake();
+    if (initializedFor_ != controller_.get()) Reset();
+}
+
+void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
+    controller_ = std::move(controller);
+    Reset();
+}
+
+bool Animator::SetController(const std::string& name) {
+    std::string error;
+    auto controller = AnimationLibrary::LoadController(name, &error);
+    if (!controller) {
+        Log::Error(Describe() + ": " + error);
+        return false;
+    }
+    SetController(std::move(controller));
+    return true;
+}
+
+void Animator::Reset() {
+    ++generation_;
+    initializedFor_ = controller_.get();
+    ClearBindings();
+    slots_.clear();
+    layers_.clear();
+    if (!controller_) return;
+    for (const AnimatorParameter& p : controller_->parameters())
+        slots_.push_back({p.defaultFloat, p.defaultBool});
+    layers_.resize(controller_->layers().size());
+    for (size_t i = 0; i < layers_.size(); ++i) Enter(i, controller_->layers()[i].defaultState, 0);
+}
+
+// ---- parameters
+
+void Animator::WarnOnce(const std::string& what) const {
+    if (std::find(warned_.begin(), warned_.end(), what) != warned_.end()) return;
+    warned_.push_back(what);
+    Log::Warning(Describe() + ": " + what);
+}
+
+int Animator::Check(int index, const std::string& label, AnimatorParameterType type,
+                    const char* use) const {
+    if (!controller_) {
+        WarnOnce(Str("no controller to ", use, " ", label));
+        return -1;
+    }
+    if (index < 0) {
+        WarnOnce(Str("controller '", controller_->name(), "' has no parameter ", label));
+        return -1;
+    }
+    const AnimatorParameterType actual = controller_->parameters()[index].type;
+    if (actual != type) {
+        WarnOnce(Str("cannot ", use, " ", label, ": it is a ", TypeName(actual), " parameter"));
+        return -1;
+    }
+    return index;
+}
+
+int Animator::Lookup(std::string_view name, AnimatorParameterType type, const char* use) const {
+    const int index = controller_ ? controller_->FindParameter(name) : -1;
+    return Check(index, Str("'", name, "'"), type, use);
+}
+
+int Animator::Lookup(int id, AnimatorParameterType type, const char* use) const {
+    const int index = controller_ ? controller_->FindParameter(id) : -1;
+    return Check(index, Str("#", id), type, use);
+}
+
+void Animator::SetFloat(std::string_view name, float value) {
+    if (int i = Lookup(name, AnimatorParameterType::Float, "set float"); i >= 0)
+        slots_[i].value = value;
+}
+void Animator::SetFloat(int id, float value) {
+    if (int i = Lookup(id, AnimatorParameterType::Float, "set float"); i >= 0)
+        slots_[i].value = value;
+}
+float Animator::GetFloat(std::string_view name) const {
+    const int i = Lookup(name, AnimatorParameterType::Float, "get float");
+    return i >= 0 ? slots_[i].value : 0;
+}
+float Animator::GetFloat(int id) const {
+    const int i = Lookup(id, AnimatorParameterType::Float, "get float");
+    return i >= 0 ? slots_[i].value : 0;
+}
+void Animator::SetBool(std::string_view name, bool value) {
+    if (int i = Lookup(name, AnimatorParameterType::Bool, "set bool"); i >= 0)
+        slots_[i].flag = value;
+}
+void Animator::SetBool(int id, bool value) {
+    if (int i = Lookup(id, AnimatorParameterType::Bool, "set bool"); i >= 0) slots_[i].flag = value;
+}
+bool Animator::GetBool(std::string_view name) const {
+    const int i = Lookup(name, AnimatorParameterType::Bool, "get bool");
+    return i >= 0 && slots_[i].flag;
+}
+bool Animator::GetBool(int id) const {
+    const int i = Lookup(id, AnimatorParameterType::Bool, "get bool");
+    return i >= 0 && slots_[i].flag;
+}
+void Animator::SetTrigger(std::string_view name) {
+    if (int i = Lookup(name, AnimatorParameterType::Trigger, "set trigger"); i >= 0)
+        slots_[i].flag = true;
+}
+void Animator::SetTrigger(int id) {
+    if (int i = Lookup(id, AnimatorParameterType::Trigger, "set trigger"); i >= 0)
+        slots_[i].flag = true;
+}
+void Animator::ResetTrigger(std::string_view name) {
+    if (int i = Lookup(name, AnimatorParameterType::Trigger, "reset trigger"); i >= 0)
+        slots_[i].flag = false;
+}
+void Animator::ResetTrigger(int id) {
+    if (int i = Lookup(id, AnimatorParameterType::Trigger, "reset trigger"); i >= 0)
+        slots_[i].flag = false;
+}
+bool Animator::IsTriggerSet(std::string_view name) const {
+    const int i = Lookup(name, AnimatorParameterType::Trigger, "read trigger");
+    return i >= 0 && slots_[i].flag;
+}
+bool Animator::HasParameter(std::string_view name) const {
+    return controller_ && controller_->FindParameter(name) >= 0;
+}
+
+// ---- states
+
+const AnimatorLayer* Animator::LayerDef(int layer, const char* use) const {
+    if (!controller_) {
+        WarnOnce(Str("no controller to ", use));
+        return nullptr;
+    }
+    if (layer < 0 || layer >= static_cast<int>(layers_.size())) {
+        WarnOnce(
+            Str("cannot ", use, ": controller '", controller_->name(), "' has no layer ", layer));
+        return nullptr;
+    }
+    return &controller_->layers()[layer];
+}
+
+void Animator::Enter(size_t layer, int state, double normalizedTime) {
+    LayerRun& run = layers_[layer];
+    const AnimatorState& def = controller_->layers()[layer].states[state];
+    const double length = def.clip ? def.clip->length() : 0;
+    run.state = state;
+    run.play.Start(def.clip.get(), def.loop, length > 0 ? normalizedTime * length : normalizedTime);
+    run.lastFrom = run.lastTo = run.play.normalizedTime();
+    run.next = -1;
+    run.fade = run.fadeDuration = 0;
+    ++run.epoch;
+}
+
+void Animator::StartCrossFade(size_t layer, int state, double seconds) {
+    LayerRun& run = layers_[layer];
+    const AnimatorState& def = controller_->layers()[layer].states[state];
+    run.next = state;
+    run.nextPlay.Start(def.clip.get(), def.loop);
+    run.fade = 0;
+    run.fadeDuration = seconds;
+    ++run.epoch;
+}
+
+bool Animator::Play(std::string_view state, int layer, float normalizedTime) {
+    const AnimatorLayer* def = LayerDef(layer, "play a state");
+    if (!def) return false;
+    const int index = def->FindState(state);
+    if (index < 0) {
+        WarnOnce(Str("cannot play unknown state '", state, "'"));
+        return false;
+    }
+    Enter(layer, index, std::max(0.0f, normalizedTime));
+    return true;
+}
+
+bool Animator::CrossFade(std::string_view state, float seconds, int layer) {
+    const AnimatorLayer* def = LayerDef(layer, "crossfade");
+    if (!def) return false;
+    const int index = def->FindState(state);
+    if (index < 0) {
+        WarnOnce(Str("cannot crossfade to unknown state '", state, "'"));
+        return false;
+    }
+    if (seconds <= 0) {
+        Enter(layer, index, 0);
+    } else {
+        StartCrossFade(layer, index, seconds);
+    }
+    return true;
+}
+
+float Animator::StateSpeed(const AnimatorState& state) const {
+    float s = state.speed;
+    if (state.speedParameter >= 0) s *= slots_[state.speedParameter].value;
+    return std::max(0.0f, s);
+}
+
+AnimatorStateInfo Animator::Info(const AnimatorState& state, const ClipPlayback& play) const {
+    AnimatorStateInfo info;
+    info.name = state.name;
+    info.nameHash = state.hash;
+    info.normalizedTime = static_cast<float>(play.normalizedTime());
+    info.length = static_cast<float>(play.length());
+    info.speed = StateSpeed(state);
+    info.loop = play.loop();
+    return info;
+}
+
+AnimatorStateInfo Animator::GetCurrentStateInfo(int layer) const {
+    const AnimatorLayer* def = LayerDef(layer, "read the state");
+    if (!def) return {};
+    const LayerRun& run = layers_[layer];
+    return Info(def->states[run.state], run.play);
+}
+
+AnimatorStateInfo Animator::GetNextStateInfo(int layer) const {
+    const AnimatorLayer* def = LayerDef(layer, "read the next state");
+    if (!def || layers_[layer].next < 0) return {};
+    const LayerRun& run = layers_[layer];
+    return Info(def->states[run.next], run.nextPlay);
+}
+
+bool Animator::IsInTransition(int layer) const {
+    return layer >= 0 && layer < static_cast<int>(layers_.size()) && layers_[layer].next >= 0;
+}
+
+// ---- transitions
+
+bool Animator::Holds(const AnimatorTransition& t) const {
+    using Mode = AnimatorConditionMode;
+    for (const AnimatorCondition& c : t.conditions) {
+        const Slot& s = slots_[c.parameter];
+        bool ok = false;
+        switch (c.mode) {
+            case Mode::Greater:
+                ok = s.value > c.threshold;
+                break;
+            case Mode::Less:
+                ok = s.value < c.threshold;
+                break;
+            case Mode::Equals:
+                ok = std::abs(s.value - c.threshold) <= kEqualsTolerance;
+                break;
+            case Mode::NotEqual:
+                ok = std::abs(s.value - c.threshold) > kEqualsTolerance;
+                break;
+            case Mode::True:
+            case Mode::Trigger:
+                ok = s.flag;
+                break;
+            case Mode::False:
+                ok = !s.flag;
+                break;
+        }
+        if (!ok) return false;
+    }
+    return true;
+}
+
+// A non-looping state has reached its exit time once its normalized time is there. A looping one
+// passes it once per loop (when exitTime < 1; later exit times once), during the last advance.
+bool Animator::ExitReached(const LayerRun& run, float exitTime) const {
+    if (!run.play.loop()) return run.play.normalizedTime() >= exitTime;
+    if (exitTime >= 1) return run.lastFrom < exitTime && exitTime <= run.lastTo;
+    auto passes = [exitTime](double x) {
+        return x >= exitTime ? std::floor(x - exitTime) + 1 : 0.0;
+    };
+    return passes(run.lastTo) > passes(run.lastFrom);
+}
+
+void Animator::Fire(size_t layer, const AnimatorTransition& t) {
+    for (const AnimatorCondition& c : t.conditions)
+        if (c.mode == AnimatorConditionMode::Trigger) slots_[c.parameter].flag = false;
+    if (t.duration > 0) {
+        StartCrossFade(layer, t.target, t.duration);
+    } else {
+        Enter(layer, t.target, 0);
+    }
+}
+
+void Animator::TryTransition(size_t layer) {
+    LayerRun& run = layers_[layer];
+    if (run.next >= 0) return;
+    const AnimatorLayer& def = controller_->layers()[layer];
+    for (const AnimatorTransition& t : def.anyState) {
+        if (t.target == run.state && !t.canTransitionToSelf) continue;
+        if (Holds(t)) return Fire(layer, t);
+    }
+    for (const AnimatorTransition& t : def.states[run.state].transitions) {
+        if (t.hasExitTime && !ExitReached(run, t.exitTime)) continue;
+        if (Holds(t)) return Fire(layer, t);
+    }
+}
+
+// ---- playing
+
+// Advances `play` and sends its events; false when an event changed what plays on this layer (or
+// the controller), so the caller must not go on with it.
+bool Animator::Step(size_t layer, ClipPlayback& play, double delta) {
+    const AnimationClip* clip = play.clip();
+    const uint64_t generation = generation_;
+    const uint64_t epoch = layers_[layer].epoch;
+    bool intact = true;
+    play.Advance(delta, [&](const AnimationEvent& event) {
+        SendEvent(*clip, event);
+        intact = generation_ == generation && layers_[layer].epoch == epoch;
+        return intact;
+    });
+    return intact;
+}
+
+void Animator::AdvanceLayer(size_t layer, double delta) {
+    const AnimatorLayer& def = controller_->layers()[layer];
+    {
+        LayerRun& run = layers_[layer];
+        const double from = run.play.normalizedTime();
+        if (!Step(layer, run.play, delta * StateSpeed(def.states[run.state]))) return;
+        LayerRun& after = layers_[layer];
+        after.lastFrom = from;
+        after.lastTo = after.play.normalizedTime();
+        if (after.next < 0) return;
+    }
+    LayerRun& run = layers_[layer];
+    const double from = run.nextPlay.normalizedTime();
+    if (!Step(layer, run.nextPlay, delta * StateSpeed(def.states[run.next]))) return;
+    LayerRun& after = layers_[layer];
+    after.fade += delta;
+    if (after.fade < after.fadeDuration) return;
+    after.state = after.next;
+    after.play = after.nextPlay;
+    after.next = -1;
+    after.fade = after.fadeDuration = 0;
+    after.lastFrom = from;
+    after.lastTo = after.play.normalizedTime();
+    ++after.epoch;
+}
+
+void Animator::Sample() {
+    const auto& defs = controller_->layers();
+    for (size_t i = 0; i < layers_.size(); ++i) {
+        const AnimatorLayer& def = defs[i];
+        const LayerRun& run = layers_[i];
+        const float weight = i == 0 ? 1.0f : def.weight;
+        if (weight <= 0) continue;
+        if (const auto& clip = def.states[run.state].clip)
+            BindingFor(clip).Apply(run.play.sampleTime(), weight);
+        if (run.next < 0) continue;
+        const float fade = run.fadeDuration > 0
+                               ? static_cast<float>(std::min(1.0, run.fade / run.fadeDuration))
+                               : 1;
+        if (const auto& clip = def.states[run.next].clip)
+            BindingFor(clip).Apply(run.nextPlay.sampleTime(), weight * fade);
+    }
+}
+
+void Animator::Advance(float deltaTime) {
+    if (!controller_) return;
+    const auto hold = controller_;  // an event handler may replace it
+    const uint64_t generation = generation_;
+    const double delta = static_cast<double>(deltaTime) * std::max(0.0f, speed);
+    if (delta <= 0) {
+        // Paused (time scale 0, speed 0): states hold, transitions wait.
+        Sample();
+        return;
+    }
+    for (size_t i = 0; i < layers_.size(); ++i) {
+        TryTransition(i);
+        AdvanceLayer(i, delta);
+        if (generation_ != generation) return;
+    }
+    Sample();
+}
+
+}  // namespace engine
