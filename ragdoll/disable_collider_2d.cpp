@@ -5,6 +5,7 @@
 #include "engine/core/game_object.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/physics_2d.h"
+#include "ragdoll/active_components.h"
 
 namespace ragdoll {
 
@@ -22,7 +23,7 @@ std::vector<engine::Collider2D*> DisableCollider2D::Colliders(Target target) con
     if (target != Target::ChildrenColliders && target != Target::ThisAndChildrenColliders)
         return own;
     std::vector<engine::Collider2D*> all;
-    gameObject()->GetComponentsInChildren<engine::Collider2D>(all);
+    GetActiveComponentsInChildren<engine::Collider2D>(*gameObject(), all);
     if (target == Target::ThisAndChildrenColliders) return all;
     std::erase_if(all, [&own](engine::Collider2D* c) {
         return std::find(own.begin(), own.end(), c) != own.end();

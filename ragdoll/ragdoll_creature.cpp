@@ -4,6 +4,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/physics/rigidbody_2d.h"
+#include "ragdoll/active_components.h"
 
 namespace ragdoll {
 
@@ -58,7 +59,7 @@ void RagdollCreature::Initialize() {
 
 void RagdollCreature::GetAllRagdollLimbs() {
     std::vector<RagdollLimb*> found;
-    gameObject()->GetComponentsInChildren<RagdollLimb>(found);
+    GetActiveComponentsInChildren<RagdollLimb>(*gameObject(), found);
     ragdollLimbs.assign(found.begin(), found.end());
 }
 
