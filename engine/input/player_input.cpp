@@ -1,0 +1,45 @@
+#include "engine/input/player_input.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+
+namespace engine {
+
+InputAction* PlayerInput::FindAction(const std::string& name) const {
+    for (const auto& a : built_)
+        if (a->name() == name) return a.get();
+    return nullptr;
+}
+
+void PlayerInput::Awake() {
+    built_.clear();
+    for (const InputActionDef& def : actions) {
+        auto action = std::make_unique<InputAction>(def.name, def.type);
+        for (const std::string& path : def.bindings) {
+            std::string error;
+            if (!action->AddBinding(path, &error))
+                Log::Error(Str("player input on '", gameObject()->name(), "': ", error));
+        }
+        for (auto* event : {&action->started, &action->performed, &action->canceled})
+            event->AddListener(
+                [this](const InputActionContext& c) { onActionTriggered.Invoke(c); });
+        built_.push_back(std::move(action));
+    }
+}
+
+void PlayerInput::SetActions(std::vector<InputActionDef> defs) {
+    OnDisable();
+    actions = std::move(defs);
+    Awake();
+    if (isActiveAndEnabled()) OnEnable();
+}
+
+void PlayerInput::OnEnable() {
+    for (const auto& a : built_) a->Enable();
+}
+
+void PlayerInput::OnDisable() {
+    for (const auto& a : built_) a->Disable();
+}
+
+}  // namespace engine

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/event.h"
+#include "engine/input/input_action.h"
+
+namespace engine {
+
+// One action of a player's input, as templates describe it.
+struct InputActionDef {
+    std::string name;
+    InputActionType type = InputActionType::Value;
+    std::vector<std::string> bindings;
+};
+
+// A player's own set of input actions, made from `actions` when the component wakes and enabled
+// while it is. Each callback of any action is also raised on `onActionTriggered`.
+class PlayerInput : public Component {
+public:
+    std::vector<InputActionDef> actions;
+    int playerIndex = 0;
+    int device = 0;  // which join binding of the manager brought this player in
+    Event<const InputActionContext&> onActionTriggered;
+
+    // Null when there is no action of that name.
+    InputAction* FindAction(const std::string& name) const;
+    // Replaces the actions (rebuilt at once, enabled while the component is).
+    void SetActions(std::vector<InputActionDef> defs);
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    std::vector<std::unique_ptr<InputAction>> built_;
+};
+
+}  // namespace engine
