@@ -21,7 +21,13 @@ public:
     template <class T>
     static std::vector<T*> Find();
 
+    // Falls back to the action path when polling is unavailable.
+    void Awake() override;
     void Update() override;
+
+    // Written to the log when polling turns out to be unavailable.
+    static constexpr const char* kPollingUnavailableNotice =
+        "input polling is unavailable: the ragdoll kit switches to input actions";
 
 private:
     void Switch();

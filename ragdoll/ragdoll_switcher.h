@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/component.h"
+#include "engine/input/input_action.h"
 #include "ragdoll/input_system.h"
 #include "ragdoll/input_system_switcher.h"
 
@@ -15,8 +16,11 @@ public:
     void SetUseNewInputSystem(bool value) override { useNewInputSystem = value; }
 
     // The input action's callback: toggles when the action has just started.
-    void OnRagdollSwitch(bool started);
+    void OnRagdollSwitch(const engine::InputActionContext& context);
     void Toggle();
+
+    // Polling path: the R key.
+    void Update() override;
     bool nextMuscleState() const { return nextMuscleState_; }
 
 private:

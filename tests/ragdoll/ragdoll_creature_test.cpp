@@ -4,6 +4,7 @@
 
 #include "engine/anim/animation_library.h"
 #include "engine/anim/animator.h"
+#include "engine/input/input_system.h"
 #include "engine/physics/collision_2d.h"
 #include "ragdoll/disable_collider_2d.h"
 #include "ragdoll/ragdoll_creature.h"
@@ -318,13 +319,34 @@ TEST_F(RagdollCreatureTest, SwitcherActionPathNeedsTheNewInputSystemAndAStart) {
     RagdollLimb* limb = Limb("Limb", {0, 0}, root->transform(), 0);
     root->AddComponent<RagdollCreature>()->deactivateMusclesInAir = false;
     auto* switcher = scene().CreateGameObject("Switcher")->AddComponent<RagdollSwitcher>();
-    switcher->OnRagdollSwitch(true);
+    InputActionContext started;
+    started.phase = InputActionPhase::Started;
+    InputActionContext performed;
+    performed.phase = InputActionPhase::Performed;
+    switcher->OnRagdollSwitch(started);
     EXPECT_TRUE(limb->isMuscleActive) << "polling path: the action is ignored";
     switcher->SetUseNewInputSystem(true);
-    switcher->OnRagdollSwitch(false);
+    switcher->OnRagdollSwitch(performed);
     EXPECT_TRUE(limb->isMuscleActive) << "not a start";
-    switcher->OnRagdollSwitch(true);
+    switcher->OnRagdollSwitch(started);
     EXPECT_FALSE(limb->isMuscleActive);
+}
+
+TEST_F(RagdollCreatureTest, SwitcherPollsTheRKey) {
+    GameObject* root = Root();
+    RagdollLimb* limb = Limb("Limb", {0, 0}, root->transform(), 0);
+    root->AddComponent<RagdollCreature>()->deactivateMusclesInAir = false;
+    auto* switcher = scene().CreateGameObject("Switcher")->AddComponent<RagdollSwitcher>();
+    auto& input = scene().GetSystem<InputSystem>();
+    input.script().KeyPress(KeyCode::R).Wait(2).KeyPress(KeyCode::E);
+    Frames(1);
+    EXPECT_FALSE(limb->isMuscleActive);
+    Frames(4);
+    EXPECT_FALSE(limb->isMuscleActive) << "held and other keys do nothing";
+    switcher->SetUseNewInputSystem(true);
+    input.script().KeyPress(KeyCode::R);
+    Frames(2);
+    EXPECT_FALSE(limb->isMuscleActive) << "the action path ignores the key";
 }
 
 TEST_F(RagdollCreatureTest, SwitcherFlipsEvenWithoutCreatures) {
