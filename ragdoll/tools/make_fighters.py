@@ -25,6 +25,7 @@ MUSCLE_FORCE = 20
 FRICTION = 0.6
 GROUND_LAYER = 9  # "Ground"
 CONTROLLER = "FighterAnimator"
+TOILET_CONTROLLER = "ToiletAnimator"
 
 # Fighter IDs of the catalogue; all share the body, only the head sprite differs.
 FIGHTERS = ["Soldier", "Knight", "Ninja", "Viking", "Zombie", "Robot", "Giant", "Toilet"]
@@ -179,9 +180,18 @@ def attack_clip(kind, sign):
             "events": [{"time": atk, "function": "Atk"}, {"time": done, "function": "Done"}]}
 
 
+def hop_clip(sign):
+    """The toilet's walk: the gait plus a kick of its hop body once a step."""
+    clip = walk_clip(sign)
+    hop = "AddF_R" if sign > 0 else "AddF_L"
+    clip["events"] = [{"time": 0.25, "function": hop}, {"time": 0.75, "function": hop}]
+    return clip
+
+
 def clips():
     out = {}
     for suffix, sign in (("R", 1), ("L", -1)):
+        out[f"Toilet_Walk_{suffix}"] = hop_clip(sign)
         out[f"Fighter_Idle_{suffix}"] = body_clip(hold(IDLE_LEGS, 1.0), IDLE_TRUNK, 1.0, 0, sign)
         out[f"Fighter_Walk_{suffix}"] = walk_clip(sign)
         out[f"Fighter_Ride_{suffix}"] = body_clip(hold(RIDE_LEGS, 1.0), IDLE_TRUNK, 1.0, 0, sign)
@@ -211,7 +221,7 @@ def other(suffix):
     return "L" if suffix == "R" else "R"
 
 
-def controller():
+def controller(walk="Fighter_Walk"):
     base, arms, any_state = [], [], []
     for s in ("R", "L"):
         o = other(s)
@@ -220,7 +230,7 @@ def controller():
             {"to": f"Ride_{s}", "conditions": [cond("Ride", "True")], "duration": 0.1},
             {"to": f"Walk_{s}", "conditions": [cond("Walk", "Greater", 0.5)], "duration": 0.1},
             {"to": f"Idle_{o}", "conditions": [turn], "duration": 0.1}]})
-        base.append({"name": f"Walk_{s}", "clip": f"Fighter_Walk_{s}", "loop": True, "transitions": [
+        base.append({"name": f"Walk_{s}", "clip": f"{walk}_{s}", "loop": True, "transitions": [
             {"to": f"Ride_{s}", "conditions": [cond("Ride", "True")], "duration": 0.1},
             {"to": f"Idle_{s}", "conditions": [cond("Walk", "Less", 0.5)], "duration": 0.1},
             {"to": f"Walk_{o}", "conditions": [turn], "duration": 0.1}]})
@@ -258,10 +268,18 @@ def controller():
 
 # --- Templates --------------------------------------------------------------------------------
 
+# The toilet's head sprite is moved by the game to (-0.383, 0.83) (facing right) or (0.383, 0.83)
+# from its parent: a pivot scaled down by TOILET_PIVOT_SCALE turns that into a small shift from
+# where a head sits, and the sprite scales itself back up.
+TOILET_PIVOT_SCALE = 0.15
+TOILET_HEAD_X = 0.383
+
+
 def limb_object(name, fighter, side, sign):
     _, parent, (w, h), y, anchor_y, limits, part, order, kind = LIMB[name]
+    toilet = fighter == "Toilet"
     if name == "Head":
-        sprite = f"Head_{fighter}_{side}"
+        sprite = None if toilet else f"Head_{fighter}_{side}"
     else:
         sprite = f"Limb_{side}_{part}"
     pose = dict(IDLE_TRUNK)
@@ -309,6 +327,20 @@ def limb_object(name, fighter, side, sign):
     if name == "Body":
         children.append({"name": "BoomOnBodyNode"})
         children.append({"name": "FlyBagNode"})
+        if toilet:
+            head_y = LIMB["Head"][3] - y
+            back = 1 / TOILET_PIVOT_SCALE
+            children.append({
+                "name": "ToiletHeadPivot",
+                "transform": {"position": [0, r(head_y - 0.83 * TOILET_PIVOT_SCALE), 0],
+                              "scale": [TOILET_PIVOT_SCALE, TOILET_PIVOT_SCALE, 1]},
+                "children": [{"name": "ToiletHead",
+                              "transform": {"position": [-TOILET_HEAD_X * sign, 0.83, 0],
+                                            "scale": [r(back), r(back), 1]},
+                              "components": [{"type": "SpriteRenderer",
+                                              "sprite": f"Head_Toilet_{side}",
+                                              "sortingOrder": LIMB["Head"][7],
+                                              "flipX": sign < 0}]}]})
     if children:
         obj["children"] = children
     return obj
@@ -320,12 +352,16 @@ def cloth_name(kind, limb):
 
 def fighter_template(fighter, side):
     sign = SIDES[side]
-    people = {"type": "People_Toilet" if fighter == "Toilet" else "People",
+    toilet = fighter == "Toilet"
+    people = {"type": "People_Toilet" if toilet else "People",
               "ani": ".", "WeaponNode": "LowArm_R/WeaponNode", "shieldNode": "LowArm_L/shieldNode",
               "BoomOnBodyNode": "Body/BoomOnBodyNode", "FlyBagNode": "Body/FlyBagNode",
               "RC": ".", "center": "Body",
               "allCloth": [{"kind": k, "sprite": f"{limb}/{cloth_name(k, limb)}"}
                            for k, limb in CLOTH_SLOTS]}
+    if toilet:
+        people["toieltHead"] = "Body/ToiletHeadPivot/ToiletHead"
+        people["toieltRG"] = "Hip"
     return {
         "name": f"People_{fighter}_{side}",
         "components": [
@@ -334,7 +370,7 @@ def fighter_template(fighter, side):
             {"type": "RagdollCreature", "deactivateMusclesInAir": False, "centerOfMass": "Body",
              "animator": "."},
             {"type": "DisableCollider2D"},
-            {"type": "Animator", "controller": CONTROLLER},
+            {"type": "Animator", "controller": TOILET_CONTROLLER if toilet else CONTROLLER},
             {"type": "RagdollWalkDrive", "friction": FRICTION, "body": "Hip"},
             {"type": "RagdollFacing", "facing": sign},
         ],
@@ -351,12 +387,11 @@ def write(path, data):
 
 def main():
     for fighter in FIGHTERS:
-        if fighter == "Toilet":
-            continue
         for side in SIDES:
             write(os.path.join(TEMPLATES, f"People_{fighter}_{side}.json"),
                   fighter_template(fighter, side))
     write(os.path.join(ANIM, f"{CONTROLLER}.json"), controller())
+    write(os.path.join(ANIM, f"{TOILET_CONTROLLER}.json"), controller("Toilet_Walk"))
     for name, clip in clips().items():
         write(os.path.join(ANIM, f"{name}.json"), clip)
     total = sum(mass_of(l[0]) for l in LIMBS)

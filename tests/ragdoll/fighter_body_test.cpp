@@ -130,7 +130,7 @@ TEST_F(FighterTemplatesTest, EveryFighterTemplateLoadsAndStands) {
             EXPECT_LT(std::max(ratio, 1 / ratio), 10.0f) << limb->gameObject()->name();
         }
     }
-    EXPECT_GE(count, 14);
+    EXPECT_EQ(count, 16) << "8 fighters, 2 sides";
     runtime.RunSeconds(3, kFrame);
     for (auto* creature : scene().FindObjectsOfType<RagdollCreature>()) {
         GameObject* f = creature->gameObject();
