@@ -5,6 +5,7 @@
 
 #include "engine/core/log.h"
 #include "engine/physics/hinge_joint_2d.h"
+#include "engine/physics/rigidbody_2d.h"
 #include "engine/render/camera.h"
 #include "ragdoll/ragdoll_creature.h"
 #include "ragdoll/ragdoll_walk_drive.h"
@@ -98,6 +99,46 @@ TEST_P(FighterBodyTest, TurningAroundWalksTheOtherWay) {
     }
     const float travelled = (Pos(f, "Body").x - start) * (FacesRight() ? -1 : 1);
     EXPECT_GE(travelled, 1.5f);
+}
+
+// A blade hit pushes the struck limb and the torso with 15 N s each (about 3 m/s for the whole
+// body): the fighter reels and is back on its pose within a second.
+TEST_P(FighterBodyTest, RecoversFromAKnockBack) {
+    GameObject* f = Spawn();
+    ASSERT_TRUE(f);
+    runtime.RunSeconds(1, kFrame);
+    const float away = FacesRight() ? -1 : 1;
+    for (const char* limb : {"Body2", "Body"})
+        f->transform()->Find(limb)->GetComponent<Rigidbody2D>()->AddForce({15 * away, 0},
+                                                                          ForceMode2D::Impulse);
+    float worst = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        runtime.RunFrames(1, kFrame);
+        ASSERT_GT(Pos(f, "Head").y, Pos(f, "Hip").y) << "knocked over at frame " << frame;
+        worst = std::max(worst, StandingError(f));
+    }
+    EXPECT_GT(worst, 1) << "the hit was felt";
+    EXPECT_LT(StandingError(f), 1) << "back on its pose";
+    EXPECT_GT(Pos(f, "Head").y, 1.5f);
+}
+
+// A severed arm (muscle off, joint gone) drops to the ground; the rest walks on.
+TEST_P(FighterBodyTest, ASeveredArmFallsAndTheBodyWalksOn) {
+    GameObject* f = Spawn();
+    ASSERT_TRUE(f);
+    runtime.RunSeconds(0.5f, kFrame);
+    Walk(f, true);
+    runtime.RunSeconds(0.5f, kFrame);
+    Transform* arm = f->transform()->Find("UpArm_R");
+    arm->GetComponent<RagdollLimb>()->isMuscleActive = false;
+    arm->GetComponent<HingeJoint2D>()->SetEnabled(false);
+    const float start = Pos(f, "Body").x;
+    runtime.RunSeconds(3, kFrame);
+    EXPECT_LT(Pos(f, "UpArm_R").y, 0.5f) << "down from the shoulder, on the ground";
+    EXPECT_LT(Pos(f, "LowArm_R").y, 0.5f) << "the forearm came with it";
+    const float travelled = (Pos(f, "Body").x - start) * (FacesRight() ? 1 : -1);
+    EXPECT_GT(travelled, 2.0f);
+    EXPECT_GT(Pos(f, "Head").y, Pos(f, "Hip").y + 0.3f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sides, FighterBodyTest, ::testing::Values("Player", "Enemy"));
