@@ -1,0 +1,130 @@
+#include "app/game_app.h"
+
+#include <cstdio>
+
+#include "app/ad_overlay_view.h"
+#include "engine/anim/anim_components.h"
+#include "engine/audio/audio_components.h"
+#include "engine/audio/audio_system.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/input/input_system.h"
+#include "engine/input/register_input_components.h"
+#include "engine/nav/register_nav_components.h"
+#include "engine/physics/register_physics_components.h"
+#include "engine/render/register_render_components.h"
+#include "engine/render/renderer.h"
+#include "engine/store/user_data_folder.h"
+#include "publisher/publisher_components.h"
+#include "publisher/sim/sim_ad_overlay.h"
+#include "publisher/sim/sim_components.h"
+#include "publisher/sim/sim_publisher_service.h"
+#include "publisher/sim/sim_settings.h"
+
+namespace app {
+
+namespace {
+constexpr int kWidth = 1280;
+constexpr int kHeight = 720;
+}  // namespace
+
+GameApp::GameApp(AppOptions options) : options_(std::move(options)) {}
+
+GameApp::~GameApp() {
+    engine::AudioSystem::Shutdown();
+}
+
+bool GameApp::OpenDisplay() {
+    engine::Scene& scene = runtime_.scene();
+    auto& renderer = scene.GetSystem<engine::Renderer>();
+    std::string error;
+    if (!options_.headless) {
+        engine::WindowSettings settings;
+        settings.width = kWidth;
+        settings.height = kHeight;
+        if (renderer.OpenWindow(settings, &error)) {
+            windowed_ = true;
+            return true;
+        }
+        engine::Log::Warning(engine::Str("cannot open a window (", error, "); running headless"));
+    }
+    if (!renderer.OpenOffscreen(kWidth, kHeight, &error)) {
+        engine::Log::Error(engine::Str("cannot open an offscreen target: ", error));
+        return false;
+    }
+    // Headless runs draw only the frames something asks for (screenshots).
+    renderer.SetDrawEveryFrame(false);
+    return true;
+}
+
+void GameApp::InstallPublisher() {
+    publisher::sim::SimSettings settings;
+    if (auto outcome = publisher::sim::ParseSimAdOutcome(options_.ads))
+        settings.adOutcome = *outcome;
+    publisher::sim::SimPublisherService::Install(settings);
+    engine::Scene& scene = runtime_.scene();
+    publisher::sim::SimAdOverlay* overlay = publisher::sim::SimAdOverlay::Create(scene);
+    engine::Ref<publisher::sim::SimAdOverlay> overlayRef(overlay);
+    // Drawn above everything the game draws.
+    scene.GetSystem<engine::Renderer>().AddOverlay(
+        [overlayRef](engine::Canvas2D& canvas) {
+            if (auto* o = overlayRef.get()) DrawAdOverlay(*o, canvas);
+        },
+        1000);
+    auto& input = scene.GetSystem<engine::InputSystem>();
+    input.onFocusChanged.AddListener([](bool focused) {
+        if (auto service = publisher::sim::SimPublisherService::Installed())
+            service->SetWindowFocus(focused);
+    });
+}
+
+int GameApp::Run() {
+    if (!options_.dataDir.empty()) engine::SetUserDataFolderOverride(options_.dataDir);
+    if (options_.seed) engine::Random::Global().SetSeed(*options_.seed);
+    engine::RegisterPhysicsComponents();
+    engine::RegisterRenderComponents();
+    engine::RegisterInputComponents();
+    engine::RegisterAudioComponents();
+    engine::RegisterAnimComponents();
+    engine::RegisterNavComponents();
+    publisher::RegisterPublisherComponents();
+    publisher::sim::RegisterPublisherSimComponents();
+
+    if (!OpenDisplay()) return 1;
+    engine::Scene& scene = runtime_.scene();
+    auto& input = scene.GetSystem<engine::InputSystem>();
+    input.onQuit.AddListener([this] { runtime_.Stop(); });
+    if (windowed_) {
+        std::string error;
+        if (!engine::AudioSystem::UseMixer(&error))
+            engine::Log::Warning(engine::Str("no sound: ", error));
+    }
+    InstallPublisher();
+    RunLoop();
+    std::printf("brawlsand: ran %lld frames%s\n",
+                static_cast<long long>(engine::Time::frameCount()), windowed_ ? "" : " headless");
+    return 0;
+}
+
+void GameApp::RunLoop() {
+    const bool bounded = options_.frames || options_.seconds;
+    if (options_.fixedDt || !windowed_) {
+        const float dt = options_.fixedDt.value_or(1.0f / 60.0f);
+        if (options_.frames) {
+            runtime_.RunFrames(static_cast<int>(*options_.frames), dt);
+        } else {
+            runtime_.RunSeconds(static_cast<float>(options_.seconds.value_or(bounded ? 0 : 10)),
+                                dt);
+        }
+        return;
+    }
+    engine::Time::SetTargetFrameRate(60);
+    const long frameLimit = options_.frames.value_or(-1);
+    const double secondsLimit = options_.seconds.value_or(-1);
+    runtime_.RunRealtime([&] {
+        if (frameLimit >= 0 && engine::Time::frameCount() >= frameLimit) return false;
+        return secondsLimit < 0 || engine::Time::unscaledTime() < secondsLimit;
+    });
+}
+
+}  // namespace app

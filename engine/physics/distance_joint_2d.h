@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/physics/length_joint_2d.h"
+
+namespace engine {
+
+// Keeps the anchors `distance` apart, or at most that far with `maxDistanceOnly` (a rope).
+class DistanceJoint2D : public LengthJoint2D {
+public:
+    bool maxDistanceOnly() const { return maxDistanceOnly_; }
+    void SetMaxDistanceOnly(bool maxOnly);
+
+protected:
+    b2Joint* CreateJoint(b2World& world, b2Body* own, b2Body* connected) override;
+
+private:
+    friend void RegisterPhysicsComponents();
+    bool maxDistanceOnly_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+#include "engine/physics/fixed_joint_2d.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <box2d/b2_body.h>
+#include <box2d/b2_weld_joint.h>
+#include <box2d/b2_world.h>
+
+#include "engine/physics/physics_math.h"
+
+namespace engine {
+
+void FixedJoint2D::Configure(b2Body* own, b2Body* connected) {
+    AnchoredJoint2D::Configure(own, connected);
+    referenceAngle_ = own->GetAngle() - connected->GetAngle();
+}
+
+b2Joint* FixedJoint2D::CreateJoint(b2World& world, b2Body* own, b2Body* connected) {
+    b2WeldJointDef def;
+    Prepare(def, connected, own);
+    def.localAnchorA = connected->GetLocalPoint(ToB2(ConnectedAnchorWorld()));
+    def.localAnchorB = own->GetLocalPoint(ToB2(AnchorWorld()));
+    def.referenceAngle = referenceAngle_;
+    const float frequency = std::isfinite(frequency_) ? frequency_ : 0.0f;
+    if (frequency > 0) {
+        const float ratio = std::isfinite(dampingRatio_) ? std::max(0.0f, dampingRatio_) : 0.0f;
+        b2AngularStiffness(def.stiffness, def.damping, frequency, ratio, def.bodyA, def.bodyB);
+    }
+    return world.CreateJoint(&def);
+}
+
+float FixedJoint2D::referenceAngle() const {
+    return referenceAngle_ * Mathf::Rad2Deg;
+}
+
+void FixedJoint2D::SetDampingRatio(float ratio) {
+    dampingRatio_ = ratio;
+    Recreate();
+}
+
+void FixedJoint2D::SetFrequency(float hertz) {
+    frequency_ = hertz;
+    Recreate();
+}
+
+}  // namespace engine

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/physics/anchored_joint_2d.h"
+
+namespace engine {
+
+// Holds the two bodies in the placement they had when the joint was first made; with a
+// `frequency` above 0 the angle gives like a spring.
+class FixedJoint2D : public AnchoredJoint2D {
+public:
+    float dampingRatio() const { return dampingRatio_; }
+    void SetDampingRatio(float ratio);
+    float frequency() const { return frequency_; }
+    void SetFrequency(float hertz);
+    float referenceAngle() const;
+
+protected:
+    b2Joint* CreateJoint(b2World& world, b2Body* own, b2Body* connected) override;
+    void Configure(b2Body* own, b2Body* connected) override;
+
+private:
+    friend void RegisterPhysicsComponents();
+    float dampingRatio_ = 0;
+    float frequency_ = 0;
+    float referenceAngle_ = 0;  // radians
+};
+
+}  // namespace engine

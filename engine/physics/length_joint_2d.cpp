@@ -1,0 +1,46 @@
+#include "engine/physics/length_joint_2d.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <box2d/b2_body.h>
+
+#include "engine/physics/physics_math.h"
+
+namespace engine {
+
+void LengthJoint2D::Configure(b2Body* own, b2Body* connected) {
+    AnchoredJoint2D::Configure(own, connected);
+    if (autoConfigureDistance_)
+        distance_ = Vector2::Distance(AnchorWorld(), ConnectedAnchorWorld());
+}
+
+b2DistanceJointDef LengthJoint2D::MakeDef(b2Body* own, b2Body* connected) const {
+    b2DistanceJointDef def;
+    Prepare(def, connected, own);
+    def.localAnchorA = connected->GetLocalPoint(ToB2(ConnectedAnchorWorld()));
+    def.localAnchorB = own->GetLocalPoint(ToB2(AnchorWorld()));
+    def.length = std::max(distance_, b2_linearSlop);
+    def.minLength = def.length;
+    def.maxLength = def.length;
+    return def;
+}
+
+void LengthJoint2D::SetDistance(float distance) {
+    distance = std::isfinite(distance) ? std::max(0.0f, distance) : 0.0f;
+    autoConfigureDistance_ = false;
+    if (distance == distance_) return;
+    distance_ = distance;
+    Recreate();
+}
+
+void LengthJoint2D::SetAutoConfigureDistance(bool automatic) {
+    if (automatic == autoConfigureDistance_) return;
+    autoConfigureDistance_ = automatic;
+    if (automatic) {
+        Reconfigure();
+        Recreate();
+    }
+}
+
+}  // namespace engine
