@@ -62,6 +62,9 @@ TEST_P(FighterBodyTest, GoesLimpOnDeactivationAndLiesDown) {
     for (const auto& limb : creature->ragdollLimbs) EXPECT_FALSE(limb->isMuscleActive);
     EXPECT_LT(Pos(f, "Head").y, 0.5f) << "still upright";
     EXPECT_LT(Pos(f, "Body").y, 0.5f);
+    int asleep = 0;
+    for (const auto& limb : creature->ragdollLimbs) asleep += limb->rigidbody->IsSleeping();
+    EXPECT_EQ(asleep, 12) << "the dead come to rest";
 }
 
 TEST_P(FighterBodyTest, WalkClipCarriesItTowardItsFacing) {
@@ -180,6 +183,8 @@ TEST_F(FighterTemplatesTest, EveryFighterTemplateLoadsAndStands) {
 }
 
 TEST_F(FighterTemplatesTest, ScreenshotOfAStandingFighterOfEachSide) {
+    if (!std::filesystem::exists(AssetPath("sprites")))
+        GTEST_SKIP() << "the limb sprites are not in this tree";
     std::string error;
     ASSERT_TRUE(ragdoll::test::OpenOffscreen(scene(), 480, 360, &error)) << error;
     GameObject* cam = scene().CreateGameObject("Camera");

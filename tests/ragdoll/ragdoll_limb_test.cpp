@@ -222,14 +222,20 @@ TEST_F(GroundProbeTest, ALimbWithoutColliderNeverProbes) {
 class StandUpTest : public RagdollLimbTest {
 protected:
     size_t Routines() { return scene().routines().Count(); }
+    // A free limb whose muscle a frame update saw off and the next one saw on: the next step
+    // starts its stand-up.
+    RagdollLimb* TurnedOn() {
+        RagdollLimb* limb = FreeLimb();
+        limb->isMuscleActive = false;
+        Frames(1);
+        limb->isMuscleActive = true;
+        Frames(1);  // the step runs before the frame update that sees it on
+        return limb;
+    }
 };
 
 TEST_F(StandUpTest, MuscleSeenComingOnStartsOneStandUpInTheNextStep) {
-    RagdollLimb* limb = FreeLimb();
-    limb->isMuscleActive = false;
-    Frames(1);  // the frame update sees it off
-    limb->isMuscleActive = true;
-    Frames(1);  // the step runs before the frame update that sees it on
+    TurnedOn();
     EXPECT_EQ(Routines(), 0u);
     Frames(1);
     EXPECT_EQ(Routines(), 1u);
@@ -253,21 +259,13 @@ TEST_F(StandUpTest, OffAndOnBetweenTwoUpdatesStartsNone) {
 }
 
 TEST_F(StandUpTest, TwoStepsInOneFrameStartTwo) {
-    RagdollLimb* limb = FreeLimb();
-    limb->isMuscleActive = false;
-    Frames(1);
-    limb->isMuscleActive = true;
-    Frames(1);
+    TurnedOn();
     Frames(1, 2 * kStep);
     EXPECT_EQ(Routines(), 2u);
 }
 
 TEST_F(StandUpTest, StandUpDampsTheFallFor18Frames) {
-    RagdollLimb* limb = FreeLimb();
-    limb->isMuscleActive = false;
-    Frames(1);
-    limb->isMuscleActive = true;
-    Frames(1);
+    RagdollLimb* limb = TurnedOn();
     limb->rigidbody->SetVelocity({1, -5});
     Frames(1);  // starts the routine; its first pass runs at once
     ASSERT_EQ(Routines(), 1u);
@@ -282,11 +280,7 @@ TEST_F(StandUpTest, StandUpDampsTheFallFor18Frames) {
 }
 
 TEST_F(StandUpTest, StandUpStartedWhileTheMuscleIsOffWaitsOneFrame) {
-    RagdollLimb* limb = FreeLimb();
-    limb->isMuscleActive = false;
-    Frames(1);
-    limb->isMuscleActive = true;
-    Frames(1);                     // update sees it on
+    RagdollLimb* limb = TurnedOn();
     limb->isMuscleActive = false;  // off again before the step that starts the stand-up
     limb->rigidbody->SetVelocity({0, -5});
     Frames(1);
