@@ -62,10 +62,11 @@ bool RagdollLimb::ProbeGround() const {
         transform()->rotation() * Vector3(groundCheckOriginOffset.x, groundCheckOriginOffset.y, 0);
     const Vector2 boundsCenter = limbCollider_->bounds().center();
     const Vector2 center(boundsCenter.x + offset.x, boundsCenter.y + offset.y);
+    engine::Collider2D* own = limbCollider_.get();
     for (engine::Collider2D* hit :
          engine::Physics2D::OverlapCircleAll(center, groundCheckRadius, groundLayer)) {
-        if (hit == limbCollider_) continue;
-        if (engine::Physics2D::GetIgnoreCollision(limbCollider_, hit)) continue;
+        if (hit == own) continue;
+        if (engine::Physics2D::GetIgnoreCollision(own, hit)) continue;
         return true;
     }
     return false;
@@ -76,8 +77,10 @@ void RagdollLimb::FixedUpdate() {
     if (muscleJustActivated_) StartRoutine(SmoothStandUp());
     if (!rigidbody) return;
     if (isMuscleActive) rigidbody->MoveRotation(muscleRotation);
-    rigidbody->SetInertia(muscleForce >= minMuscleForce ? baseInertia_ * muscleForce
-                                                        : minMuscleForce);
+    const float inertia =
+        muscleForce >= minMuscleForce ? baseInertia_ * muscleForce : minMuscleForce;
+    // A body without area has no inertia to scale.
+    if (inertia > 0) rigidbody->SetInertia(inertia);
 }
 
 engine::Routine RagdollLimb::SmoothStandUp() {

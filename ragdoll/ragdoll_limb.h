@@ -2,6 +2,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/layers.h"
+#include "engine/core/ref.h"
 #include "engine/core/routine.h"
 #include "engine/core/vector2.h"
 #include "engine/physics/rigidbody_2d.h"
@@ -37,7 +38,7 @@ public:
     RagdollLimbCollisionEvent OnRagdollLimbCollisionExit2D;
     RagdollLimbTriggerEvent OnRagdollLimbTriggerEnter2D;
     RagdollLimbTriggerEvent OnRagdollLimbTriggerExit2D;
-    engine::Rigidbody2D* rigidbody = nullptr;
+    engine::Ref<engine::Rigidbody2D> rigidbody;
 
     void ResetMuscleRotation() { muscleRotation = 0; }
     // Takes the object's angle relative to its parent, in [0, 360).
@@ -61,7 +62,7 @@ private:
     // Damps the vertical velocity for a moment after the muscle comes back, so a landing settles.
     engine::Routine SmoothStandUp();
 
-    engine::Collider2D* limbCollider_ = nullptr;
+    engine::Ref<engine::Collider2D> limbCollider_;
     float baseInertia_ = 0;
     bool wasMuscleActive_ = false;
     bool muscleJustActivated_ = false;

@@ -12,7 +12,7 @@ namespace ragdoll {
 engine::Rigidbody2D* RagdollWalkDrive::PushedBody(const RagdollCreature& creature) const {
     if (engine::Rigidbody2D* b = body.get()) return b;
     RagdollLimb* center = creature.centerOfMass.get();
-    return center ? center->rigidbody : nullptr;
+    return center ? center->rigidbody.get() : nullptr;
 }
 
 float RagdollWalkDrive::CurrentForce() const {
@@ -25,7 +25,7 @@ float RagdollWalkDrive::CurrentForce() const {
     for (const auto& limb : creature->ragdollLimbs) {
         if (!limb || !limb->isMuscleActive || !limb->rigidbody) continue;
         mass += limb->rigidbody->mass();
-        if (limb->rigidbody == pushed) pushedHeld = true;
+        if (limb->rigidbody.get() == pushed) pushedHeld = true;
     }
     if (!pushedHeld) return 0;
     const float g = std::fabs(engine::Physics2D::gravity().y);

@@ -10,6 +10,20 @@ root at the feet. Angles are world angles in degrees, counter-clockwise; a limb 
 swings its far end forward (+x) for positive angles, so every pose is written for a fighter facing
 right and mirrored (negated) for one facing left. Hinge limits are child minus parent, mirrored
 the same way; RagdollFacing mirrors them again whenever a fighter turns.
+
+What the battle world finds in a fighter template (People_<ID>_<Player|Enemy>):
+- root: People (People_Toilet for the toilet) with `ani`, `WeaponNode`, `shieldNode`,
+  `BoomOnBodyNode`, `FlyBagNode`, `RC`, `center` (the chest "Body") and `allCloth`;
+  RagdollCreature (air rule off), DisableCollider2D, Animator (FighterAnimator), RagdollWalkDrive,
+  RagdollFacing.
+- limbs, children of the root in this order: Body, Head, Body2, Hip, UpArm_L, LowArm_L, UpArm_R,
+  LowArm_R, Thigh_L, Shin_L, Thigh_R, Shin_R; each on the "Body" layer with the "Body" tag:
+  BoxCollider2D, Rigidbody2D, HingeJoint2D (to its parent limb; none on the chest), RagdollLimb,
+  Body (`kind`), SpriteRenderer (material overlays on the wound keywords).
+- holders: LowArm_R/WeaponNode and LowArm_L/shieldNode at the hand, Body/BoomOnBodyNode,
+  Body/FlyBagNode; cloth slots Cloth_<kind>[_L|_R] under their limbs.
+- animator parameters: Face, Walk, Atk (trigger), Weapon (attack kind), HoldShield, Ride; attack
+  clips call Atk at the blow and Done at the end; the toilet's walk calls AddF_R / AddF_L.
 """
 
 import json

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/log.h"
 #include "engine/core/mathf.h"
 #include "ragdoll/ragdoll_creature.h"
 #include "tests/ragdoll/ragdoll_scene.h"
@@ -139,6 +140,31 @@ TEST_F(RagdollLimbTest, GetRootParentLooksAboveTheLimbOnly) {
     GameObject* own = Body("Own", {3, 0}, {0.1f, 0.3f}, nullptr, 0);
     own->AddComponent<RagdollCreature>();
     EXPECT_EQ(own->AddComponent<RagdollLimb>()->GetRootParent(), nullptr);
+}
+
+// A limb needs a body; a template without one is reported and the limb stays idle.
+TEST_F(RagdollLimbTest, ALimbWithoutBodyIsReportedAndDoesNothing) {
+    LogCapture log;
+    GameObject* go = scene().CreateGameObject("Bare");
+    auto* limb = go->AddComponent<RagdollLimb>();
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Bare"));
+    limb->isMuscleActive = false;
+    Frames(2);
+    limb->isMuscleActive = true;
+    Frames(30);
+    EXPECT_FALSE(limb->rigidbody);
+}
+
+TEST_F(RagdollLimbTest, LosingItsBodyLaterIsSurvived) {
+    RagdollLimb* limb = FreeLimb();
+    limb->muscleRotation = 30;
+    Frames(1);
+    scene().Destroy(limb->GetComponent<Rigidbody2D>());
+    limb->isMuscleActive = false;
+    Frames(2);
+    limb->isMuscleActive = true;
+    Frames(30);
+    EXPECT_FALSE(limb->rigidbody);
 }
 
 // --- Ground probe ---------------------------------------------------------------------------
