@@ -15,6 +15,7 @@
 #include "engine/render/register_render_components.h"
 #include "engine/render/renderer.h"
 #include "engine/store/user_data_folder.h"
+#include "engine/ui/ui_components.h"
 #include "publisher/publisher_components.h"
 #include "publisher/sim/sim_ad_overlay.h"
 #include "publisher/sim/sim_components.h"
@@ -87,6 +88,7 @@ int GameApp::Run() {
     engine::RegisterAudioComponents();
     engine::RegisterAnimComponents();
     engine::RegisterNavComponents();
+    engine::RegisterUiComponents();
     publisher::RegisterPublisherComponents();
     publisher::sim::RegisterPublisherSimComponents();
 
