@@ -18,10 +18,6 @@ void RegisterRagdollComponents() {
     using engine::RegisterComponent;
     engine::RegisterPhysicsComponents();
     engine::RegisterAnimComponents();
-    // Layer masks are written {"value": bits} until the engine gives them a codec of their own.
-    if (!engine::ComponentRegistry::FindRecord(typeid(engine::LayerMask)))
-        engine::RegisterRecord<engine::LayerMask>("LayerMask")
-            .Field("value", &engine::LayerMask::value);
 
     RegisterComponent<RagdollLimb>("RagdollLimb")
         .Field("isMuscleActive", &RagdollLimb::isMuscleActive)
