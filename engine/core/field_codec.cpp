@@ -39,6 +39,41 @@ bool ReadFloats(const Json& j, float* out, int count, std::string& error) {
     return false;
 }
 
+bool ReadLayerMask(const Json& j, LayerMask& out, std::string& error) {
+    const Json* bits = &j;
+    if (j.is_object()) {
+        auto it = j.find("value");
+        if (it == j.end() || j.size() != 1) {
+            error = "expected a layer mask {\"value\": bits}, got " + j.dump();
+            return false;
+        }
+        bits = &*it;
+    }
+    if (bits->is_number_unsigned() || (bits->is_number_integer() && bits->get<int64_t>() >= 0)) {
+        if (bits->get<uint64_t>() > 0xFFFFFFFFull) {
+            error = "layer mask bits out of range: " + bits->dump();
+            return false;
+        }
+        out.value = static_cast<uint32_t>(bits->get<uint64_t>());
+        return true;
+    }
+    if (bits->is_array()) {
+        LayerMask mask;
+        for (const Json& name : *bits) {
+            int layer = name.is_string() ? LayerTable::NameToLayer(name.get<std::string>()) : -1;
+            if (layer < 0) {
+                error = "unknown layer " + name.dump() + " in layer mask";
+                return false;
+            }
+            mask.value |= 1u << layer;
+        }
+        out = mask;
+        return true;
+    }
+    error = "expected a layer mask (bits or a list of layer names), got " + j.dump();
+    return false;
+}
+
 Json WriteFloats(const float* values, int count) {
     Json list = Json::array();
     for (int i = 0; i < count; ++i) list.push_back(values[i]);

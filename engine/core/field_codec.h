@@ -13,6 +13,7 @@
 #include "engine/core/component_registry.h"
 #include "engine/core/event.h"
 #include "engine/core/game_object.h"
+#include "engine/core/layers.h"
 #include "engine/core/quaternion.h"
 #include "engine/core/rect.h"
 #include "engine/core/ref.h"
@@ -60,6 +61,8 @@ struct IsEvent<Event<A...>> : std::true_type {};
 
 bool ReadFloats(const Json& j, float* out, int count, std::string& error);
 Json WriteFloats(const float* values, int count);
+// A layer mask is written as its bits, a list of layer names, or {"value": bits}.
+bool ReadLayerMask(const Json& j, LayerMask& out, std::string& error);
 GameObject* OwningObject(Object* found);
 // Binds one persistent listener described by `entry` once its target exists.
 bool BindPersistentCall(const Json& entry, FieldReader& reader, std::string& error,
@@ -202,6 +205,8 @@ bool ReadField(const Json& j, T& out, FieldReader& reader, std::string& error) {
         if (!ReadFloats(j, &euler.x, 3, error)) return false;
         out = Quaternion::Euler(euler);
         return true;
+    } else if constexpr (std::is_same_v<T, LayerMask>) {
+        return ReadLayerMask(j, out, error);
     } else if constexpr (IsVector<T>::value) {
         if (!j.is_array()) return expected("a list");
         out.clear();
@@ -302,6 +307,8 @@ Json WriteField(const T& value, FieldWriter& writer) {
     } else if constexpr (std::is_same_v<T, Quaternion>) {
         Vector3 e = value.EulerAngles();
         return WriteFloats(&e.x, 3);
+    } else if constexpr (std::is_same_v<T, LayerMask>) {
+        return Json(value.value);
     } else if constexpr (IsVector<T>::value) {
         Json list = Json::array();
         for (const auto& e : value) list.push_back(WriteField(e, writer));

@@ -6,7 +6,7 @@
 #include "engine/core/component.h"
 #include "engine/core/rect.h"
 #include "engine/core/vector2.h"
-#include "engine/physics/affine_2d.h"
+#include "engine/physics/frame_2d.h"
 #include "engine/physics/collider_geometry.h"
 
 class b2Body;

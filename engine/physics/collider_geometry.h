@@ -7,7 +7,7 @@
 #include <box2d/b2_polygon_shape.h>
 
 #include "engine/core/vector2.h"
-#include "engine/physics/affine_2d.h"
+#include "engine/physics/frame_2d.h"
 
 namespace engine {
 

@@ -9,7 +9,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
-#include "engine/physics/affine_2d.h"
+#include "engine/physics/frame_2d.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/component_label.h"
 #include "engine/physics/physics_math.h"

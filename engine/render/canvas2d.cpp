@@ -11,12 +11,6 @@
 
 namespace engine {
 
-Affine2D Affine2D::TRS(const Vector2& t, float degrees, const Vector2& s) {
-    const float r = degrees * Mathf::Deg2Rad;
-    const float cs = std::cos(r), sn = std::sin(r);
-    return {cs * s.x, sn * s.x, -sn * s.y, cs * s.y, t.x, t.y};
-}
-
 Canvas2D::Canvas2D(GeometryBatch& batch, TextCache& text, int width, int height)
     : batch_(batch), text_(text), width_(width), height_(height) {}
 

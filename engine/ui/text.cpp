@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/core/game_object.h"
-#include "engine/render/affine2d.h"
+#include "engine/core/affine2d.h"
 #include "engine/render/canvas2d.h"
 #include "engine/render/font_library.h"
 #include "engine/ui/rect_transform.h"

@@ -26,6 +26,7 @@ public:
     Vector2 offset;
     Color tint;
     std::vector<float> weights;
+    LayerMask probeMask;
     std::vector<Loadout> loadouts;
     Ref<GameObject> target;
     Ref<Holder> buddy;
@@ -62,6 +63,7 @@ protected:
             .Field("offset", &Holder::offset)
             .Field("tint", &Holder::tint)
             .Field("weights", &Holder::weights)
+            .Field("probeMask", &Holder::probeMask)
             .Field("loadouts", &Holder::loadouts)
             .Field("target", &Holder::target)
             .Field("buddy", &Holder::buddy)
@@ -274,6 +276,31 @@ TEST_F(TemplateTest, SceneTemplatesResolvePathsAcrossRoots) {
     ASSERT_TRUE(manager);
     EXPECT_EQ(manager->GetComponent<Holder>()->target.get(),
               runtime.scene().Find("Canvas/FightBtn"));
+}
+
+TEST_F(TemplateTest, LayerMasksReadAsBitsNamesOrValueObjects) {
+    LayerTable::SetName(9, "Ground");
+    struct Case {
+        const char* mask;
+        uint32_t bits;
+    };
+    const Case cases[] = {{"512", 512u},
+                          {R"(["Limb", "Ground"])", (1u << 8) | (1u << 9)},
+                          {R"({"value": 256})", 256u}};
+    for (const Case& c : cases) {
+        std::string error;
+        Ref<GameObject> go =
+            Load(std::string(R"({"name": "A", "components": [{"type": "Holder", "probeMask": )") +
+                     c.mask + "}]}",
+                 &error);
+        ASSERT_TRUE(go) << error;
+        EXPECT_EQ(go->GetComponent<Holder>()->probeMask.value, c.bits) << c.mask;
+    }
+    LogCapture capture;
+    std::string error;
+    EXPECT_FALSE(
+        Load(R"({"name": "A", "components": [{"type": "Holder", "probeMask": ["Sky"]}]})", &error));
+    EXPECT_NE(error.find("unknown layer \"Sky\" in layer mask"), std::string::npos) << error;
 }
 
 TEST_F(TemplateTest, AddComponentByName) {

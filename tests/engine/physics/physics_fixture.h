@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/runtime.h"
-#include "engine/physics/affine_2d.h"
+#include "engine/physics/frame_2d.h"
 #include "engine/physics/box_collider_2d.h"
 #include "engine/physics/circle_collider_2d.h"
 #include "engine/physics/collision_2d.h"

@@ -1,20 +1,28 @@
 #pragma once
 
-#include "engine/core/mathf.h"
 #include "engine/core/vector2.h"
 
 namespace engine {
 
-// 2D affine map: x' = a x + c y + tx, y' = b x + d y + ty.
+// An affine map of the plane: p -> (a c; b d) p + t. The renderer places 2D drawing with it and the
+// physics layer carries collider shapes into their body's space with it.
 struct Affine2D {
-    float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
+    float a = 1, b = 0, c = 0, d = 1;
+    float tx = 0, ty = 0;
 
     static Affine2D Identity() { return {}; }
     // Scales, then rotates (degrees, counter-clockwise), then moves.
     static Affine2D TRS(const Vector2& translation, float degrees, const Vector2& scale);
+
     Vector2 Apply(const Vector2& p) const {
         return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty};
     }
+    Vector2 ApplyLinear(const Vector2& v) const { return {a * v.x + c * v.y, b * v.x + d * v.y}; }
+    float Determinant() const { return a * d - b * c; }
+    // Length of the images of the x and y unit vectors.
+    float ScaleX() const;
+    float ScaleY() const;
+    bool NearlyEquals(const Affine2D& o, float tolerance) const;
 };
 
 // (m * n) applies n first.

@@ -1,23 +1,10 @@
-#include "engine/physics/affine_2d.h"
+#include "engine/physics/frame_2d.h"
 
 #include <cmath>
 
 #include "engine/core/transform.h"
 
 namespace engine {
-
-float Affine2D::ScaleX() const {
-    return std::sqrt(a * a + b * b);
-}
-float Affine2D::ScaleY() const {
-    return std::sqrt(c * c + d * d);
-}
-
-bool Affine2D::NearlyEquals(const Affine2D& o, float tolerance) const {
-    return std::fabs(a - o.a) <= tolerance && std::fabs(b - o.b) <= tolerance &&
-           std::fabs(c - o.c) <= tolerance && std::fabs(d - o.d) <= tolerance &&
-           std::fabs(tx - o.tx) <= tolerance && std::fabs(ty - o.ty) <= tolerance;
-}
 
 Affine2D WorldMapOf(const Transform& t) {
     const Matrix4x4& m = t.localToWorldMatrix();

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
+#include "engine/physics/rigidbody_2d.h"
+
+namespace ragdoll {
+
+class RagdollCreature;
+
+// The horizontal push that walk clips add to the leg gait, on the creature's object. `drive` is a
+// fraction of the friction limit µ·M·g of the body (M: the limbs still held by their muscles),
+// signed by direction; below the limit the feet keep their grip, at or above it they slide and the
+// body would speed up without end, so it is capped just under. The limit is recomputed every step,
+// so a lost limb lowers the push with the mass. No push in the air or once the pushed limb is limp.
+class RagdollWalkDrive : public engine::Component {
+public:
+    // Largest share of the friction limit that is ever applied.
+    static constexpr float kMaxDrive = 0.9f;
+
+    float drive = 0;        // animated: + pushes toward +x
+    float friction = 0.6f;  // µ between the feet and the ground
+    // The pushed body; when unset, the creature's centre limb.
+    engine::Ref<engine::Rigidbody2D> body;
+
+    // The force this step would apply (x only), for tests and tuning.
+    float CurrentForce() const;
+
+    void FixedUpdate() override;
+
+private:
+    engine::Rigidbody2D* PushedBody(const RagdollCreature& creature) const;
+};
+
+}  // namespace ragdoll
