@@ -11,6 +11,7 @@
 #include "game/core/register_game_core.h"
 #include "publisher/publisher_components.h"
 #include "publisher/sim/sim_components.h"
+#include "ragdoll/ragdoll_components.h"
 
 namespace tools {
 
@@ -24,8 +25,24 @@ void RegisterContentComponents() {
     engine::RegisterUiComponents();
     publisher::RegisterPublisherComponents();
     publisher::sim::RegisterPublisherSimComponents();
+    ragdoll::RegisterRagdollComponents();
     game::RegisterGameCoreComponents();
     game::GameLayers::InstallNames();
+}
+
+const std::vector<std::string>& PendingComponentTypes() {
+    static const std::vector<std::string> types = {
+        // Fighters, limbs, equipment and pick-ups.
+        "People", "People_Toilet", "Body", "Shield", "DropItem", "Weapon_F", "Weapon_Cold",
+        "Weapon_Fire", "Weapon_Hot", "Weapon_Hot_ShutNum", "Shell", "Shell_Arrow", "Shell_Boom",
+        "Shell_Rock", "Shell_RPG", "Boom", "Boom_Gas", "Boom_Fly", "Boom_OnBody", "FlyBag",
+        // Creatures and vehicles.
+        "Animal", "Animal_Dragon", "Animal_ArrowCar", "Animal_ArrowCarShootMore", "Animal_RockCar",
+        "Animal_Tank", "MoTo",
+        // Screens and widgets.
+        "UI", "GameUI", "MainPageUI", "SettingUI", "ToastUI", "GameOverUI", "TeachUI",
+        "ADUnlockItemUI", "DropItemUI", "MapItemUI", "LangIma"};
+    return types;
 }
 
 }  // namespace tools

@@ -54,6 +54,7 @@ void CheckCatalogue(const ContentSet& content, Findings& findings);
 // Rule 9.
 void CheckLanguages(const ContentSet& content, Findings& findings);
 // Rule 10.
-void CheckTemplates(const ContentSet& content, Findings& findings);
+void CheckTemplates(const ContentSet& content, const std::vector<std::string>& pendingTypes,
+                    Findings& findings);
 
 }  // namespace tools

@@ -66,7 +66,7 @@ ContentReport ContentValidator::ValidateFolder(const std::filesystem::path& asse
     if (registerComponents_) registerComponents_();
     CheckCatalogue(content, findings);
     CheckLanguages(content, findings);
-    CheckTemplates(content, findings);
+    CheckTemplates(content, pendingTypes_, findings);
     return report;
 }
 

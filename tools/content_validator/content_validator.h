@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tools {
@@ -46,18 +47,22 @@ struct ContentReport {
 //  9. Localisation: an EN and a CN document load, and each defines every term key of the game.
 // 10. Templates load: every template and scene parses and builds in a headless scene with the
 //     component types registered (through `registerComponents`) — unknown types, fields and
-//     broken references are errors — without running any component.
+//     broken references are errors — without running any component. A type named in
+//     `pendingTypes` that nobody has registered is reported as pending and left out of the build.
 class ContentValidator {
 public:
     using Registration = std::function<void()>;
 
-    explicit ContentValidator(Registration registerComponents = nullptr)
-        : registerComponents_(std::move(registerComponents)) {}
+    explicit ContentValidator(Registration registerComponents = nullptr,
+                              std::vector<std::string> pendingTypes = {})
+        : registerComponents_(std::move(registerComponents)),
+          pendingTypes_(std::move(pendingTypes)) {}
 
     ContentReport ValidateFolder(const std::filesystem::path& assets) const;
 
 private:
     Registration registerComponents_;
+    std::vector<std::string> pendingTypes_;
 };
 
 }  // namespace tools

@@ -13,7 +13,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: content_validator <assets folder>\n");
         return 2;
     }
-    tools::ContentValidator validator(tools::RegisterContentComponents);
+    tools::ContentValidator validator(tools::RegisterContentComponents,
+                                      tools::PendingComponentTypes());
     tools::ContentReport report = validator.ValidateFolder(std::filesystem::path(argv[1]));
     std::fputs(report.Text().c_str(), report.ok() ? stdout : stderr);
     std::printf("content: %zu errors, %zu pending\n", report.ErrorCount(), report.PendingCount());

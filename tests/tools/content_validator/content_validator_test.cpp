@@ -18,6 +18,11 @@ namespace {
 
 const fs::path kShipped = fs::path(BRAWLSAND_SOURCE_DIR) / "assets";
 
+// The validator as the build runs it.
+ContentValidator Validator() {
+    return ContentValidator(tools::RegisterContentComponents, tools::PendingComponentTypes());
+}
+
 class TempCopy {
 public:
     TempCopy() {
@@ -48,8 +53,7 @@ private:
 };
 
 TEST(ContentValidator, ShippedContentPasses) {
-    ContentReport report =
-        ContentValidator(tools::RegisterContentComponents).ValidateFolder(kShipped);
+    ContentReport report = Validator().ValidateFolder(kShipped);
     EXPECT_TRUE(report.ok()) << report.Text();
 }
 
@@ -124,6 +128,13 @@ TEST(ContentValidator, BrokenContentFailsWithANamedError) {
                      std::string(R"({"name": "x", "components": [{"type": "NoSuchType"}]})"));
          },
          {"templates/effects/Eff_Broken.json", "NoSuchType"}},
+        {"template naming a missing sprite",
+         [](const TempCopy& c) {
+             c.Write("templates/effects/Eff_Spark.json",
+                     std::string(R"({"name": "x", "components": [
+                         {"type": "SpriteRenderer", "sprite": "No_Such_Sprite"}]})"));
+         },
+         {"templates/effects/Eff_Spark.json", "no sprite named 'No_Such_Sprite'"}},
         {"template kind produced but a name missing",
          [](const TempCopy& c) { fs::remove(c.root() / "templates/maps/Map_Desert.json"); },
          {"allMap[1] (Desert).Map_Url", "no template named 'Map_Desert'"}},
@@ -131,8 +142,7 @@ TEST(ContentValidator, BrokenContentFailsWithANamedError) {
     for (const Case& c : cases) {
         TempCopy copy;
         c.breakIt(copy);
-        ContentReport report =
-            ContentValidator(tools::RegisterContentComponents).ValidateFolder(copy.root());
+        ContentReport report = Validator().ValidateFolder(copy.root());
         EXPECT_FALSE(report.ok()) << c.what;
         for (const std::string& text : c.expected)
             EXPECT_TRUE(report.Mentions(text)) << c.what << ": no '" << text << "' in\n"
@@ -143,8 +153,7 @@ TEST(ContentValidator, BrokenContentFailsWithANamedError) {
 TEST(ContentValidator, TemplatesOfAnUnproducedKindArePendingNotErrors) {
     TempCopy copy;
     fs::remove_all(copy.root() / "templates" / "fighters");
-    ContentReport report =
-        ContentValidator(tools::RegisterContentComponents).ValidateFolder(copy.root());
+    ContentReport report = Validator().ValidateFolder(copy.root());
     ASSERT_TRUE(report.ok()) << report.Text();
     bool fighterPending = false;
     for (const auto& issue : report.issues)
