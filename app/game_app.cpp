@@ -4,23 +4,33 @@
 
 #include "app/ad_overlay_view.h"
 #include "engine/anim/anim_components.h"
+#include "engine/assets/asset_cipher.h"
+#include "engine/assets/asset_package.h"
 #include "engine/audio/audio_components.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/core/template.h"
 #include "engine/input/input_system.h"
 #include "engine/input/register_input_components.h"
 #include "engine/nav/register_nav_components.h"
 #include "engine/physics/register_physics_components.h"
 #include "engine/render/register_render_components.h"
 #include "engine/render/renderer.h"
+#include "engine/store/localisation_store.h"
 #include "engine/store/user_data_folder.h"
 #include "engine/ui/ui_components.h"
+#include "game/core/builtin_resources.h"
+#include "game/core/game_const.h"
+#include "game/core/main_scene.h"
+#include "game/core/register_game_core.h"
+#include "game/core/splash_screen.h"
 #include "publisher/publisher_components.h"
 #include "publisher/sim/sim_ad_overlay.h"
 #include "publisher/sim/sim_components.h"
 #include "publisher/sim/sim_publisher_service.h"
 #include "publisher/sim/sim_settings.h"
+#include "ragdoll/ragdoll_components.h"
 
 namespace app {
 
@@ -91,6 +101,10 @@ int GameApp::Run() {
     engine::RegisterUiComponents();
     publisher::RegisterPublisherComponents();
     publisher::sim::RegisterPublisherSimComponents();
+    ragdoll::RegisterRagdollComponents();
+    game::RegisterGameCoreComponents();
+    game::SkipSplash::Register();
+    game::SplashScreen::RunBeforeSplashHooks();
 
     if (!OpenDisplay()) return 1;
     engine::Scene& scene = runtime_.scene();
@@ -102,10 +116,50 @@ int GameApp::Run() {
             engine::Log::Warning(engine::Str("no sound: ", error));
     }
     InstallPublisher();
+    if (!LoadFirstScene()) return 1;
     RunLoop();
     std::printf("brawlsand: ran %lld frames%s\n",
                 static_cast<long long>(engine::Time::frameCount()), windowed_ ? "" : " headless");
     return 0;
+}
+
+bool GameApp::LoadFirstScene() {
+    engine::Scene& scene = runtime_.scene();
+    std::string error;
+    if (options_.scene.empty()) {
+        localisation_ = std::make_unique<engine::LocalisationStore>();
+        engine::LocalisationStore::SetCurrent(localisation_.get());
+        if (!game::LoadMainScene(scene, &error)) {
+            engine::Log::Error(engine::Str("cannot start the game: ", error));
+            return false;
+        }
+        if (!options_.language.empty() && !localisation_->SetLanguage(options_.language))
+            engine::Log::Warning(engine::Str("language '", options_.language, "' is not shipped"));
+        return true;
+    }
+    // Another scene of the package, such as the kit's demo screen.
+    auto bytes = game::BuiltinResources::ReadBytes(game::GameConst::kPackageResource, &error);
+    if (bytes)
+        package_ = engine::AssetPackage::Open(std::move(*bytes), engine::DefaultAssetKey(), error);
+    if (!package_) {
+        engine::Log::Error(engine::Str("cannot open the asset package: ", error));
+        return false;
+    }
+    auto text = package_->ReadBytes(options_.scene, engine::AssetType::Template);
+    if (!text) {
+        engine::Log::Error(
+            engine::Str("no scene named '", options_.scene, "' in the asset package"));
+        return false;
+    }
+    auto tpl = engine::Template::Parse(
+        options_.scene, std::string_view(reinterpret_cast<const char*>(text->data()), text->size()),
+        &error);
+    if (!tpl) {
+        engine::Log::Error(error);
+        return false;
+    }
+    scene.LoadScene(tpl);
+    return true;
 }
 
 void GameApp::RunLoop() {

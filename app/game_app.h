@@ -5,6 +5,11 @@
 #include "app/app_options.h"
 #include "engine/core/runtime.h"
 
+namespace engine {
+class AssetPackage;
+class LocalisationStore;
+}  // namespace engine
+
 namespace app {
 
 // Wires the engine facilities, the publisher service and the game into one process and runs it,
@@ -24,11 +29,14 @@ public:
 private:
     bool OpenDisplay();
     void InstallPublisher();
+    bool LoadFirstScene();
     void RunLoop();
 
     AppOptions options_;
     engine::Runtime runtime_;
     bool windowed_ = false;
+    std::unique_ptr<engine::LocalisationStore> localisation_;
+    std::unique_ptr<engine::AssetPackage> package_;
 };
 
 }  // namespace app
