@@ -5,11 +5,11 @@
 #include <limits>
 
 #include "engine/core/log.h"
+#include "engine/render/screen.h"
 #include "publisher/analytics.h"
 #include "publisher/android_ad_callbacks.h"
 #include "publisher/android_listener_callbacks.h"
 #include "publisher/android_proxy_callback.h"
-#include "publisher/kit_screen.h"
 #include "publisher/kit_text.h"
 #include "publisher/kit_texts.h"
 #include "publisher/mvz_debugger.h"
@@ -428,7 +428,7 @@ void MVZNativeInterfaceAndroid::ShowNativeAd(const NativeAdArea& area,
     const engine::Vector2 bottomRight = project(area.worldCorners[3]);
     // The native side measures the top edge down from the top of the screen.
     const float x = topLeft.x;
-    const float y = static_cast<float>(KitScreen::Height()) - topLeft.y;
+    const float y = static_cast<float>(engine::Screen::height()) - topLeft.y;
     const float width = std::fabs(bottomRight.x - topLeft.x);
     const float height = std::fabs(bottomRight.y - topLeft.y);
     SDKCall(n::kShowNativeAd, {position, x, y, width, height});

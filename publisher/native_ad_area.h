@@ -6,6 +6,10 @@
 #include "engine/core/vector2.h"
 #include "engine/core/vector3.h"
 
+namespace engine {
+class RectTransform;
+}
+
 namespace publisher {
 
 // The UI rectangle in which a native ad is shown: its four corners in world space, in the order
@@ -19,6 +23,8 @@ struct NativeAdArea {
             {engine::Vector3(rect.xMin(), rect.yMin()), engine::Vector3(rect.xMin(), rect.yMax()),
              engine::Vector3(rect.xMax(), rect.yMax()), engine::Vector3(rect.xMax(), rect.yMin())}};
     }
+    // A UI rectangle as it is placed now (rotation, scale and the canvas's scale included).
+    static NativeAdArea FromRectTransform(const engine::RectTransform& rect);
 };
 
 // What a camera offers the native-ad call: world points to screen pixels, origin at the bottom

@@ -1,6 +1,7 @@
 #include "publisher/publisher_components.h"
 
 #include "engine/core/type_builder.h"
+#include "engine/ui/image.h"
 #include "publisher/loom.h"
 #include "publisher/mvz_android_cn_hide.h"
 #include "publisher/mvz_load_properties_config.h"

@@ -1,6 +1,8 @@
 #include "publisher/velmor_sdk_demo.h"
 
 #include "engine/core/log.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "publisher/kit_text.h"
 #include "publisher/kit_texts.h"
 #include "publisher/mvz_sdk_manager.h"
@@ -140,7 +142,14 @@ void VelmorSDKDemo::OnButton_HideBanner() {
 }
 
 void VelmorSDKDemo::OnShowNativeAd() {
-    Kit().ShowNative(NativeAdArea::FromScreenRect(nativeImage), nullptr,
+    const engine::Image* image = nativeImage.get();
+    const engine::RectTransform* rect = image ? image->rectTransform() : nullptr;
+    if (!rect) {
+        Log::Warning("demo: the screen has no native ad image; no native ad requested");
+        return;
+    }
+    // The image sits on a screen-overlay canvas, so no camera measures it.
+    Kit().ShowNative(NativeAdArea::FromRectTransform(*rect), nullptr,
                      std::string(KitTexts::kBlank));
 }
 

@@ -1,8 +1,12 @@
 #pragma once
 
 #include "engine/core/component.h"
-#include "engine/core/rect.h"
+#include "engine/core/ref.h"
 #include "publisher/kit_callbacks.h"
+
+namespace engine {
+class Image;
+}
 
 namespace publisher {
 
@@ -10,8 +14,8 @@ namespace publisher {
 // scene. Everything it writes goes straight to the engine's log.
 class VelmorSDKDemo : public engine::Component {
 public:
-    // Where the native ad is shown: a rectangle in screen pixels (origin bottom left).
-    engine::Rect nativeImage{40, 40, 640, 360};
+    // Where the native ad is shown: an image on the screen's overlay canvas.
+    engine::Ref<engine::Image> nativeImage;
 
     void Start() override;
 

@@ -6,11 +6,11 @@
 
 #include "engine/core/log.h"
 #include "engine/native/native_class_registry.h"
+#include "engine/render/screen.h"
 #include "kit_fixture.h"
 #include "publisher/analytics.h"
 #include "publisher/android_ad_callbacks.h"
 #include "publisher/android_listener_callbacks.h"
-#include "publisher/kit_screen.h"
 #include "publisher/mvz_native_interface_android.h"
 #include "publisher/native_service_names.h"
 #include "publisher/sim/sim_java_classes.h"
@@ -76,7 +76,7 @@ public:
 };
 
 TEST_F(MarshallingTest, NativeAdRectangleIsMeasuredFromTheTopOfTheScreen) {
-    KitScreen::SetSize(1080, 1920);
+    engine::Screen::SetSize(1080, 1920);
     OffsetCamera camera;
     struct Case {
         const char* name;
