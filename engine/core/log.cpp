@@ -64,8 +64,10 @@ Log::Sink Log::SetSink(Sink sink) {
 }
 
 LogCapture::LogCapture() : previousLevel_(Log::MinimumLevel()) {
-    // The sink runs under the log's lock, so appending here is safe from any thread.
-    previous_ = Log::SetSink([this](const LogRecord& record) { records_.push_back(record); });
+    previous_ = Log::SetSink([this](const LogRecord& record) {
+        std::lock_guard lock(mutex_);
+        records_.push_back(record);
+    });
     Log::SetMinimumLevel(LogLevel::Debug);
 }
 
@@ -74,19 +76,32 @@ LogCapture::~LogCapture() {
     Log::SetMinimumLevel(previousLevel_);
 }
 
+std::vector<LogRecord> LogCapture::Records() const {
+    std::lock_guard lock(mutex_);
+    return records_;
+}
+
+void LogCapture::Clear() {
+    std::lock_guard lock(mutex_);
+    records_.clear();
+}
+
 bool LogCapture::Contains(std::string_view text) const {
+    std::lock_guard lock(mutex_);
     for (const auto& r : records_)
         if (r.message.find(text) != std::string::npos) return true;
     return false;
 }
 
 bool LogCapture::Contains(LogLevel level, std::string_view text) const {
+    std::lock_guard lock(mutex_);
     for (const auto& r : records_)
         if (r.level == level && r.message.find(text) != std::string::npos) return true;
     return false;
 }
 
 size_t LogCapture::Count(LogLevel level) const {
+    std::lock_guard lock(mutex_);
     size_t n = 0;
     for (const auto& r : records_)
         if (r.level == level) ++n;

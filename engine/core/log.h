@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <mutex>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -43,13 +44,15 @@ public:
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
 
-    const std::vector<LogRecord>& Records() const { return records_; }
+    // A copy: other threads may still be logging.
+    std::vector<LogRecord> Records() const;
     bool Contains(std::string_view text) const;
     bool Contains(LogLevel level, std::string_view text) const;
     size_t Count(LogLevel level) const;
-    void Clear() { records_.clear(); }
+    void Clear();
 
 private:
+    mutable std::mutex mutex_;
     std::vector<LogRecord> records_;
     Log::Sink previous_;
     LogLevel previousLevel_;
