@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets (the `fuzz` preset, clang) and runs each for a bounded time from its
-# seed corpus in tests/fuzz/<name>/corpus: `bash scripts/fuzz.sh [name...]` (all by default).
+# seed corpus in tests/fuzz/<name>/corpus (and its fuzz.dict, if any): `bash scripts/fuzz.sh
+# [name...]` (all by default).
 # Fails when any fuzzer reports a crash, hang, leak or sanitizer error; the input that did it is
 # kept in build/fuzz/runs/<name>/ and the end of the fuzzer's log is printed.
 #   FUZZ_SECONDS   run time of each fuzzer (default 20)
@@ -36,8 +37,10 @@ run_fuzzer() {
         echo 1 >"$runs/$name/status"
         return
     fi
+    local dict=()
+    [ -f "tests/fuzz/$name/fuzz.dict" ] && dict=(-dict="tests/fuzz/$name/fuzz.dict")
     "$exe" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
-        -artifact_prefix="$runs/$name/" "$runs/$name/corpus" "tests/fuzz/$name/corpus" \
+        "${dict[@]}" -artifact_prefix="$runs/$name/" "$runs/$name/corpus" "tests/fuzz/$name/corpus" \
         >"$runs/$name/log" 2>&1 || status=$?
     echo "$status" >"$runs/$name/status"
 }
