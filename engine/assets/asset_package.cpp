@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <mutex>
@@ -26,13 +27,30 @@ std::string PhysfsError() {
     return text ? std::string(text) : Str("PhysicsFS error ", static_cast<int>(code));
 }
 
+// PhysicsFS allocates what a zip entry declares before reading it (a symbolic link's target, for
+// one), so a forged size would claim gigabytes for a few bytes of package. Its allocator refuses
+// anything larger than an asset may be; the entry then fails as out of memory.
+void* BoundedMalloc(PHYSFS_uint64 size) {
+    return size > PHYSFS_uint64(kMaxAssetBytes) ? nullptr : std::malloc(size);
+}
+void* BoundedRealloc(void* block, PHYSFS_uint64 size) {
+    return size > PHYSFS_uint64(kMaxAssetBytes) ? nullptr : std::realloc(block, size);
+}
+void BoundedFree(void* block) {
+    std::free(block);
+}
+
 // PhysicsFS is process-wide: initialised once, on the first package, and left up for the
 // process. Each package mounts under its own mount point.
 bool EnsurePhysfs(std::string& error) {
     static std::once_flag once;
     static std::string initError;
     std::call_once(once, [] {
-        if (!PHYSFS_isInit() && !PHYSFS_init(nullptr)) initError = PhysfsError();
+        if (PHYSFS_isInit()) return;
+        static const PHYSFS_Allocator bounded = {nullptr, nullptr, BoundedMalloc, BoundedRealloc,
+                                                 BoundedFree};
+        PHYSFS_setAllocator(&bounded);
+        if (!PHYSFS_init(nullptr)) initError = PhysfsError();
     });
     if (!initError.empty()) error = "PhysicsFS failed to start: " + initError;
     return initError.empty();

@@ -18,11 +18,32 @@ int64_t ReadLe64(const uint8_t* p) {
     return static_cast<int64_t>(lo | hi << 32);
 }
 
+// SDL allocates each chunk at its declared size before reading it, so a few bytes claiming a
+// gigabyte of samples would cost a gigabyte: every chunk must lie within the file.
+bool WavChunksFit(std::span<const uint8_t> bytes, std::string& error) {
+    size_t pos = 12;  // after "RIFF", the RIFF size and "WAVE"
+    while (bytes.size() - pos >= 8) {
+        const uint32_t length = ReadLe32(bytes.data() + pos + 4);
+        if (length > bytes.size() - pos - 8) {
+            std::string id(reinterpret_cast<const char*>(bytes.data() + pos), 4);
+            for (char& c : id)
+                if (c < 0x20 || c > 0x7e) c = '?';
+            error = "damaged WAV file: chunk '" + id + "' at byte " + std::to_string(pos) +
+                    " runs past the end";
+            return false;
+        }
+        pos += 8 + length + (length & 1);  // chunks are padded to an even size
+        if (pos >= bytes.size()) break;
+    }
+    return true;
+}
+
 bool ProbeWav(std::span<const uint8_t> bytes, AudioInfo& info, std::string& error) {
     if (bytes.size() > static_cast<size_t>(std::numeric_limits<int>::max())) {
         error = "WAV file too large";
         return false;
     }
+    if (!WavChunksFit(bytes, error)) return false;
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!rw) {
         error = std::string("cannot read WAV bytes: ") + SDL_GetError();

@@ -1,5 +1,7 @@
 #include "engine/core/field_codec.h"
 
+#include <cmath>
+
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 
@@ -112,8 +114,8 @@ bool BindPersistentCall(const Json& entry, FieldReader& reader, std::string& err
         const Json& a = entry["argument"];
         if (a.is_boolean())
             call.argument = a.get<bool>();
-        else if (a.is_number_integer())
-            call.argument = a.get<int>();
+        else if (a.is_number_integer() && std::abs(a.get<double>()) <= 2147483647.0)
+            call.argument = a.get<int>();  // larger whole numbers stay floats, as in clips
         else if (a.is_number())
             call.argument = a.get<float>();
         else if (a.is_string())

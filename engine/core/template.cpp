@@ -16,7 +16,7 @@ std::shared_ptr<Template> Template::Parse(std::string name, std::string_view tex
         try {
             nlohmann::json unused = nlohmann::json::parse(text);
             (void)unused;
-        } catch (const nlohmann::json::parse_error& e) {
+        } catch (const nlohmann::json::exception& e) {  // out_of_range for too large numbers
             message = e.what();
         }
         if (error) *error = "template '" + name + "': " + message;

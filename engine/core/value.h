@@ -22,7 +22,12 @@ bool UnboxValue(const Value& value, T& out) {
     if constexpr (std::is_arithmetic_v<T>) {
         if (auto* b = std::get_if<bool>(&value)) return out = static_cast<T>(*b), true;
         if (auto* i = std::get_if<int>(&value)) return out = static_cast<T>(*i), true;
-        if (auto* f = std::get_if<float>(&value)) return out = static_cast<T>(*f), true;
+        if (auto* f = std::get_if<float>(&value)) {
+            // A float beyond int (or NaN) has no int value, and converting it is undefined.
+            if constexpr (std::is_same_v<T, int>)
+                if (!(*f >= -2147483648.0f && *f < 2147483648.0f)) return false;
+            return out = static_cast<T>(*f), true;
+        }
     }
     return false;
 }

@@ -2,11 +2,13 @@
 
 #include <plist/plist.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <limits>
 #include <memory>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/native/local_file.h"
@@ -62,6 +64,99 @@ std::string IsoDate(int32_t seconds, int32_t microseconds) {
     }
     return result + "Z";
 }
+
+// libplist aborts (an assert) when asked for a dictionary key that holds a NUL character, which a
+// binary property list can encode. Such documents are found before libplist reads their keys, by
+// walking the object table: bplist00 ends with a 32-byte trailer (offset size, reference size,
+// object count, top object, offset table position), and a dictionary object lists its key
+// references before its value references. Anything malformed here is left for libplist to refuse.
+class BinaryKeyCheck {
+public:
+    explicit BinaryKeyCheck(std::string_view bytes) : bytes_(bytes) {}
+
+    bool HasKeyWithNul() {
+        constexpr size_t kHeader = 8, kTrailer = 32;
+        if (bytes_.size() < kHeader + kTrailer || bytes_.substr(0, 8) != "bplist00") return false;
+        end_ = bytes_.size() - kTrailer;
+        const size_t trailer = end_;
+        offsetSize_ = Byte(trailer + 6);
+        refSize_ = Byte(trailer + 7);
+        const uint64_t objects = Read(trailer + 8, 8);
+        const uint64_t table = Read(trailer + 24, 8);
+        if (offsetSize_ < 1 || offsetSize_ > 8 || refSize_ < 1 || refSize_ > 8 || table > end_ ||
+            objects > (end_ - table) / offsetSize_)
+            return false;
+        table_ = static_cast<size_t>(table);
+        objects_ = static_cast<size_t>(objects);
+        keyState_.assign(objects_, kUnchecked);
+        for (size_t i = 0; i < objects_; ++i)
+            if (DictHasKeyWithNul(ObjectOffset(i))) return true;
+        return false;
+    }
+
+private:
+    enum : uint8_t { kUnchecked, kClean, kHasNul };
+
+    uint8_t Byte(size_t at) const { return static_cast<uint8_t>(bytes_[at]); }
+    uint64_t Read(size_t at, size_t size) const {  // big-endian
+        uint64_t value = 0;
+        for (size_t i = 0; i < size; ++i) value = value << 8 | Byte(at + i);
+        return value;
+    }
+    uint64_t ObjectOffset(size_t index) const {
+        return Read(table_ + index * offsetSize_, offsetSize_);
+    }
+
+    // The element count after a marker whose low nibble is 0xF: an integer object follows.
+    bool Count(uint64_t marker, size_t& pos, uint64_t& count) const {
+        count = marker & 0xF;
+        if (count != 0xF) return true;
+        if (pos >= end_ || Byte(pos) >> 4 != 0x1) return false;
+        const size_t size = size_t(1) << (Byte(pos) & 0xF);
+        if (size > 8 || end_ - pos - 1 < size) return false;
+        count = Read(pos + 1, size);
+        pos += 1 + size;
+        return true;
+    }
+
+    bool DictHasKeyWithNul(uint64_t offset) {
+        if (offset >= end_ || Byte(offset) >> 4 != 0xD) return false;
+        size_t pos = static_cast<size_t>(offset) + 1;
+        uint64_t count = 0;
+        if (!Count(Byte(offset), pos, count)) return false;
+        for (uint64_t k = 0; k < count && end_ - pos >= refSize_; ++k, pos += refSize_) {
+            const uint64_t ref = Read(pos, refSize_);
+            if (ref < objects_ && KeyHasNul(static_cast<size_t>(ref))) return true;
+        }
+        return false;
+    }
+
+    bool KeyHasNul(size_t index) {
+        if (keyState_[index] == kUnchecked) keyState_[index] = StringHasNul(ObjectOffset(index));
+        return keyState_[index] == kHasNul;
+    }
+
+    uint8_t StringHasNul(uint64_t offset) const {
+        if (offset >= end_) return kClean;
+        const uint8_t marker = Byte(offset);
+        const bool ascii = marker >> 4 == 0x5, utf16 = marker >> 4 == 0x6;
+        if (!ascii && !utf16) return kClean;
+        size_t pos = static_cast<size_t>(offset) + 1;
+        uint64_t length = 0;
+        if (!Count(marker, pos, length)) return kClean;
+        const size_t unit = utf16 ? 2 : 1;
+        const size_t units = static_cast<size_t>(std::min<uint64_t>(length, (end_ - pos) / unit));
+        for (size_t i = 0; i < units; ++i)
+            if (Byte(pos + i * unit) == 0 && (ascii || Byte(pos + i * unit + 1) == 0))
+                return kHasNul;
+        return kClean;
+    }
+
+    std::string_view bytes_;
+    size_t end_ = 0;  // where the trailer starts
+    size_t offsetSize_ = 0, refSize_ = 0, table_ = 0, objects_ = 0;
+    std::vector<uint8_t> keyState_;  // per object, when used as a key
+};
 
 struct Converter {
     std::string_view document;
@@ -176,6 +271,8 @@ nlohmann::json Fail(std::string_view document, std::string_view why) {
 nlohmann::json PropertyList::Parse(std::string_view bytes, std::string_view documentName) {
     if (bytes.empty()) return Fail(documentName, "empty");
     if (bytes.size() > std::numeric_limits<uint32_t>::max()) return Fail(documentName, "too large");
+    if (BinaryKeyCheck(bytes).HasKeyWithNul())
+        return Fail(documentName, "a dictionary key holds a NUL character");
     plist_t raw = nullptr;
     plist_from_memory(bytes.data(), static_cast<uint32_t>(bytes.size()), &raw);
     PlistHandle root(raw);

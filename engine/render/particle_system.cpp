@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
@@ -53,7 +55,10 @@ void ParticleSystem::Clear() {
 }
 
 void ParticleSystem::Emit(int count) {
-    for (int i = 0; i < count; ++i) EmitOne();
+    // No further than there is room for: a template's count or limit may be anything.
+    const int64_t room = int64_t{maxParticles} - static_cast<int64_t>(particles_.size());
+    const int64_t n = std::min<int64_t>(count, room);
+    for (int64_t i = 0; i < n; ++i) EmitOne();
 }
 
 void ParticleSystem::EmitOne() {
@@ -104,9 +109,11 @@ void ParticleSystem::Simulate(float seconds) {
             cycleTime_ += step;
             remaining -= step;
             emitCarry_ += emissionRate * step;
-            const int n = static_cast<int>(emitCarry_);
-            emitCarry_ -= static_cast<float>(n);
-            Emit(n);
+            if (!(emitCarry_ >= 0)) emitCarry_ = 0;  // a negative or NaN rate emits nothing
+            const float whole = std::floor(emitCarry_);
+            emitCarry_ = std::isfinite(whole) ? emitCarry_ - whole : 0;
+            // Emit stops at the limit anyway; a huge rate must not overflow the conversion.
+            Emit(whole < 2147483648.0f ? static_cast<int>(whole) : std::numeric_limits<int>::max());
             if (burstDone_.size() != bursts.size()) burstDone_.assign(bursts.size(), false);
             for (size_t i = 0; i < bursts.size(); ++i) {
                 if (!burstDone_[i] && bursts[i].time >= from && bursts[i].time <= cycleTime_) {

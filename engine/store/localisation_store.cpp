@@ -31,7 +31,7 @@ std::string Parse(std::string_view text, std::string* language,
     nlohmann::json document;
     try {
         document = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {  // out_of_range for too large numbers
         return e.what();
     }
     if (!document.is_object()) return "the document is not a JSON object";

@@ -1,6 +1,7 @@
 #include "engine/store/save_store.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <cmath>
@@ -64,6 +65,17 @@ Check Problem(sqlite3* db, int rc, std::string_view doing) {
             Str(doing, ": ", db ? sqlite3_errmsg(db) : sqlite3_errstr(rc))};
 }
 
+// Damaged content does not always read as SQLITE_CORRUPT: an unsupported schema format fails with
+// a plain SQLITE_ERROR, and a record claiming gigabytes with SQLITE_NOMEM or SQLITE_TOOBIG. While
+// the file is read these too say it is not a store we can use.
+Check ReadProblem(sqlite3* db, int rc, std::string_view doing) {
+    Check check = Problem(db, rc, doing);
+    const int primary = rc & 0xff;
+    if (primary == SQLITE_ERROR || primary == SQLITE_NOMEM || primary == SQLITE_TOOBIG)
+        check.verdict = Verdict::Damaged;
+    return check;
+}
+
 // Creates the table and marks the file as ours in one transaction, so a kill mid-way leaves an
 // empty database that the next open initialises again.
 int Initialise(sqlite3* db) {
@@ -86,18 +98,26 @@ Check Verify(sqlite3* db, bool inMemory) {
 
     Rows rows;
     rc = Query(db, "PRAGMA integrity_check", &rows);
-    if (rc != SQLITE_OK) return Problem(db, rc, "checking integrity");
+    if (rc != SQLITE_OK) return ReadProblem(db, rc, "checking integrity");
     if (rows.size() != 1 || rows[0].empty() || rows[0][0] != "ok")
         return {Verdict::Damaged,
                 Str("integrity check failed: ", rows.empty() || rows[0].empty() ? "" : rows[0][0])};
+    // SQLite reads a file whose header asks for a newer writer, but will not write it. When the
+    // file itself is writable that header is not ours; a file we may not write is left alone.
+    if (!inMemory && sqlite3_db_readonly(db, "main") == 1) {
+        const char* name = sqlite3_db_filename(db, "main");
+        if (name && access(name, W_OK) == 0)
+            return {Verdict::Damaged, "its header allows no writing (file format write version)"};
+        return {Verdict::Failed, "the file is read-only"};
+    }
 
     Rows schema;
     rc = Query(db, "SELECT type, name, sql FROM sqlite_schema", &schema);
-    if (rc != SQLITE_OK) return Problem(db, rc, "reading the schema");
+    if (rc != SQLITE_OK) return ReadProblem(db, rc, "reading the schema");
     if (!schema.empty()) {
         Rows ids;
         rc = Query(db, "SELECT * FROM pragma_application_id, pragma_user_version", &ids);
-        if (rc != SQLITE_OK) return Problem(db, rc, "reading the schema");
+        if (rc != SQLITE_OK) return ReadProblem(db, rc, "reading the schema");
         const bool ourTable = schema.size() == 1 && schema[0][0] == "table" &&
                               schema[0][1] == "entries" && schema[0][2] == kCreateTable;
         if (!ourTable)

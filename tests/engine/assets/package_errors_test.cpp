@@ -158,5 +158,24 @@ TEST(PackageErrors, UnusableEntriesInsideTheZipFailTheOpen) {
     }
 }
 
+void Put32At(std::vector<uint8_t>& bytes, size_t at, uint32_t value) {
+    for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<uint8_t>(value >> (8 * i));
+}
+
+// A zip entry marked as a Unix symbolic link whose target claims 3 GB: PhysicsFS allocates a
+// link's target before reading it, so the claim alone must not become an allocation.
+TEST(PackageErrors, AForgedSymbolicLinkSizeIsRefusedBeforeAllocating) {
+    std::vector<uint8_t> zip = ZipOf({{"lang/EN.json", Bytes("{}")}});
+    const size_t directory = zip[zip.size() - 6] | zip[zip.size() - 5] << 8;  // end record
+    const uint32_t claimed = 0xC0000000;
+    Put32At(zip, 22, claimed);                     // local header: uncompressed size
+    Put32At(zip, directory + 24, claimed);         // central directory: uncompressed size
+    zip[directory + 5] = 3;                        // made by: Unix
+    Put32At(zip, directory + 38, 0120777u << 16);  // external attributes: a symbolic link
+    std::string error;
+    EXPECT_FALSE(AssetPackage::Open(SealPackage(zip, DefaultAssetKey()), DefaultAssetKey(), error));
+    EXPECT_NE(error.find("out of memory"), std::string::npos) << error;
+}
+
 }  // namespace
 }  // namespace engine

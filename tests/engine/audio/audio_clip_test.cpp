@@ -44,6 +44,10 @@ TEST(AudioClipTest, UnreadableBytesGiveAnErrorNamingTheClip) {
     std::vector<uint8_t> truncatedOgg(ogg.begin(), ogg.end() - 10);
     std::vector<uint8_t> opus = ogg;
     std::memcpy(opus.data() + 28 + 1, "vorbix", 6);
+    // A header claiming far more samples than the file holds (3.4 GB here).
+    std::vector<uint8_t> oversizedWav = wav;
+    const uint8_t claimed[] = {0x30, 0xcd, 0xcd, 0xcd};
+    std::memcpy(oversizedWav.data() + 40, claimed, 4);
     std::vector<uint8_t> silentOgg;
     test_sounds::OggPage(silentOgg, 0, 1, 0,
                          std::vector<uint8_t>(ogg.begin() + 28, ogg.begin() + 58), 2);
@@ -56,6 +60,7 @@ TEST(AudioClipTest, UnreadableBytesGiveAnErrorNamingTheClip) {
         {"empty", {}, "no data"},
         {"text", {'h', 'e', 'l', 'l', 'o'}, "not a WAV or Ogg Vorbis file"},
         {"truncated WAV", truncatedWav, "damaged WAV"},
+        {"WAV chunk larger than the file", oversizedWav, "chunk 'data' at byte 36 runs past"},
         {"truncated Ogg", truncatedOgg, "damaged Ogg"},
         {"not Vorbis", opus, "not Vorbis"},
         {"Ogg without audio", silentOgg, "holds no audio"},

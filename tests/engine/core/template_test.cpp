@@ -138,6 +138,30 @@ TEST_F(TemplateTest, FieldsReferencesAndListenersLoad) {
         << "persistent listeners survive RemoveAllListeners";
 }
 
+// Persistent listener arguments reach an int method only when they fit an int.
+TEST_F(TemplateTest, ListenerArgumentsBeyondIntReachNoIntMethod) {
+    struct Case {
+        const char* argument;
+        int expected;  // -1: Score is not called
+    };
+    const Case cases[] = {{"2.0", 2},   {"-7", -7},         {"3e9", -1},
+                          {"1e39", -1}, {"3000000000", -1}, {"-5000000000", -1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.argument);
+        std::string error;
+        Ref<GameObject> go =
+            Load(Str(R"({"name": "A", "components": [{"type": "Holder", )",
+                     R"("onFire": [{"method": "Score", "argument": )", c.argument, "}]}]}"),
+                 &error);
+        ASSERT_TRUE(go) << error;
+        auto* holder = go->GetComponent<Holder>();
+        LogCapture log;
+        holder->onFire.Invoke();
+        EXPECT_EQ(holder->lastScore, c.expected);
+        EXPECT_EQ(log.Contains(LogLevel::Error, "without a usable argument"), c.expected == -1);
+    }
+}
+
 struct BadCase {
     const char* name;
     const char* json;
@@ -193,6 +217,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"unknown_template", R"({"name": "A", "children": [{"template": "Missing"}]})",
                 "unknown template 'Missing'"},
         BadCase{"not_json", R"({"name": )", "parse error"},
+        BadCase{"number_beyond_double",
+                R"({"name": "A", "components": [{"type": "Holder", "speed": 1e999}]})",
+                "number overflow"},
         BadCase{"integer_out_of_range",
                 R"({"name": "A", "components": [{"type": "Holder", "lives": 1e20}]})",
                 "field 'lives'"}),

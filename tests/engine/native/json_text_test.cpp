@@ -23,6 +23,9 @@ TEST(JsonTextTest, ErrorsNameTheDocumentAndTheByteOffset) {
         {"{\n  \"a\": tru\n}", 12, "byte 12 (line 2, column 11)"},  // the line break ends "tru"
         {R"([1, 2)", 5, "byte 5 (line 1, column 6)"},
         {"", 0, "byte 0 (line 1, column 1)"},
+        // Too large for a double: nlohmann reports it as out_of_range, not as a parse_error.
+        {"[1, 2e999]", 8, "byte 8 (line 1, column 9)"},
+        {"{\"a\": -1.5e400}", 13, "byte 13 (line 1, column 14)"},
     };
     for (const ErrorCase& c : cases) {
         SCOPED_TRACE(c.text);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <plist/plist.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 
@@ -102,6 +103,40 @@ TEST(PropertyListTest, UnreadableBytesGiveEmptyObjectAndAnError) {
         EXPECT_EQ(log.Count(LogLevel::Error), 1u);
         EXPECT_TRUE(log.Contains(LogLevel::Error, "broken.plist"));
     }
+}
+
+// A binary property list of one dictionary holding one pair; `key` and `value` are whole string
+// objects (marker byte, then the characters).
+std::string OnePairBinary(const std::string& key, const std::string& value) {
+    std::string out = "bplist00";
+    out += std::string("\xD1\x01\x02", 3);
+    const size_t keyAt = out.size();
+    out += key;
+    const size_t valueAt = out.size();
+    out += value;
+    const size_t table = out.size();
+    out += {char(8), char(keyAt), char(valueAt)};
+    out += std::string(6, '\0') + "\x01\x01";
+    for (uint64_t field : {uint64_t{3}, uint64_t{0}, uint64_t{table}})
+        for (int shift = 56; shift >= 0; shift -= 8) out += char(field >> shift & 0xFF);
+    return out;
+}
+
+TEST(PropertyListTest, KeysHoldingNulAreRefusedAndValuesKeepTheirs) {
+    using namespace std::string_literals;
+    // String objects: marker 0x5n is n ASCII characters ('Q' = 1, 'R' = 2, 'S' = 3), 0x6n is n
+    // UTF-16 code units ('b' = 2).
+    ASSERT_EQ(PropertyList::Parse(OnePairBinary("Rok", "Qv"), "pair.plist"),
+              (nlohmann::json{{"ok", "v"}}));
+    for (const std::string& key : {"Sa\0b"s, "b\0a\0\0"s}) {
+        LogCapture log;
+        EXPECT_EQ(PropertyList::Parse(OnePairBinary(key, "Qv"), "keys.plist"),
+                  nlohmann::json::object());
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "keys.plist': a dictionary key holds a NUL"));
+    }
+    // A NUL in a value is no reason to refuse the document.
+    const nlohmann::json withNulValue = PropertyList::Parse(OnePairBinary("Rok", "Sx\0y"s), "v");
+    EXPECT_TRUE(withNulValue.contains("ok") && withNulValue["ok"].is_string()) << withNulValue;
 }
 
 TEST(PropertyListTest, HostileNestingIsRefused) {

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "engine/core/template.h"
 #include "engine/render/particle_system.h"
 #include "render_fixture.h"
@@ -55,6 +57,35 @@ TEST_F(ParticleTest, RateEmitsOverTimeAndLoopsRepeatBursts) {
     ps->Stop();
     ps->Simulate(1);
     EXPECT_NEAR(ps->particleCount(), 66, 1) << "stopped systems emit nothing more";
+}
+
+// Templates may set any rate, count or limit: the limit holds, and nothing else goes wrong.
+TEST_F(ParticleTest, HugeRatesAndBurstsStopAtTheLimit) {
+    struct Case {
+        float rate;
+        int burst;
+        int limit;
+        int expected;
+    };
+    const Case cases[] = {
+        {1e30f, 0, 50, 50},
+        {std::numeric_limits<float>::infinity(), 0, 50, 50},
+        {0, std::numeric_limits<int>::max(), 40, 40},
+        {std::numeric_limits<float>::quiet_NaN(), 3, 10, 3},
+        {-100, 0, 10, 0},
+        {1e30f, 5, -1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.rate << " per second, burst " << c.burst);
+        ParticleSystem* ps = Make();
+        ps->emissionRate = c.rate;
+        ps->bursts = {{0, c.burst}};
+        ps->maxParticles = c.limit;
+        ps->startLifetime = 100;
+        ps->Play();
+        for (int i = 0; i < 5; ++i) ps->Simulate(0.02f);
+        EXPECT_EQ(ps->particleCount(), c.expected);
+    }
 }
 
 TEST_F(ParticleTest, ParticlesDieAfterTheirLifetime) {

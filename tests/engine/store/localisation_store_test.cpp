@@ -109,6 +109,8 @@ TEST(LocalisationStore, AMalformedDocumentIsRejectedAndLosesNothing) {
         {"empty key", R"({"language": "EN", "terms": {"": "x"}})", "empty term key"},
         {"unknown field", R"({"language": "EN", "terms": {}, "extra": 1})", "\"extra\""},
         {"bad utf8", "{\"language\": \"EN\", \"terms\": {\"Win\": \"\xff\"}}", "parse error"},
+        {"number beyond double", R"({"language": "EN", "terms": {"Win": 1e999}})",
+         "number overflow"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

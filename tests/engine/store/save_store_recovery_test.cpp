@@ -76,6 +76,30 @@ const DamageCase kDamage[] = {
          for (size_t i = 4096; i < 4096 + 64; ++i) bytes[i] = '\xA5';
          return bytes;
      }},
+    {"header asking for a newer writer",
+     [](const fs::path& scratch) {
+         std::string bytes = RealStore(scratch);
+         bytes[18] = '\xDE';  // file format write version: SQLite then opens it read-only
+         return bytes;
+     }},
+    {"unsupported schema format",
+     [](const fs::path& scratch) {
+         std::string bytes = RealStore(scratch);
+         bytes[47] = 9;  // schema format number (bytes 44-47): SQLite knows 1 to 4
+         return bytes;
+     }},
+    {"record claiming gigabytes",
+     [](const fs::path& scratch) {
+         std::string bytes = SqliteFile(
+             scratch,
+             "PRAGMA page_size = 512; CREATE TABLE entries(key TEXT PRIMARY KEY NOT NULL, type "
+             "TEXT NOT NULL, value) WITHOUT ROWID");
+         // The schema row's payload size, at the first cell of page 1: SQLite answers "out of
+         // memory" rather than "malformed" for this one.
+         const size_t cell = size_t(uint8_t(bytes[108])) << 8 | uint8_t(bytes[109]);
+         bytes.replace(cell, 9, 9, '\xFF');
+         return bytes;
+     }},
     {"foreign schema",
      [](const fs::path& scratch) {
          return SqliteFile(scratch,
