@@ -1,5 +1,7 @@
 #pragma once
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -60,7 +62,8 @@ inline std::unique_ptr<AssetPackage> OpenOrFail(std::vector<uint8_t> bytes,
 class TempFolder {
 public:
     explicit TempFolder(const std::string& name)
-        : path_(std::filesystem::path(::testing::TempDir()) / ("brawlsand_assets_" + name)) {
+        : path_(std::filesystem::path(::testing::TempDir()) /
+                ("brawlsand_assets_" + std::to_string(::getpid()) + "_" + name)) {
         std::filesystem::remove_all(path_);
         std::filesystem::create_directories(path_);
     }

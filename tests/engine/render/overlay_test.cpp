@@ -101,7 +101,7 @@ TEST_F(OverlayTest, FramesCanBeDrawnOnRequestOnly) {
     fill = Color::Green();
     Frame();
     EXPECT_PIXEL(5, 5, Color::Red()) << "the last drawn frame stays";
-    const std::string path = ::testing::TempDir() + "on_request.png";
+    const std::string path = TestTempPath("on_request.png");
     ASSERT_TRUE(renderer->Screenshot(path));
     Frame();
     EXPECT_PIXEL(5, 5, Color::Green()) << "a pending screenshot draws the next frame";
@@ -115,7 +115,7 @@ TEST_F(OverlayTest, NoTargetMeansNothingDrawsAndNothingFails) {
     Frame();
     EXPECT_EQ(calls, 0);
     LogCapture log;
-    EXPECT_FALSE(renderer->Screenshot(::testing::TempDir() + "none.png"));
+    EXPECT_FALSE(renderer->Screenshot(TestTempPath("none.png")));
     EXPECT_EQ(renderer->ReadPixel(0, 0), Color::Clear());
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <memory>
 #include <string>
 
@@ -12,6 +14,11 @@
 #include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
+
+// A temporary file name of this test process alone: ctest runs test cases side by side.
+inline std::string TestTempPath(const std::string& name) {
+    return ::testing::TempDir() + std::to_string(::getpid()) + "_" + name;
+}
 
 // A headless scene drawing into an offscreen image.
 class RenderFixture : public ::testing::Test {

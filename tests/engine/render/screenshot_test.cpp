@@ -162,7 +162,7 @@ TEST_F(ScreenshotTest, SmallSceneMatchesProbePoints) {
 TEST_F(ScreenshotTest, PngFileHoldsTheSamePixels) {
     BuildScene();
     Frame();
-    const std::string path = ::testing::TempDir() + "render_screenshot.png";
+    const std::string path = TestTempPath("render_screenshot.png");
     std::string error;
     ASSERT_TRUE(renderer->Screenshot(path, &error)) << error;
     SDL_Surface* loaded = IMG_Load(path.c_str());

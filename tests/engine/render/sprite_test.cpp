@@ -17,9 +17,9 @@ std::vector<uint8_t> EncodePng(const Color& left, const Color& right, int w, int
             std::copy(b.begin(), b.end(), rgba.begin() + (static_cast<size_t>(y) * w + x) * 4);
         }
     auto tex = Texture::FromPixels(w, h, rgba);
-    SDL_RWops* rw = SDL_RWFromFile((::testing::TempDir() + "sprite_test.png").c_str(), "wb");
+    SDL_RWops* rw = SDL_RWFromFile((TestTempPath("sprite_test.png")).c_str(), "wb");
     IMG_SavePNG_RW(tex->surface(), rw, 1);
-    SDL_RWops* in = SDL_RWFromFile((::testing::TempDir() + "sprite_test.png").c_str(), "rb");
+    SDL_RWops* in = SDL_RWFromFile((TestTempPath("sprite_test.png")).c_str(), "rb");
     std::vector<uint8_t> bytes(static_cast<size_t>(SDL_RWsize(in)));
     SDL_RWread(in, bytes.data(), 1, bytes.size());
     SDL_RWclose(in);

@@ -37,7 +37,7 @@ TEST_F(WindowTest, WindowTargetDrawsAndTakesScreenshotsAtTheNextFrame) {
     EXPECT_NE(renderer->backendName().find("window"), std::string::npos);
     EXPECT_EQ(renderer->width(), 200);
     MakeOrthoCamera(Color::Green());
-    const std::string path = ::testing::TempDir() + "window_shot.png";
+    const std::string path = TestTempPath("window_shot.png");
     std::remove(path.c_str());
     ASSERT_TRUE(renderer->Screenshot(path));
     SDL_Surface* none = IMG_Load(path.c_str());
