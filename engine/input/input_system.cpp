@@ -210,12 +210,14 @@ void InputSystem::ApplyMouse(const InputEvent& e) {
     if (!held_[b]) return;
     held_[b] = false;
     released_[b] = true;
+    // Fingers made up for a gesture are cancelled, not lifted, so they click nothing: touch 1,
+    // and touch 0 when the right button is the last to let go.
     if (e.button == MouseButton::Right && rightPinch_) {
-        EndTouch(1, rightAnchor_ * 2.0f - p, false);
+        EndTouch(1, rightAnchor_ * 2.0f - p, true);
         rightPinch_ = false;
     }
     if (emulating_ && !held_[Index(MouseButton::Left)] && !held_[Index(MouseButton::Right)]) {
-        EndTouch(0, p, false);
+        EndTouch(0, p, e.button == MouseButton::Right);
         emulating_ = false;
     }
 }
@@ -306,8 +308,8 @@ void InputSystem::StepWheelPinch() {
         return;
     }
     if (++wheel_.idleFrames >= 2) {
-        EndTouch(0, wheel_.center - Vector2(wheel_.radius, 0), false);
-        EndTouch(1, wheel_.center + Vector2(wheel_.radius, 0), false);
+        EndTouch(0, wheel_.center - Vector2(wheel_.radius, 0), true);
+        EndTouch(1, wheel_.center + Vector2(wheel_.radius, 0), true);
         wheel_.active = false;
     }
 }

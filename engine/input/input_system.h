@@ -28,7 +28,8 @@ class Scene;
 // touches, and touches made from the mouse, are dropped). Otherwise the mouse stands in: the left
 // button is touch 0; a right-button drag adds touch 1 mirrored about the press point (touch 0
 // follows the pointer), so pinches can be made; the wheel makes a short pinch of two touches about
-// the pointer moving apart (wheel up) or together.
+// the pointer moving apart (wheel up) or together. The fingers these gestures make up (touch 1, and
+// touch 0 when the right button lets go last) end cancelled, never ended, so they click nothing.
 class InputSystem : public SceneSystem {
 public:
     explicit InputSystem(Scene& scene);

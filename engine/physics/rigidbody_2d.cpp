@@ -9,9 +9,9 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
-#include "engine/physics/frame_2d.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/component_label.h"
+#include "engine/physics/frame_2d.h"
 #include "engine/physics/physics_math.h"
 #include "engine/physics/physics_world_2d.h"
 
@@ -423,17 +423,34 @@ void Rigidbody2D::MoveRotation(float degrees) {
 
 void Rigidbody2D::ApplyMoves(float dt) {
     if (!body_) return;
+    // Before it moves a dynamic body, Box2D adds gravity to its velocities and then divides them by
+    // (1 + dt * damping); the velocities set here are the ones that turn into the wanted ones. A
+    // body asleep where it should be is left asleep (a velocity set against gravity would wake it).
+    const bool dynamic = body_->GetType() == b2_dynamicBody;
+    const float angle = body_->GetAngle();
+    float w = body_->GetAngularVelocity();
+    if (dynamic) w /= 1 + dt * body_->GetAngularDamping();
     if (moveRotation_) {
         savedAngularVelocity_ = body_->GetAngularVelocity();
-        const float w = WrapRadians(moveAngle_ - body_->GetAngle()) / dt;
+        w = WrapRadians(moveAngle_ - angle) / dt;
         if (w != savedAngularVelocity_) Touch();
-        body_->SetAngularVelocity(w);
+        if (body_->IsAwake())
+            body_->SetAngularVelocity(dynamic ? w * (1 + dt * body_->GetAngularDamping()) : w);
     }
     if (movePosition_) {
         savedVelocity_ = FromB2(body_->GetLinearVelocity());
-        const Vector2 v = (moveTarget_ - FromB2(body_->GetPosition())) / dt;
-        if (v != savedVelocity_) Touch();
-        body_->SetLinearVelocity(ToB2(v));
+        // The step moves the centre of mass; the origin ends up off it by the centre's offset
+        // turned to the angle the body will have then (Box2D turns it at most b2_maxRotation).
+        const float turn = std::clamp(dt * w, -b2_maxRotation, b2_maxRotation);
+        const b2Vec2 endCenter =
+            ToB2(moveTarget_) + b2Mul(b2Rot(angle + turn), body_->GetLocalCenter());
+        b2Vec2 v = (1 / dt) * (endCenter - body_->GetWorldCenter());
+        if (FromB2(v) != savedVelocity_) Touch();
+        if (dynamic) {
+            v *= 1 + dt * body_->GetLinearDamping();
+            v -= dt * body_->GetGravityScale() * body_->GetWorld()->GetGravity();
+        }
+        if (body_->IsAwake()) body_->SetLinearVelocity(v);
     }
 }
 

@@ -82,9 +82,10 @@ public:
     float rotation() const;
     void SetRotation(float degrees);
     // For the next step only: the velocity (angular velocity) is set so that the body arrives at
-    // the target by the end of the step and is put back afterwards. MoveRotation takes the shorter
-    // way round and leaves the linear motion alone. Box2D moves a body at most 90 degrees and 2
-    // units per step, so larger moves take longer.
+    // the target by the end of the step whatever its drag and gravity, and is put back afterwards
+    // (forces, contacts and joints still push it during that step). MoveRotation takes the shorter
+    // way round and leaves the linear motion alone; MovePosition leaves the turning alone. Box2D
+    // moves a body at most 90 degrees and 2 units per step, so larger moves take longer.
     void MovePosition(const Vector2& position);
     void MoveRotation(float degrees);
 

@@ -62,6 +62,9 @@ TEST_P(FighterBodyTest, GoesLimpOnDeactivationAndLiesDown) {
     for (const auto& limb : creature->ragdollLimbs) EXPECT_FALSE(limb->isMuscleActive);
     EXPECT_LT(Pos(f, "Head").y, 0.5f) << "still upright";
     EXPECT_LT(Pos(f, "Body").y, 0.5f);
+    // Box2D puts a body to sleep after half a second of stillness; the fall's last settling varies
+    // by a few frames with the pose it starts from.
+    runtime.RunSeconds(1, kFrame);
     int asleep = 0;
     for (const auto& limb : creature->ragdollLimbs) asleep += limb->rigidbody->IsSleeping();
     EXPECT_EQ(asleep, 12) << "the dead come to rest";

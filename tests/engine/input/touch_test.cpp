@@ -1,9 +1,18 @@
 #include <SDL.h>
 
+#include <map>
+#include <ostream>
+
 #include "engine/core/type_builder.h"
 #include "input_fixture.h"
 
 using namespace engine;
+
+namespace engine {
+void PrintTo(TouchPhase phase, std::ostream* os) {
+    *os << TouchPhaseName(phase);
+}
+}  // namespace engine
 
 namespace {
 
@@ -71,7 +80,8 @@ TEST_F(TouchTest, RightDragMakesATwoFingerPinchMirroredAboutThePress) {
     Frame();
     ExpectPhases({TouchPhase::Stationary, TouchPhase::Stationary});
     Frame();
-    ExpectPhases({TouchPhase::Ended, TouchPhase::Ended});
+    // Both fingers were made up by the mouse: they are cancelled, not lifted (no taps).
+    ExpectPhases({TouchPhase::Canceled, TouchPhase::Canceled});
     Frame();
     EXPECT_EQ(Input::touchCount(), 0);
 }
@@ -94,9 +104,45 @@ TEST_F(TouchTest, RightDragWhileLeftHeldAddsTheSecondFinger) {
     Frame();
     EXPECT_FLOAT_EQ(Distance(), 40);
     Frame();
-    ExpectPhases({TouchPhase::Stationary, TouchPhase::Ended});
+    ExpectPhases({TouchPhase::Stationary, TouchPhase::Canceled});
     Frame();
-    ExpectPhases({TouchPhase::Ended});
+    ExpectPhases({TouchPhase::Ended});  // the left button's own finger is lifted
+}
+
+TEST_F(TouchTest, TouchZeroIsLiftedOnlyWhenTheLeftButtonLetsGoLast) {
+    struct Case {
+        const char* what;
+        MouseButton first, second, firstUp;
+        TouchPhase end;
+    };
+    constexpr MouseButton L = MouseButton::Left, R = MouseButton::Right;
+    for (const Case& c : {Case{"left, right, left up, right up", L, R, L, TouchPhase::Canceled},
+                          Case{"left, right, right up, left up", L, R, R, TouchPhase::Ended},
+                          Case{"right, left, left up, right up", R, L, L, TouchPhase::Canceled},
+                          Case{"right, left, right up, left up", R, L, R, TouchPhase::Ended}}) {
+        SCOPED_TRACE(c.what);
+        const MouseButton lastUp = c.firstUp == L ? R : L;
+        const Vector2 at(300, 300);
+        script()
+            .MouseDown(c.first, at)
+            .Wait()
+            .MouseDown(c.second, at)
+            .Wait()
+            .MouseUp(c.firstUp, at)
+            .Wait()
+            .MouseUp(lastUp, at);
+        std::map<int, TouchPhase> ends;
+        for (int frame = 0; frame < 6; ++frame) {
+            Frame();
+            for (int i = 0; i < Input::touchCount(); ++i) {
+                const Touch t = Input::GetTouch(i);
+                if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled)
+                    ends[t.fingerId] = t.phase;
+            }
+        }
+        EXPECT_EQ(ends, (std::map<int, TouchPhase>{{0, c.end}, {1, TouchPhase::Canceled}}));
+        EXPECT_EQ(Input::touchCount(), 0);
+    }
 }
 
 TEST_F(TouchTest, WheelMakesAShortPinch) {
@@ -119,13 +165,13 @@ TEST_F(TouchTest, WheelMakesAShortPinch) {
         ExpectPhases({TouchPhase::Moved, TouchPhase::Moved});
         EXPECT_EQ(Distance() > start, c.apart);
         int frames = 0;
-        while (Input::touchCount() > 0 && Input::GetTouch(0).phase != TouchPhase::Ended &&
+        while (Input::touchCount() > 0 && Input::GetTouch(0).phase != TouchPhase::Canceled &&
                frames < 60) {
             Frame();
             ++frames;
         }
         ASSERT_EQ(Input::touchCount(), 2);
-        ExpectPhases({TouchPhase::Ended, TouchPhase::Ended});
+        ExpectPhases({TouchPhase::Canceled, TouchPhase::Canceled});
         EXPECT_NEAR(Distance(), start * std::pow(input->wheelPinchFactor, c.notches), 1.0f);
         Frame();
         EXPECT_EQ(Input::touchCount(), 0);

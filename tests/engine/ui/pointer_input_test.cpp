@@ -1,10 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
+#include <ostream>
+
 #include "engine/input/input_system.h"
 #include "engine/ui/button.h"
 #include "ui_test_scene.h"
 
 using namespace engine;
+
+namespace engine {
+void PrintTo(TouchPhase phase, std::ostream* os) {
+    *os << TouchPhaseName(phase);
+}
+}  // namespace engine
 
 namespace {
 
@@ -95,6 +105,80 @@ TEST_F(PointerInputTest, TheHoveringMouseEntersAndLeaves) {
     runtime.RunFrames(4);
     const std::vector<std::string> expected = {"item.enter#-2", "item.exit#-2"};
     EXPECT_EQ(log, expected);
+}
+
+// Notes how each touch ended, as game code reading the input system sees it.
+class TouchEnds : public Component {
+public:
+    std::map<int, TouchPhase> ends;
+    void Update() override {
+        for (const Touch& t : InputSystem::Current()->touches())
+            if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled)
+                ends[t.fingerId] = t.phase;
+    }
+};
+
+TEST_F(PointerInputTest, OnlyTheLeftMouseButtonClicksTheSecondFingerStandInsCancel) {
+    // Wide enough for both wheel-pinch fingers (100 pixels either side of the pointer).
+    GameObject* buttonObject = Box("FightBtn", nullptr, {}, {400, 100});
+    int clicks = 0;
+    auto* button = buttonObject->AddComponent<Button>();
+    button->onClick.AddListener([&] { ++clicks; });
+    auto* ends = scene().CreateGameObject("TouchEnds")->AddComponent<TouchEnds>();
+    using Ends = std::map<int, TouchPhase>;
+    constexpr TouchPhase kEnded = TouchPhase::Ended, kCanceled = TouchPhase::Canceled;
+    struct Gesture {
+        const char* what;
+        std::function<void(ScriptedInput&)> play;
+        int clicks;
+        Ends ends;
+    };
+    const Gesture gestures[] = {
+        {"left click", [](ScriptedInput& s) { s.Click(Centre()); }, 1, {{0, kEnded}}},
+        {"right click without moving",
+         [](ScriptedInput& s) { s.Click(Centre(), MouseButton::Right); },
+         0,
+         {{0, kCanceled}, {1, kCanceled}}},
+        {"right drag over the button",
+         [](ScriptedInput& s) {
+             s.Drag(MouseButton::Right, Centre(), Centre({120, 20}), 3);
+         },
+         0,
+         {{0, kCanceled}, {1, kCanceled}}},
+        {"right click while the left button holds",
+         [](ScriptedInput& s) {
+             s.MouseDown(MouseButton::Left, Centre({-150, 0}))
+                 .Wait()
+                 .Click(Centre({-150, 0}), MouseButton::Right)
+                 .Wait()
+                 .MouseUp(MouseButton::Left, Centre({-150, 0}));
+         },
+         1,
+         {{0, kEnded}, {1, kCanceled}}},
+        {"wheel notch over the button",
+         [](ScriptedInput& s) { s.MouseMove(Centre()).Wheel(1, Centre()); },
+         0,
+         {{0, kCanceled}, {1, kCanceled}}},
+        {"wheel notch beside the button",
+         [](ScriptedInput& s) {
+             s.MouseMove(Centre({250, 0})).Wheel(-1, Centre({250, 0}));
+         },
+         0,
+         {{0, kCanceled}, {1, kCanceled}}},
+    };
+    for (const Gesture& g : gestures) {
+        SCOPED_TRACE(g.what);
+        clicks = 0;
+        ends->ends.clear();
+        g.play(input->script());
+        runtime.RunFrames(30);
+        ASSERT_TRUE(input->script().idle());
+        ASSERT_TRUE(input->touches().empty());
+        EXPECT_EQ(clicks, g.clicks);
+        EXPECT_EQ(ends->ends, g.ends);
+        EXPECT_EQ(events().pressedPointerCount(), 0);
+        EXPECT_FALSE(button->isPressed());
+    }
 }
 
 }  // namespace
