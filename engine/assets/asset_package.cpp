@@ -4,12 +4,10 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cerrno>
 #include <cstdlib>
-#include <cstring>
-#include <fstream>
 #include <mutex>
 
+#include "engine/assets/package_file.h"
 #include "engine/assets/package_header.h"
 #include "engine/assets/physfs_memory_io.h"
 #include "engine/core/log.h"
@@ -94,19 +92,9 @@ std::unique_ptr<AssetPackage> AssetPackage::Open(std::vector<uint8_t> bytes, Ass
 
 std::unique_ptr<AssetPackage> AssetPackage::OpenFile(const std::filesystem::path& file,
                                                      AssetKey key, std::string& error) {
-    std::ifstream in(file, std::ios::binary | std::ios::ate);
-    if (!in) {
-        error = Str("cannot open asset package ", file, ": ", std::strerror(errno));
-        return nullptr;
-    }
-    std::vector<uint8_t> bytes(static_cast<size_t>(in.tellg()));
-    in.seekg(0);
-    if (!in.read(reinterpret_cast<char*>(bytes.data()),
-                 static_cast<std::streamsize>(bytes.size()))) {
-        error = Str("cannot read asset package ", file, " (", bytes.size(), " bytes)");
-        return nullptr;
-    }
-    auto package = Open(std::move(bytes), key, error);
+    auto bytes = ReadPackageFile(file, key, error);
+    if (!bytes) return nullptr;
+    auto package = Open(std::move(*bytes), key, error);
     if (!package) error = Str(file, ": ", error);
     return package;
 }

@@ -29,7 +29,8 @@ public:
     // foreign file, or a package holding two assets of one name.
     static std::unique_ptr<AssetPackage> Open(std::vector<uint8_t> bytes, AssetKey key,
                                               std::string& error);
-    // Open on a file's bytes.
+    // Open on a file's bytes, read only once its header and size agree (see ReadPackageFile): a
+    // folder, a device or a huge foreign file is refused without reading it.
     static std::unique_ptr<AssetPackage> OpenFile(const std::filesystem::path& file, AssetKey key,
                                                   std::string& error);
 

@@ -62,16 +62,17 @@ std::vector<uint8_t> SealPackage(std::span<const uint8_t> payload, AssetKey key)
     return out;
 }
 
-std::optional<std::span<const uint8_t>> UnsealPackage(std::span<uint8_t> bytes, AssetKey key,
-                                                      std::string& error) {
+std::optional<PackageHeader> ReadPackageHeader(std::span<const uint8_t> bytes, AssetKey key,
+                                               std::string& error) {
     if (bytes.size() < PackageHeader::kSize) {
         error = Str("asset package is truncated: ", bytes.size(), " bytes, the header alone needs ",
                     PackageHeader::kSize);
         return std::nullopt;
     }
-    AssetCipher::Apply(bytes, key);
-    std::span<const uint8_t> plain = bytes;
-    auto magic = plain.first(PackageHeader::kMagic.size());
+    std::array<uint8_t, PackageHeader::kSize> plain;
+    std::copy_n(bytes.begin(), PackageHeader::kSize, plain.begin());
+    AssetCipher::Apply(plain, key);
+    auto magic = std::span<const uint8_t>(plain).first(PackageHeader::kMagic.size());
     if (!std::equal(magic.begin(), magic.end(), PackageHeader::kMagic.begin())) {
         error = LooksEncipheredWithAnotherKey(magic)
                     ? "wrong asset package key: the header does not decipher to the package magic"
@@ -87,23 +88,38 @@ std::optional<std::span<const uint8_t>> UnsealPackage(std::span<uint8_t> bytes, 
                     " (this build reads version ", PackageHeader::kVersion, ")");
         return std::nullopt;
     }
-    const uint64_t held = plain.size() - PackageHeader::kSize;
+    return header;
+}
+
+bool PayloadLengthMatches(const PackageHeader& header, uint64_t held, std::string& error) {
     if (header.payloadLength > held) {
         error = Str("asset package is truncated: the header announces ", header.payloadLength,
                     " payload bytes, the file holds ", held);
-        return std::nullopt;
+        return false;
     }
     if (header.payloadLength < held) {
         error = Str("asset package has ", held - header.payloadLength,
-                    " unexpected bytes after its payload of ", header.payloadLength, " bytes");
-        return std::nullopt;
+                    " unexpected bytes after its payload of ", header.payloadLength,
+                    " bytes, the file holds ", held);
+        return false;
     }
-    auto payload = plain.subspan(PackageHeader::kSize);
+    return true;
+}
+
+std::optional<std::span<const uint8_t>> UnsealPackage(std::span<uint8_t> bytes, AssetKey key,
+                                                      std::string& error) {
+    const auto header = ReadPackageHeader(bytes, key, error);
+    if (!header) return std::nullopt;
+    const uint64_t held = bytes.size() - PackageHeader::kSize;
+    if (!PayloadLengthMatches(*header, held, error)) return std::nullopt;
+    AssetCipher::Apply(bytes, key);
+    std::span<const uint8_t> payload =
+        std::span<const uint8_t>(bytes).subspan(PackageHeader::kSize);
     const uint32_t actual = Crc32(payload);
-    if (actual != header.checksum) {
+    if (actual != header->checksum) {
         error =
             Str("asset package is damaged: payload checksum ", Hex32(actual), " does not match ",
-                Hex32(header.checksum), " in the header (", held, " payload bytes)");
+                Hex32(header->checksum), " in the header (", held, " payload bytes)");
         return std::nullopt;
     }
     return payload;

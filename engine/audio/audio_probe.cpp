@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstdio>
 #include <cstring>
 #include <limits>
 
@@ -108,6 +109,12 @@ bool ProbeOgg(std::span<const uint8_t> bytes, AudioInfo& info, std::string& erro
             first = false;
         } else if (pageSerial == serial) {
             const int64_t granule = ReadLe64(page + 6);
+            // -1 marks a page on which no packet ends; any other negative position is damage.
+            if (granule < -1) {
+                error = "damaged Ogg stream (granule position " + std::to_string(granule) +
+                        " at byte " + std::to_string(pos) + ")";
+                return false;
+            }
             if (granule >= 0) lastGranule = granule;
         }
         pos += headerSize + body;
@@ -125,15 +132,28 @@ bool ProbeOgg(std::span<const uint8_t> bytes, AudioInfo& info, std::string& erro
     return true;
 }
 
+// Catches what the headers alone can claim: a granule position or a sample rate that makes hours
+// or centuries of sound out of a few bytes.
+bool LengthIsUsable(const AudioInfo& info, std::string& error) {
+    const double seconds = info.seconds();
+    if (seconds > 0 && seconds <= kMaxAudioSeconds) return true;
+    char text[160];
+    std::snprintf(text, sizeof text,
+                  "absurd length: %lld samples at %d Hz make %.6g s, a clip may last %.0f s",
+                  static_cast<long long>(info.frames), info.frequency, seconds, kMaxAudioSeconds);
+    error = text;
+    return false;
+}
+
 }  // namespace
 
 bool ProbeAudio(std::span<const uint8_t> bytes, AudioInfo& info, std::string& error) {
     info = AudioInfo{};
     if (bytes.size() >= 12 && std::memcmp(bytes.data(), "RIFF", 4) == 0 &&
         std::memcmp(bytes.data() + 8, "WAVE", 4) == 0)
-        return ProbeWav(bytes, info, error);
+        return ProbeWav(bytes, info, error) && LengthIsUsable(info, error);
     if (bytes.size() >= 4 && std::memcmp(bytes.data(), "OggS", 4) == 0)
-        return ProbeOgg(bytes, info, error);
+        return ProbeOgg(bytes, info, error) && LengthIsUsable(info, error);
     error = bytes.empty() ? "no data" : "not a WAV or Ogg Vorbis file";
     return false;
 }

@@ -8,6 +8,11 @@ namespace engine {
 
 enum class AudioFormat { Wav, OggVorbis };
 
+// The longest sound a clip may hold. The mixer decodes a clip whole, so two hours of CD-quality
+// stereo is already over a gigabyte; a longer length is damage (and would overflow the tick count
+// of a playing voice).
+constexpr double kMaxAudioSeconds = 2 * 60 * 60;
+
 // What a sound file holds, read without an audio device (so clip lengths are known in headless
 // runs).
 struct AudioInfo {
@@ -20,7 +25,8 @@ struct AudioInfo {
 };
 
 // Reads a WAV (through SDL, so every encoding SDL decodes) or an Ogg Vorbis stream (its headers and
-// last granule position). False with `error` when the bytes are neither or are damaged.
+// last granule position). False with `error` when the bytes are neither, are damaged, or hold no
+// sound or more than kMaxAudioSeconds of it.
 bool ProbeAudio(std::span<const uint8_t> bytes, AudioInfo& info, std::string& error);
 
 }  // namespace engine

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <limits>
+
 #include "engine/audio/audio_clip.h"
+#include "engine/audio/recording_audio_backend.h"
 #include "test_sounds.h"
 
 using namespace engine;
@@ -72,6 +76,54 @@ TEST(AudioClipTest, UnreadableBytesGiveAnErrorNamingTheClip) {
         EXPECT_NE(error.find("audio clip 'Boom'"), std::string::npos) << c.label << ": " << error;
         EXPECT_NE(error.find(c.why), std::string::npos) << c.label << ": " << error;
     }
+}
+
+// The skeleton's pages: identification header (sample rate at byte 40), then audio pages; the
+// last page's granule position (at its byte 6) gives the length.
+std::vector<uint8_t> ForgedOgg(uint32_t frequency, int64_t lastGranule) {
+    std::vector<uint8_t> ogg = test_sounds::OggVorbisSkeleton(48000, 2, 96000);
+    for (int i = 0; i < 4; ++i) ogg[40 + i] = static_cast<uint8_t>(frequency >> (8 * i));
+    size_t last = ogg.size() - 4;
+    while (std::memcmp(ogg.data() + last, "OggS", 4) != 0) --last;
+    for (int i = 0; i < 8; ++i)
+        ogg[last + 6 + i] = static_cast<uint8_t>(static_cast<uint64_t>(lastGranule) >> (8 * i));
+    return ogg;
+}
+
+TEST(AudioClipTest, AnOggLengthThatIsNegativeOrAbsurdIsRefused) {
+    struct Case {
+        const char* label;
+        uint32_t frequency;
+        int64_t granule;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"2^62 samples", 48000, int64_t(1) << 62, "absurd length"},
+        {"the largest granule", 48000, std::numeric_limits<int64_t>::max(), "absurd length"},
+        {"a day at 48 kHz", 48000, int64_t(48000) * 86400, "absurd length"},
+        {"a sample rate of 1 Hz", 1, 96000, "absurd length"},
+        {"a negative granule", 48000, -5, "granule position -5"},
+        {"the most negative granule", 48000, std::numeric_limits<int64_t>::min(),
+         "granule position -9223372036854775808"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        std::string error;
+        auto clip = AudioClip::FromBytes("Theme", ForgedOgg(c.frequency, c.granule), &error);
+        EXPECT_FALSE(clip) << "loaded with a length of " << clip->lengthPrecise() << " s";
+        EXPECT_NE(error.find("audio clip 'Theme'"), std::string::npos) << error;
+        EXPECT_NE(error.find(c.why), std::string::npos) << error;
+    }
+
+    // The longest clip a game may hold loads and plays for its length.
+    std::string error;
+    auto clip = AudioClip::FromBytes(
+        "Theme", ForgedOgg(48000, int64_t(48000) * int64_t(kMaxAudioSeconds)), &error);
+    ASSERT_TRUE(clip) << error;
+    EXPECT_DOUBLE_EQ(clip->lengthPrecise(), kMaxAudioSeconds);
+    RecordingAudioBackend backend;
+    const VoiceId voice = backend.Play({clip, "Music"});
+    EXPECT_TRUE(backend.IsPlaying(voice));
 }
 
 TEST(AudioClipTest, FindAsksTheResolverFirstThenClipsInMemory) {
