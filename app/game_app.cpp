@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/ad_overlay_view.h"
+#include "app/browser_opener.h"
 #include "engine/anim/anim_components.h"
 #include "engine/assets/asset_cipher.h"
 #include "engine/assets/asset_package.h"
@@ -42,6 +43,7 @@ constexpr int kHeight = 720;
 GameApp::GameApp(AppOptions options) : options_(std::move(options)) {}
 
 GameApp::~GameApp() {
+    if (windowed_) BrowserOpener::Uninstall();
     engine::AudioSystem::Shutdown();
 }
 
@@ -116,6 +118,7 @@ int GameApp::Run() {
         std::string error;
         if (!engine::AudioSystem::UseMixer(&error))
             engine::Log::Warning(engine::Str("no sound: ", error));
+        BrowserOpener::Install();
     }
     InstallPublisher();
     if (!LoadFirstScene()) return 1;
