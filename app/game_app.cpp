@@ -19,6 +19,7 @@
 #include "engine/render/register_render_components.h"
 #include "engine/render/renderer.h"
 #include "engine/store/localisation_store.h"
+#include "engine/store/save_store.h"
 #include "engine/store/user_data_folder.h"
 #include "engine/ui/ui_components.h"
 #include "game/core/builtin_resources.h"
@@ -26,7 +27,9 @@
 #include "game/core/main_scene.h"
 #include "game/core/register_game_core.h"
 #include "game/core/splash_screen.h"
+#include "publisher/mvz_prefs.h"
 #include "publisher/publisher_components.h"
+#include "publisher/save_store_prefs.h"
 #include "publisher/sim/sim_ad_overlay.h"
 #include "publisher/sim/sim_components.h"
 #include "publisher/sim/sim_publisher_service.h"
@@ -43,7 +46,7 @@ constexpr int kHeight = 720;
 GameApp::GameApp(AppOptions options) : options_(std::move(options)) {}
 
 GameApp::~GameApp() {
-    if (windowed_) BrowserOpener::Uninstall();
+    ReleasePublisher();
     engine::AudioSystem::Shutdown();
 }
 
@@ -91,6 +94,27 @@ void GameApp::InstallPublisher() {
     });
 }
 
+void GameApp::UseGameSaveStore() {
+    std::string error;
+    store_ = engine::SaveStore::OpenDefault(&error);
+    if (!store_) {
+        engine::Log::Error(
+            engine::Str("no save store (", error, "): the kit's counters are kept in memory only"));
+        return;
+    }
+    engine::SaveStore::SetCurrent(store_.get());
+    kitPrefs_ = std::make_unique<publisher::SaveStorePrefs>(store_.get());
+    publisher::MVZPrefs::SetCurrent(kitPrefs_.get());
+}
+
+void GameApp::ReleasePublisher() {
+    if (windowed_) BrowserOpener::Uninstall();
+    if (kitPrefs_ && &publisher::MVZPrefs::Current() == kitPrefs_.get())
+        publisher::MVZPrefs::SetCurrent(nullptr);
+    if (store_ && engine::SaveStore::Current() == store_.get())
+        engine::SaveStore::SetCurrent(nullptr);
+}
+
 int GameApp::Run() {
     if (!options_.dataDir.empty()) engine::SetUserDataFolderOverride(options_.dataDir);
     if (options_.seed) engine::Random::Global().SetSeed(*options_.seed);
@@ -121,6 +145,7 @@ int GameApp::Run() {
         BrowserOpener::Install();
     }
     InstallPublisher();
+    if (!options_.scene.empty()) UseGameSaveStore();
     if (!LoadFirstScene()) return 1;
     RunLoop();
     std::printf("brawlsand: ran %lld frames%s\n",

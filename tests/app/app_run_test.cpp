@@ -3,7 +3,9 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/store/save_store.h"
 #include "program_run.h"
+#include "publisher/kit_texts.h"
 #include "tests/engine/store/temp_folder.h"
 
 namespace {
@@ -34,6 +36,30 @@ TEST(AppRunTest, CopiedProgramWithoutAssetsStopsNamingWhereItLooked) {
     EXPECT_NE(run.output.find((bin / "assets").string()), std::string::npos) << run.output;
     EXPECT_NE(run.output.find((folder / "assets").string()), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find(BRAWLSAND_BINARY_DIR), std::string::npos) << run.output;
+}
+
+int StoredLoginCount(const fs::path& dataFolder) {
+    std::string error;
+    auto store = engine::SaveStore::Open(dataFolder / engine::SaveStore::kDefaultFileName, &error);
+    if (!store) {
+        ADD_FAILURE() << error;
+        return -1;
+    }
+    return store->GetInt(publisher::KitTexts::kLoginCountKey, 0);
+}
+
+// The kit's demo screen keeps its counters where the game keeps its saves, so they survive a
+// restart.
+TEST(AppRunTest, KitDemoCountsLoginsInTheGameSaveStoreAcrossRestarts) {
+    TempFolder data;
+    const std::vector<std::string> args = {"--headless", "--scene",    "kit-demo", "--frames",
+                                           "3",          "--data-dir", data.Path()};
+    for (int login = 1; login <= 2; ++login) {
+        SCOPED_TRACE(login);
+        auto run = RunProgram(kProgram, args);
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        EXPECT_EQ(StoredLoginCount(data.Path()), login);
+    }
 }
 
 }  // namespace
