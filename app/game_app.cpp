@@ -27,6 +27,7 @@
 #include "game/core/main_scene.h"
 #include "game/core/register_game_core.h"
 #include "game/core/splash_screen.h"
+#include "publisher/mvz_native_interface.h"
 #include "publisher/mvz_prefs.h"
 #include "publisher/publisher_components.h"
 #include "publisher/save_store_prefs.h"
@@ -107,7 +108,12 @@ void GameApp::UseGameSaveStore() {
     publisher::MVZPrefs::SetCurrent(kitPrefs_.get());
 }
 
+// The simulated service calls back from a thread of its own, into the dispatcher's queues and the
+// log, which live until the process ends. The service, and the bridge that holds it, go first, so
+// no callback can outlive them; the thread is joined here.
 void GameApp::ReleasePublisher() {
+    publisher::MVZNativeInterface::SetInstance(nullptr);
+    publisher::sim::SimPublisherService::Uninstall();
     if (windowed_) BrowserOpener::Uninstall();
     if (kitPrefs_ && &publisher::MVZPrefs::Current() == kitPrefs_.get())
         publisher::MVZPrefs::SetCurrent(nullptr);

@@ -1,11 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
+#include <memory>
 #include <string>
+#include <thread>
 
+#include "app/game_app.h"
+#include "engine/core/log.h"
 #include "engine/store/save_store.h"
+#include "engine/store/user_data_folder.h"
+#include "game/core/builtin_resources.h"
+#include "game/core/game_set.h"
 #include "program_run.h"
 #include "publisher/kit_texts.h"
+#include "publisher/sim/sim_publisher_service.h"
 #include "tests/engine/store/temp_folder.h"
 
 namespace {
@@ -59,6 +68,70 @@ TEST(AppRunTest, KitDemoCountsLoginsInTheGameSaveStoreAcrossRestarts) {
         auto run = RunProgram(kProgram, args);
         ASSERT_EQ(run.exitCode, 0) << run.output;
         EXPECT_EQ(StoredLoginCount(data.Path()), login);
+    }
+}
+
+// The app in this process, as main() runs it, on the shipped assets of the build.
+class AppShutdownTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        game::BuiltinResources::SetFolder(fs::path(BRAWLSAND_BINARY_DIR) / "assets");
+    }
+    void TearDown() override {
+        game::BuiltinResources::SetFolder({});
+        engine::SetUserDataFolderOverride({});
+    }
+};
+
+// At exit the simulated service (with its thread) and the bridge that holds it are gone before
+// main returns, so no callback still on its way can reach the dispatcher's queues or the log
+// after they are destroyed.
+TEST_F(AppShutdownTest, KitServiceAndBridgeAreReleasedAtExitWithCallbacksInFlight) {
+    using publisher::sim::SimPublisherService;
+    TempFolder data;
+    // The game's scene and the kit's demo scene both start the kit.
+    for (const char* scene : {"kit-demo", ""}) {
+        for (int round = 0; round < 4; ++round) {
+            SCOPED_TRACE(std::string(scene) + " round " + std::to_string(round));
+            std::weak_ptr<SimPublisherService> seen;
+            engine::LogCapture capture;
+            {
+                app::AppOptions options;
+                options.headless = true;
+                options.scene = scene;
+                options.frames = 20;
+                options.dataDir = data.Path();
+                app::GameApp game(options);
+                // Focus changes keep the service's thread calling back into the kit while it runs.
+                std::atomic<bool> stop = false;
+                std::thread focus([&] {
+                    bool focused = false;
+                    while (!stop.load()) {
+                        if (auto service = SimPublisherService::Installed()) {
+                            for (int i = 0; i < 20; ++i)
+                                service->SetWindowFocus(focused = !focused);
+                        }
+                        std::this_thread::yield();
+                    }
+                });
+                EXPECT_EQ(game.Run(), 0);
+                stop = true;
+                focus.join();
+                std::shared_ptr<SimPublisherService> service = SimPublisherService::Installed();
+                ASSERT_TRUE(service);
+                // The kit started, so the focus changes did reach it.
+                ASSERT_TRUE(service->HasListener(publisher::sim::SimListener::Init));
+                seen = service;
+                // A burst still on its way when the app shuts down.
+                for (int i = 0; i < 200; ++i) service->SetWindowFocus(i % 2 == 0);
+            }
+            EXPECT_TRUE(seen.expired());
+            EXPECT_FALSE(SimPublisherService::Installed());
+            // Nothing at shut-down reached for the bridge again.
+            EXPECT_FALSE(capture.Contains("native services unavailable"));
+            // The next round is a new process for the game's registry as well.
+            game::GameSet::ResetInstance();
+        }
     }
 }
 
