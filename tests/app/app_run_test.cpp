@@ -15,6 +15,7 @@
 #include "program_run.h"
 #include "publisher/kit_texts.h"
 #include "publisher/sim/sim_publisher_service.h"
+#include "publisher/url_opener.h"
 #include "tests/engine/store/temp_folder.h"
 
 namespace {
@@ -72,7 +73,7 @@ TEST(AppRunTest, KitDemoCountsLoginsInTheGameSaveStoreAcrossRestarts) {
 }
 
 // The app in this process, as main() runs it, on the shipped assets of the build.
-class AppShutdownTest : public ::testing::Test {
+class InProcessAppTest : public ::testing::Test {
 protected:
     void SetUp() override {
         game::BuiltinResources::SetFolder(fs::path(BRAWLSAND_BINARY_DIR) / "assets");
@@ -86,7 +87,7 @@ protected:
 // At exit the simulated service (with its thread) and the bridge that holds it are gone before
 // main returns, so no callback still on its way can reach the dispatcher's queues or the log
 // after they are destroyed.
-TEST_F(AppShutdownTest, KitServiceAndBridgeAreReleasedAtExitWithCallbacksInFlight) {
+TEST_F(InProcessAppTest, KitServiceAndBridgeAreReleasedAtExitWithCallbacksInFlight) {
     using publisher::sim::SimPublisherService;
     TempFolder data;
     // The game's scene and the kit's demo scene both start the kit.
@@ -132,6 +133,28 @@ TEST_F(AppShutdownTest, KitServiceAndBridgeAreReleasedAtExitWithCallbacksInFligh
             // The next round is a new process for the game's registry as well.
             game::GameSet::ResetInstance();
         }
+    }
+}
+
+// Only a window opens pages in the browser; a headless run keeps the kit's logging default, and
+// the opener goes with the app. (The opener is never called here: it would start a browser.)
+TEST_F(InProcessAppTest, BrowserOpenerIsSetInWindowModeOnly) {
+    TempFolder data;
+    for (bool headless : {true, false}) {
+        SCOPED_TRACE(headless ? "headless" : "window");
+        {
+            app::AppOptions options;
+            options.headless = headless;
+            options.scene = "kit-demo";
+            options.frames = 2;
+            options.dataDir = data.Path();
+            app::GameApp game(options);
+            ASSERT_EQ(game.Run(), 0);
+            publisher::UrlOpener::Handler opener = publisher::UrlOpener::SetHandler({});
+            EXPECT_EQ(static_cast<bool>(opener), !headless);
+            publisher::UrlOpener::SetHandler(std::move(opener));
+        }
+        EXPECT_FALSE(publisher::UrlOpener::SetHandler({}));
     }
 }
 
