@@ -3,6 +3,7 @@
 #include <atomic>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -17,6 +18,10 @@
 #include "publisher/sim/sim_publisher_service.h"
 #include "publisher/url_opener.h"
 #include "tests/engine/store/temp_folder.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
 
 namespace {
 
@@ -143,6 +148,12 @@ TEST_F(InProcessAppTest, BrowserOpenerIsSetInWindowModeOnly) {
     for (bool headless : {true, false}) {
         SCOPED_TRACE(headless ? "headless" : "window");
         {
+#if defined(__SANITIZE_ADDRESS__)
+            // The system's GL drivers, which a window loads, keep allocations LeakSanitizer
+            // reports in unknown modules; the window closes before tracking resumes.
+            std::optional<__lsan::ScopedDisabler> driverLeaks;
+            if (!headless) driverLeaks.emplace();
+#endif
             app::AppOptions options;
             options.headless = headless;
             options.scene = "kit-demo";
