@@ -1,34 +1,42 @@
 #include "app/app_options.h"
 
 #include <charconv>
+#include <climits>
+#include <cmath>
 
 namespace app {
 
 namespace {
 
+// The whole text must be the number: no sign for unsigned types, no leading blanks, nothing after.
+// Values beyond the type's range are refused rather than wrapped or clamped.
 template <class T>
 bool ParseNumber(const std::string& text, T& out) {
-    if constexpr (std::is_floating_point_v<T>) {
-        try {
-            size_t used = 0;
-            double v = std::stod(text, &used);
-            if (used != text.size()) return false;
-            out = static_cast<T>(v);
-            return true;
-        } catch (...) {
-            return false;
-        }
-    } else {
-        auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-        return ec == std::errc() && end == text.data() + text.size();
-    }
+    const char* end = text.data() + text.size();
+    auto [stop, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && stop == end;
+}
+
+// A finite number of seconds from `least` to `most`; NaN and infinities never pass.
+bool ParseSeconds(const std::string& text, double least, double most, double& out) {
+    double v = 0;
+    if (!ParseNumber(text, v) || !std::isfinite(v) || v < least || v > most) return false;
+    out = v;
+    return true;
 }
 
 // Keeps the more specific message of a missing value.
-std::nullopt_t Fail(std::string& error, const char* message) {
+std::nullopt_t Fail(std::string& error, const std::string& message) {
     if (error.empty()) error = message;
     return std::nullopt;
 }
+
+std::string Got(const std::string& value) {
+    return ", got '" + value + "'";
+}
+
+// Run lengths and frame times beyond a day are typing mistakes, not runs anyone waits for.
+constexpr double kOneDay = 86400;
 
 }  // namespace
 
@@ -59,28 +67,31 @@ std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args,
             o.help = true;
         } else if (a == "--seconds") {
             double seconds = 0;
-            if (!value(v) || !ParseNumber(v, seconds) || seconds < 0)
-                return Fail(error, "--seconds needs a number >= 0");
+            if (!value(v) || !ParseSeconds(v, 0, kOneDay, seconds))
+                return Fail(error, "--seconds needs seconds from 0 to 86400" + Got(v));
             o.seconds = seconds;
         } else if (a == "--frames") {
             long frames = 0;
-            if (!value(v) || !ParseNumber(v, frames) || frames < 0)
-                return Fail(error, "--frames needs a whole number >= 0");
+            if (!value(v) || !ParseNumber(v, frames) || frames < 0 || frames > INT_MAX)
+                return Fail(error, "--frames needs a whole number from 0 to " +
+                                       std::to_string(INT_MAX) + Got(v));
             o.frames = frames;
         } else if (a == "--fixed-dt") {
-            float dt = 0;
-            if (!value(v) || !ParseNumber(v, dt) || dt <= 0 || dt > 1)
-                return Fail(error, "--fixed-dt needs seconds in (0, 1]");
-            o.fixedDt = dt;
+            // From one clock tick to one second.
+            double dt = 0;
+            if (!value(v) || !ParseSeconds(v, 1e-6, 1, dt))
+                return Fail(error, "--fixed-dt needs seconds from 0.000001 to 1" + Got(v));
+            o.fixedDt = static_cast<float>(dt);
         } else if (a == "--seed") {
             unsigned seed = 0;
             if (!value(v) || !ParseNumber(v, seed))
-                return Fail(error, "--seed needs a whole number");
+                return Fail(error, "--seed needs a whole number from 0 to " +
+                                       std::to_string(UINT_MAX) + Got(v));
             o.seed = seed;
         } else if (a == "--ads") {
             if (!value(o.ads)) return std::nullopt;
             if (o.ads != "grant" && o.ads != "decline" && o.ads != "fail") {
-                error = "--ads takes grant, decline or fail";
+                error = "--ads takes grant, decline or fail" + Got(o.ads);
                 return std::nullopt;
             }
         } else if (a == "--data-dir") {

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/ad_overlay_view.h"
+#include "app/browser_opener.h"
 #include "engine/anim/anim_components.h"
 #include "engine/assets/asset_cipher.h"
 #include "engine/assets/asset_package.h"
@@ -18,6 +19,7 @@
 #include "engine/render/register_render_components.h"
 #include "engine/render/renderer.h"
 #include "engine/store/localisation_store.h"
+#include "engine/store/save_store.h"
 #include "engine/store/user_data_folder.h"
 #include "engine/ui/ui_components.h"
 #include "game/core/builtin_resources.h"
@@ -25,7 +27,10 @@
 #include "game/core/main_scene.h"
 #include "game/core/register_game_core.h"
 #include "game/core/splash_screen.h"
+#include "publisher/mvz_native_interface.h"
+#include "publisher/mvz_prefs.h"
 #include "publisher/publisher_components.h"
+#include "publisher/save_store_prefs.h"
 #include "publisher/sim/sim_ad_overlay.h"
 #include "publisher/sim/sim_components.h"
 #include "publisher/sim/sim_publisher_service.h"
@@ -42,6 +47,7 @@ constexpr int kHeight = 720;
 GameApp::GameApp(AppOptions options) : options_(std::move(options)) {}
 
 GameApp::~GameApp() {
+    ReleasePublisher();
     engine::AudioSystem::Shutdown();
 }
 
@@ -89,6 +95,32 @@ void GameApp::InstallPublisher() {
     });
 }
 
+void GameApp::UseGameSaveStore() {
+    std::string error;
+    store_ = engine::SaveStore::OpenDefault(&error);
+    if (!store_) {
+        engine::Log::Error(
+            engine::Str("no save store (", error, "): the kit's counters are kept in memory only"));
+        return;
+    }
+    engine::SaveStore::SetCurrent(store_.get());
+    kitPrefs_ = std::make_unique<publisher::SaveStorePrefs>(store_.get());
+    publisher::MVZPrefs::SetCurrent(kitPrefs_.get());
+}
+
+// The simulated service calls back from a thread of its own, into the dispatcher's queues and the
+// log, which live until the process ends. The service, and the bridge that holds it, go first, so
+// no callback can outlive them; the thread is joined here.
+void GameApp::ReleasePublisher() {
+    publisher::MVZNativeInterface::SetInstance(nullptr);
+    publisher::sim::SimPublisherService::Uninstall();
+    if (windowed_) BrowserOpener::Uninstall();
+    if (kitPrefs_ && &publisher::MVZPrefs::Current() == kitPrefs_.get())
+        publisher::MVZPrefs::SetCurrent(nullptr);
+    if (store_ && engine::SaveStore::Current() == store_.get())
+        engine::SaveStore::SetCurrent(nullptr);
+}
+
 int GameApp::Run() {
     if (!options_.dataDir.empty()) engine::SetUserDataFolderOverride(options_.dataDir);
     if (options_.seed) engine::Random::Global().SetSeed(*options_.seed);
@@ -116,8 +148,10 @@ int GameApp::Run() {
         std::string error;
         if (!engine::AudioSystem::UseMixer(&error))
             engine::Log::Warning(engine::Str("no sound: ", error));
+        BrowserOpener::Install();
     }
     InstallPublisher();
+    if (!options_.scene.empty()) UseGameSaveStore();
     if (!LoadFirstScene()) return 1;
     RunLoop();
     std::printf("brawlsand: ran %lld frames%s\n",

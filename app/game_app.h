@@ -8,7 +8,12 @@
 namespace engine {
 class AssetPackage;
 class LocalisationStore;
+class SaveStore;
 }  // namespace engine
+
+namespace publisher {
+class SaveStorePrefs;
+}
 
 namespace app {
 
@@ -29,10 +34,16 @@ public:
 private:
     bool OpenDisplay();
     void InstallPublisher();
+    void UseGameSaveStore();
+    void ReleasePublisher();
     bool LoadFirstScene();
     void RunLoop();
 
     AppOptions options_;
+    // A scene other than the game's keeps the kit's counters in the game's save store; both
+    // outlive the scene.
+    std::unique_ptr<engine::SaveStore> store_;
+    std::unique_ptr<publisher::SaveStorePrefs> kitPrefs_;
     engine::Runtime runtime_;
     bool windowed_ = false;
     std::unique_ptr<engine::LocalisationStore> localisation_;

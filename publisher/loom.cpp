@@ -5,6 +5,7 @@
 #include <condition_variable>
 #include <deque>
 #include <exception>
+#include <limits>
 #include <mutex>
 #include <thread>
 
@@ -45,6 +46,13 @@ public:
         TheQueues().gameTicks.store(scene.clock().timeTicks, std::memory_order_release);
     }
 };
+
+// `now` plus a delay of `ticks` >= 0, held at the end of time: a game clock that has run for ages
+// must not wrap a due time into the past.
+engine::Ticks DueTime(engine::Ticks now, engine::Ticks ticks) {
+    constexpr engine::Ticks kLast = std::numeric_limits<engine::Ticks>::max();
+    return now > kLast - ticks ? kLast : now + ticks;
+}
 
 void RunGuarded(const LoomAction& action, const std::any& param) {
     if (!action) return;
@@ -174,8 +182,16 @@ void Loom::QueueOnMainThread(LoomAction action, std::any param) {
 void Loom::QueueOnMainThread(LoomAction action, std::any param, float delay) {
     Queues& queues = TheQueues();
     if (delay != 0.0f) {
-        engine::Ticks due =
-            queues.gameTicks.load(std::memory_order_acquire) + engine::SecondsToTicks(delay);
+        // A NaN, negative or endless delay is a caller's mistake: running the item at once or
+        // never would both hide it.
+        if (!(delay > 0.0f && delay <= kMaxDelaySeconds)) {
+            engine::Log::Warning(
+                engine::Str("publisher kit: delayed main-thread item refused: its delay (", delay,
+                            " s) must be above 0 and at most ", kMaxDelaySeconds, " s"));
+            return;
+        }
+        engine::Ticks due = DueTime(queues.gameTicks.load(std::memory_order_acquire),
+                                    engine::SecondsToTicks(delay));
         std::lock_guard lock(queues.delayedMutex);
         queues.delayed.push_back({due, std::move(action), std::move(param)});
         queues.delayedCount.store(queues.delayed.size(), std::memory_order_release);

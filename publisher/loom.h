@@ -34,6 +34,8 @@ class Loom : public engine::Component {
 public:
     static constexpr int maxThreads = 8;
     static constexpr std::string_view kObjectName = "MVZLoom";
+    // The longest delay a delayed item may wait: a day of game time.
+    static constexpr float kMaxDelaySeconds = 86400.0f;
 
     // Initialize, then the live, enabled dispatcher (null when there is none). Main thread only.
     static Loom* Current();
@@ -44,7 +46,8 @@ public:
     static bool initialized();
 
     // Callable from any thread. Items wait for the next drain; a delay counts scaled game time, so
-    // a delayed item stays queued while the time scale is 0. A negative delay is due at once.
+    // a delayed item stays queued while the time scale is 0. A delay that is NaN, negative or
+    // longer than kMaxDelaySeconds is refused with a log line and the item never runs.
     static void QueueOnMainThread(LoomAction action, std::any param);
     static void QueueOnMainThread(LoomAction action, std::any param, float delay);
 

@@ -41,9 +41,6 @@ std::vector<fs::path> BuiltinResources::SearchFolders() {
         folders.push_back(exe / "assets");
         folders.push_back(exe.parent_path() / "assets");
     }
-#ifdef BRAWLSAND_RESOURCE_DIR
-    folders.emplace_back(BRAWLSAND_RESOURCE_DIR);
-#endif
     return folders;
 }
 
@@ -71,8 +68,9 @@ std::optional<std::vector<uint8_t>> BuiltinResources::ReadBytes(std::string_view
         return bytes;
     }
     if (error)
-        *error =
-            "built-in resource '" + std::string(name) + "' not found (searched " + searched + ")";
+        *error = "built-in resource '" + std::string(name) + "' not found (searched " +
+                 (searched.empty() ? "nowhere: the program's own folder is unknown" : searched) +
+                 ")";
     return std::nullopt;
 }
 

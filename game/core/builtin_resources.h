@@ -11,8 +11,8 @@ namespace game {
 
 // The files that ship beside the program: the catalogue, the first scene and the enciphered asset
 // package. They are looked up by fixed resource names in an "assets" folder beside the executable
-// or one level up, then in the build's own assets folder; an override folder (tests, tools)
-// replaces that search.
+// or one level up (where a build puts them), and nowhere else, so a copied program never reads
+// another installation's files; an override folder (tests, tools) replaces that search.
 class BuiltinResources {
 public:
     // The only folder searched while set; an empty path restores the search.

@@ -44,4 +44,73 @@ TEST(AppOptionsTest, RejectsBadInputWithAMessageNamingIt) {
     }
 }
 
+// Run-length and frame-time values: only finite, meaningful amounts up to a day are taken, and a
+// refusal names the option and the value it got.
+TEST(AppOptionsTest, RunLengthValuesAreCheckedAndRefusalsNameOptionAndValue) {
+    struct Case {
+        std::vector<std::string> args;
+        bool accepted;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"--seconds", "2.5"}, true, ""},
+        {{"--seconds", "0"}, true, ""},
+        {{"--seconds", "86400"}, true, ""},
+        {{"--seconds", "86400.5"}, false, "--seconds"},
+        {{"--seconds", "inf"}, false, "'inf'"},
+        {{"--seconds", "-inf"}, false, "'-inf'"},
+        {{"--seconds", "nan"}, false, "--seconds"},
+        {{"--seconds", "NaN"}, false, "'NaN'"},
+        {{"--seconds", "-1"}, false, "'-1'"},
+        {{"--seconds", "1e400"}, false, "'1e400'"},
+        {{"--seconds", "10x"}, false, "'10x'"},
+        {{"--seconds", " 10"}, false, "--seconds"},
+        {{"--seconds", ""}, false, "--seconds"},
+        {{"--fixed-dt", "0.02"}, true, ""},
+        {{"--fixed-dt", "1"}, true, ""},
+        {{"--fixed-dt", "nan"}, false, "--fixed-dt"},
+        {{"--fixed-dt", "nan"}, false, "'nan'"},
+        {{"--fixed-dt", "inf"}, false, "'inf'"},
+        {{"--fixed-dt", "0"}, false, "'0'"},
+        {{"--fixed-dt", "-0.02"}, false, "'-0.02'"},
+        {{"--fixed-dt", "1e-50"}, false, "'1e-50'"},
+        {{"--fixed-dt", "0.02s"}, false, "'0.02s'"},
+        {{"--fixed-dt", "2"}, false, "--fixed-dt"},
+        {{"--frames", "600"}, true, ""},
+        {{"--frames", "0"}, true, ""},
+        {{"--frames", "2147483647"}, true, ""},
+        {{"--frames", "2147483648"}, false, "'2147483648'"},
+        {{"--frames", "4294967297"}, false, "'4294967297'"},
+        {{"--frames", "99999999999999999999999"}, false, "--frames"},
+        {{"--frames", "10x"}, false, "'10x'"},
+        {{"--frames", "-5"}, false, "'-5'"},
+        {{"--frames", "+5"}, false, "--frames"},
+        {{"--frames", "1.5"}, false, "'1.5'"},
+        {{"--frames"}, false, "--frames needs a value"},
+        {{"--fixed-dt"}, false, "--fixed-dt needs a value"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.front() + " " + (c.args.size() > 1 ? c.args[1] : "(none)"));
+        std::string error;
+        auto o = app::ParseAppOptions(c.args, error);
+        EXPECT_EQ(o.has_value(), c.accepted) << error;
+        if (c.accepted) {
+            EXPECT_TRUE(error.empty()) << error;
+        } else {
+            EXPECT_NE(error.find(c.message), std::string::npos) << error;
+        }
+    }
+}
+
+TEST(AppOptionsTest, AcceptedRunLengthsKeepTheirValues) {
+    std::string error;
+    auto o = app::ParseAppOptions({"--frames", "2147483647", "--fixed-dt", "1"}, error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_EQ(*o->frames, 2147483647);
+    EXPECT_FLOAT_EQ(*o->fixedDt, 1.0f);
+    o = app::ParseAppOptions({"--seconds", "86400"}, error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_DOUBLE_EQ(*o->seconds, 86400.0);
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <limits>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -107,23 +108,77 @@ TEST_F(LoomTest, DelayedItemsCountScaledTimeAndWaitWhileItIsFrozen) {
     std::thread producer([&] {
         Loom::QueueOnMainThread([&](const std::any&) { order.push_back("late"); }, {}, 0.5f);
         Loom::QueueOnMainThread([&](const std::any&) { order.push_back("late too"); }, {}, 0.5f);
-        Loom::QueueOnMainThread([&](const std::any&) { order.push_back("negative"); }, {}, -1.0f);
     });
     producer.join();
     runtime.scene().clock().timeScale = 0;
     runtime.RunFrames(1, 0.1f);
-    EXPECT_EQ(order, std::vector<std::string>{"negative"});
-    // Game time stands still: a minute of frozen frames runs nothing more.
+    EXPECT_TRUE(order.empty());
+    // Game time stands still: a minute of frozen frames runs nothing.
     runtime.RunSeconds(60, 0.1f);
-    EXPECT_EQ(order.size(), 1u);
+    EXPECT_TRUE(order.empty());
 
     runtime.scene().clock().timeScale = 1;
     runtime.RunFrames(4, 0.1f);
-    EXPECT_EQ(order.size(), 1u);
+    EXPECT_TRUE(order.empty());
     // Due in the first frame whose game time reaches it, after that frame's immediate items.
     Loom::QueueOnMainThread([&](const std::any&) { order.push_back("now"); }, {});
     runtime.RunFrames(1, 0.1f);
-    EXPECT_EQ(order, (std::vector<std::string>{"negative", "now", "late", "late too"}));
+    EXPECT_EQ(order, (std::vector<std::string>{"now", "late", "late too"}));
+}
+
+// A delay that is not a number, is negative, or lies beyond the longest wait is refused with a log
+// line: it neither runs at once nor waits for ever.
+TEST_F(LoomTest, DelayedItemWithAnUnusableDelayIsRefusedAndLogged) {
+    const float refused[] = {std::numeric_limits<float>::quiet_NaN(),
+                             std::numeric_limits<float>::infinity(),
+                             -std::numeric_limits<float>::infinity(),
+                             -1.0f,
+                             -1e-6f,
+                             Loom::kMaxDelaySeconds * 1.01f,
+                             1e9f,
+                             1e13f,
+                             1e30f,
+                             std::numeric_limits<float>::max()};
+    for (float delay : refused) {
+        SCOPED_TRACE(delay);
+        int runs = 0;
+        const size_t pendingBefore = Loom::PendingCount();
+        engine::LogCapture capture;
+        std::thread([&] {
+            Loom::QueueOnMainThread([&](const std::any&) { ++runs; }, {}, delay);
+        }).join();
+        EXPECT_EQ(Loom::PendingCount(), pendingBefore);
+        EXPECT_TRUE(
+            capture.Contains(engine::LogLevel::Warning, "delayed main-thread item refused"));
+        runtime.RunFrames(3, 0.1f);
+        EXPECT_EQ(runs, 0);
+    }
+    // A usable delay beside them still runs once its time has come.
+    int runs = 0;
+    Loom::QueueOnMainThread([&](const std::any&) { ++runs; }, {}, 0.25f);
+    runtime.RunFrames(2, 0.1f);
+    EXPECT_EQ(runs, 0);
+    runtime.RunFrames(1, 0.1f);
+    EXPECT_EQ(runs, 1);
+}
+
+// Late in a very long game the due time cannot wrap round into the past.
+TEST_F(LoomTest, DueTimeSaturatesInsteadOfWrapping) {
+    runtime.scene().clock().timeScale = 0;
+    runtime.scene().clock().timeTicks = std::numeric_limits<engine::Ticks>::max() - 10;
+    runtime.RunFrames(1, 0.1f);
+    int runs = 0;
+    std::thread([&] {
+        Loom::QueueOnMainThread([&](const std::any&) { ++runs; }, {}, 60.0f);
+    }).join();
+    runtime.RunFrames(3, 0.1f);
+    EXPECT_EQ(runs, 0);
+    EXPECT_EQ(Loom::PendingCount(), 1u);
+    // Ends the wait so that nothing reaches the next test.
+    runtime.scene().clock().timeTicks = std::numeric_limits<engine::Ticks>::max();
+    runtime.RunFrames(1, 0.1f);
+    EXPECT_EQ(runs, 1);
+    runtime.scene().clock().timeTicks = 0;
 }
 
 TEST_F(LoomTest, FailingActionIsLoggedAndTheRestOfItsBatchStillRuns) {
