@@ -7,6 +7,7 @@
 #include "engine/anim/anim_components.h"
 #include "engine/assets/asset_cipher.h"
 #include "engine/assets/asset_package.h"
+#include "engine/assets/package_file.h"
 #include "engine/audio/audio_components.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/log.h"
@@ -174,7 +175,9 @@ bool GameApp::LoadFirstScene() {
         return true;
     }
     // Another scene of the package, such as the kit's demo screen.
-    auto bytes = game::BuiltinResources::ReadBytes(game::GameConst::kPackageResource, &error);
+    std::optional<std::vector<uint8_t>> bytes;
+    if (auto file = game::BuiltinResources::Locate(game::GameConst::kPackageResource, &error))
+        bytes = engine::ReadPackageFile(*file, engine::DefaultAssetKey(), error);
     if (bytes)
         package_ = engine::AssetPackage::Open(std::move(*bytes), engine::DefaultAssetKey(), error);
     if (!package_) {

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <condition_variable>
 #include <deque>
 #include <exception>
@@ -182,16 +183,16 @@ void Loom::QueueOnMainThread(LoomAction action, std::any param) {
 void Loom::QueueOnMainThread(LoomAction action, std::any param, float delay) {
     Queues& queues = TheQueues();
     if (delay != 0.0f) {
-        // A NaN, negative or endless delay is a caller's mistake: running the item at once or
-        // never would both hide it.
-        if (!(delay > 0.0f && delay <= kMaxDelaySeconds)) {
+        // A NaN or endless delay is a caller's mistake: running the item at once or never would
+        // both hide it. A negative delay is due in the past, so it runs at the next drain.
+        if (!(std::fabs(delay) <= kMaxDelaySeconds)) {
             engine::Log::Warning(
                 engine::Str("publisher kit: delayed main-thread item refused: its delay (", delay,
-                            " s) must be above 0 and at most ", kMaxDelaySeconds, " s"));
+                            " s) must be a number of at most ", kMaxDelaySeconds, " s"));
             return;
         }
-        engine::Ticks due = DueTime(queues.gameTicks.load(std::memory_order_acquire),
-                                    engine::SecondsToTicks(delay));
+        const engine::Ticks now = queues.gameTicks.load(std::memory_order_acquire);
+        engine::Ticks due = delay < 0 ? now : DueTime(now, engine::SecondsToTicks(delay));
         std::lock_guard lock(queues.delayedMutex);
         queues.delayed.push_back({due, std::move(action), std::move(param)});
         queues.delayedCount.store(queues.delayed.size(), std::memory_order_release);

@@ -46,8 +46,9 @@ public:
     static bool initialized();
 
     // Callable from any thread. Items wait for the next drain; a delay counts scaled game time, so
-    // a delayed item stays queued while the time scale is 0. A delay that is NaN, negative or
-    // longer than kMaxDelaySeconds is refused with a log line and the item never runs.
+    // a delayed item stays queued while the time scale is 0. A negative delay is due at once; a
+    // delay that is NaN or longer than kMaxDelaySeconds is refused with a log line and the item
+    // never runs.
     static void QueueOnMainThread(LoomAction action, std::any param);
     static void QueueOnMainThread(LoomAction action, std::any param, float delay);
 

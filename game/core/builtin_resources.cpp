@@ -44,8 +44,7 @@ std::vector<fs::path> BuiltinResources::SearchFolders() {
     return folders;
 }
 
-std::optional<std::vector<uint8_t>> BuiltinResources::ReadBytes(std::string_view name,
-                                                                std::string* error) {
+std::optional<fs::path> BuiltinResources::Locate(std::string_view name, std::string* error) {
     if (!IsPlainName(name)) {
         if (error) *error = "built-in resource name '" + std::string(name) + "' is not a file name";
         return std::nullopt;
@@ -54,24 +53,38 @@ std::optional<std::vector<uint8_t>> BuiltinResources::ReadBytes(std::string_view
     for (const fs::path& folder : SearchFolders()) {
         fs::path file = folder / std::string(name);
         std::error_code ec;
-        if (!fs::is_regular_file(file, ec)) {
-            searched += (searched.empty() ? "" : ", ") + folder.string();
-            continue;
-        }
-        std::ifstream in(file, std::ios::binary);
-        std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                                   std::istreambuf_iterator<char>());
-        if (!in.good() && !in.eof()) {
-            if (error) *error = "built-in resource '" + file.string() + "' could not be read";
-            return std::nullopt;
-        }
-        return bytes;
+        if (fs::is_regular_file(file, ec)) return file;
+        searched += (searched.empty() ? "" : ", ") + folder.string();
     }
     if (error)
         *error = "built-in resource '" + std::string(name) + "' not found (searched " +
                  (searched.empty() ? "nowhere: the program's own folder is unknown" : searched) +
                  ")";
     return std::nullopt;
+}
+
+std::optional<std::vector<uint8_t>> BuiltinResources::ReadBytes(std::string_view name,
+                                                                std::string* error) {
+    std::optional<fs::path> file = Locate(name, error);
+    if (!file) return std::nullopt;
+    // Sized before reading: a huge file in a resource's place must not exhaust memory.
+    std::error_code ec;
+    const uintmax_t size = fs::file_size(*file, ec);
+    if (ec || size > kMaxBytes) {
+        if (error)
+            *error = "built-in resource '" + file->string() + "' " +
+                     (ec ? "could not be measured: " + ec.message()
+                         : "is " + std::to_string(size) + " bytes, more than a resource may hold");
+        return std::nullopt;
+    }
+    std::ifstream in(*file, std::ios::binary);
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                               std::istreambuf_iterator<char>());
+    if (!in.good() && !in.eof()) {
+        if (error) *error = "built-in resource '" + file->string() + "' could not be read";
+        return std::nullopt;
+    }
+    return bytes;
 }
 
 std::optional<std::string> BuiltinResources::ReadText(std::string_view name, std::string* error) {

@@ -19,11 +19,16 @@ public:
     static void SetFolder(const std::filesystem::path& folder);
     static std::vector<std::filesystem::path> SearchFolders();
 
-    // The bytes of the named resource; nothing, with `error` naming the resource and the folders
-    // searched, when no folder holds it or it cannot be read. Names are plain file names: one with
-    // a path separator or ".." is refused.
+    // Where the named resource is: the first searched folder that holds it as a regular file;
+    // nothing, with `error` naming the resource and the folders searched, otherwise. Names are
+    // plain file names: one with a path separator or ".." is refused.
+    static std::optional<std::filesystem::path> Locate(std::string_view name,
+                                                       std::string* error = nullptr);
+    // The bytes of the named resource, found as Locate finds it; nothing, with `error` saying why,
+    // when it is missing, cannot be read or is larger than kMaxBytes (no text resource is near).
     static std::optional<std::vector<uint8_t>> ReadBytes(std::string_view name,
                                                          std::string* error = nullptr);
+    static constexpr uintmax_t kMaxBytes = uintmax_t(256) << 20;
     static std::optional<std::string> ReadText(std::string_view name, std::string* error = nullptr);
 };
 

@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "engine/assets/asset_package.h"
+#include "engine/assets/package_file.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
@@ -87,7 +88,11 @@ void GameSet::LoadCatalogue() {
 
 void GameSet::OpenPackage() {
     std::string error;
-    auto bytes = BuiltinResources::ReadBytes(GameConst::kPackageResource, &error);
+    // The header is checked before the body is read, so a foreign file in the package's place is
+    // refused without reading it whole.
+    std::optional<std::vector<uint8_t>> bytes;
+    if (auto file = BuiltinResources::Locate(GameConst::kPackageResource, &error))
+        bytes = engine::ReadPackageFile(*file, Encypt::xorKey(), error);
     if (!bytes) {
         engine::Log::Error(error);
         return;

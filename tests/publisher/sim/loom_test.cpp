@@ -108,32 +108,33 @@ TEST_F(LoomTest, DelayedItemsCountScaledTimeAndWaitWhileItIsFrozen) {
     std::thread producer([&] {
         Loom::QueueOnMainThread([&](const std::any&) { order.push_back("late"); }, {}, 0.5f);
         Loom::QueueOnMainThread([&](const std::any&) { order.push_back("late too"); }, {}, 0.5f);
+        Loom::QueueOnMainThread([&](const std::any&) { order.push_back("negative"); }, {}, -1.0f);
     });
     producer.join();
     runtime.scene().clock().timeScale = 0;
     runtime.RunFrames(1, 0.1f);
-    EXPECT_TRUE(order.empty());
-    // Game time stands still: a minute of frozen frames runs nothing.
+    EXPECT_EQ(order, std::vector<std::string>{"negative"});
+    // Game time stands still: a minute of frozen frames runs nothing more.
     runtime.RunSeconds(60, 0.1f);
-    EXPECT_TRUE(order.empty());
+    EXPECT_EQ(order.size(), 1u);
 
     runtime.scene().clock().timeScale = 1;
     runtime.RunFrames(4, 0.1f);
-    EXPECT_TRUE(order.empty());
+    EXPECT_EQ(order.size(), 1u);
     // Due in the first frame whose game time reaches it, after that frame's immediate items.
     Loom::QueueOnMainThread([&](const std::any&) { order.push_back("now"); }, {});
     runtime.RunFrames(1, 0.1f);
-    EXPECT_EQ(order, (std::vector<std::string>{"now", "late", "late too"}));
+    EXPECT_EQ(order, (std::vector<std::string>{"negative", "now", "late", "late too"}));
 }
 
-// A delay that is not a number, is negative, or lies beyond the longest wait is refused with a log
+// A delay that is not a number or lies beyond the longest wait, either way, is refused with a log
 // line: it neither runs at once nor waits for ever.
 TEST_F(LoomTest, DelayedItemWithAnUnusableDelayIsRefusedAndLogged) {
     const float refused[] = {std::numeric_limits<float>::quiet_NaN(),
                              std::numeric_limits<float>::infinity(),
                              -std::numeric_limits<float>::infinity(),
-                             -1.0f,
-                             -1e-6f,
+                             -1e30f,
+                             -Loom::kMaxDelaySeconds * 1.01f,
                              Loom::kMaxDelaySeconds * 1.01f,
                              1e9f,
                              1e13f,
