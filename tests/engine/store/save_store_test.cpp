@@ -306,5 +306,52 @@ TEST(SaveStore, DamagedValuesGiveTheDefault) {
     EXPECT_EQ(log.Count(LogLevel::Warning) + log.Count(LogLevel::Error), 5u);
 }
 
+TEST(SaveStore, IncrementCountsFromWhatGetIntReadsAndStopsAtTheLargestInt) {
+    TempFolder folder;
+    const auto file = folder / "save.sqlite";
+    OpenOk(file).reset();
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "INSERT INTO entries VALUES ('zero', 'int', 0), ('negative', 'int', -3),"
+                           " ('min', 'int', -2147483648), ('below max', 'int', 2147483646),"
+                           " ('max', 'int', 2147483647), ('beyond int', 'int', 9999999999),"
+                           " ('text int', 'int', 'seven'), ('a string', 'string', 'five')",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    struct Case {
+        const char* key;
+        int after;
+    };
+    const Case cases[] = {
+        {"absent", 1},
+        {"zero", 1},
+        {"negative", -2},
+        {"min", std::numeric_limits<int>::min() + 1},
+        {"below max", std::numeric_limits<int>::max()},
+        {"max", std::numeric_limits<int>::max()},
+        // What GetInt cannot read counts from 0, as GetInt(key, 0) + 1 written back would.
+        {"beyond int", 1},
+        {"text int", 1},
+        {"a string", 1},
+    };
+    auto store = OpenOk(file);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        EXPECT_EQ(store->Increment(c.key), c.after);
+    }
+    store = OpenOk(file);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        EXPECT_EQ(store->GetInt(c.key, 12345), c.after);
+    }
+    EXPECT_EQ(store->Increment("max"), std::numeric_limits<int>::max());
+    auto memory = SaveStore::OpenInMemory();
+    ASSERT_NE(memory, nullptr);
+    EXPECT_EQ(memory->Increment("k"), 1);
+    EXPECT_EQ(memory->Increment("k"), 2);
+}
+
 }  // namespace
 }  // namespace engine
