@@ -1,10 +1,14 @@
 #include "engine/store/save_store.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <ctime>
 #include <limits>
 #include <system_error>
@@ -227,6 +231,26 @@ std::optional<fs::path> MoveAside(const fs::path& file, std::string* reason) {
     return target;
 }
 
+// Saves are the player's own. A store made here is created for the owner only, before SQLite opens
+// it, since SQLite gives its journal and index files the mode of the store; a store or journal
+// found readable or writable by others loses those bits.
+void MakePrivate(const fs::path& file) {
+    const int fd = open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd >= 0) {
+        close(fd);
+        return;
+    }
+    for (std::string_view suffix : {"", "-wal", "-shm", "-journal"}) {
+        const fs::path path = WithSuffix(file, suffix);
+        struct stat info {};
+        if (stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || (info.st_mode & 077) == 0)
+            continue;
+        if (chmod(path.c_str(), info.st_mode & 07700) != 0)
+            Log::Warning(
+                Str("save store: ", path, " stays readable by others: ", std::strerror(errno)));
+    }
+}
+
 }  // namespace
 
 // One stored value as SQLite holds it: our type tag and the value in its storage class.
@@ -276,10 +300,11 @@ std::unique_ptr<SaveStore> SaveStore::Open(const fs::path& requested, std::strin
     // Absolute, so SQLite never reads the name as a "file:" URI.
     const fs::path file = fs::absolute(requested, ec);
     if (ec) return fail(Str("save store ", requested, ": ", ec.message()));
-    fs::create_directories(file.parent_path(), ec);
+    ec = CreatePrivateFolders(file.parent_path());
     if (ec) return fail(Str("save store ", file, ": cannot create its folder: ", ec.message()));
 
     for (int attempt = 0;; ++attempt) {
+        MakePrivate(file);
         sqlite3* db = nullptr;
         int rc =
             sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);

@@ -26,7 +26,9 @@ class SaveStore {
 public:
     // Opens or creates the store at `file` (its folder is created if missing). Returns null with a
     // description in `error` when the file cannot be opened at all (no permission, a folder in its
-    // place, locked elsewhere); such a file is left untouched.
+    // place, locked elsewhere); such a file keeps its content. The store and its journals are for
+    // the owner only (0600; a store found readable by others is tightened), and so are the folders
+    // this creates (0700).
     static std::unique_ptr<SaveStore> Open(const std::filesystem::path& file,
                                            std::string* error = nullptr);
     // The store file in UserDataFolder().

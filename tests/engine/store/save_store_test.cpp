@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <cmath>
 #include <cstring>
@@ -304,6 +305,56 @@ TEST(SaveStore, DamagedValuesGiveTheDefault) {
     EXPECT_EQ(store->GetString("s", "d"), "d");
     EXPECT_EQ(store->GetFloat("f", 2.f), 2.f);
     EXPECT_EQ(log.Count(LogLevel::Warning) + log.Count(LogLevel::Error), 5u);
+}
+
+unsigned Mode(const std::filesystem::path& path) {
+    struct stat info {};
+    return stat(path.c_str(), &info) == 0 ? info.st_mode & 07777 : 0;
+}
+
+std::filesystem::path Beside(const std::filesystem::path& file, const char* suffix) {
+    return std::filesystem::path(file.string() + suffix);
+}
+
+TEST(SaveStore, ANewStoreItsJournalsAndItsNewFolderAreTheOwnersOnly) {
+    TempFolder folder;
+    const auto file = folder / "saves" / "save.sqlite";
+    auto store = OpenOk(file);
+    ASSERT_TRUE(store->SetInt("k", 1));
+    EXPECT_EQ(Mode(folder / "saves"), 0700u);
+    EXPECT_EQ(Mode(file), 0600u);
+    // Written while the store is open: the journal and its index hold saves too.
+    for (const char* journal : {"-wal", "-shm"}) {
+        ASSERT_TRUE(std::filesystem::exists(Beside(file, journal))) << journal;
+        EXPECT_EQ(Mode(Beside(file, journal)), 0600u) << journal;
+    }
+}
+
+TEST(SaveStore, AStoreFoundReadableByOthersIsTightenedAndItsFolderKept) {
+    TempFolder folder;
+    const auto file = folder / "save.sqlite";
+    chmod(folder.Path().c_str(), 0755);
+    struct Case {
+        unsigned mode;
+        unsigned after;
+    };
+    for (const Case& c : {Case{0644, 0600}, Case{0666, 0600}, Case{0640, 0600}, Case{0600, 0600},
+                          Case{0400, 0400}}) {
+        SCOPED_TRACE(::testing::Message() << "mode " << std::oct << c.mode);
+        OpenOk(file)->SetInt("k", 7);
+        ASSERT_EQ(chmod(file.c_str(), c.mode), 0);
+        // A journal left by a crash, from a time when the store was readable by others.
+        test_support::WriteBytes(Beside(file, "-journal"), "");
+        ASSERT_EQ(chmod(Beside(file, "-journal").c_str(), 0644), 0);
+        auto store = OpenOk(file);
+        EXPECT_EQ(store->GetInt("k"), 7);
+        EXPECT_EQ(Mode(file), c.after);
+        EXPECT_EQ(Mode(Beside(file, "-journal")) & 077, 0u);
+        EXPECT_EQ(Mode(folder.Path()), 0755u) << "a folder found keeps its mode";
+        store.reset();
+        chmod(file.c_str(), 0600);
+        std::filesystem::remove(Beside(file, "-journal"));
+    }
 }
 
 TEST(SaveStore, IncrementCountsFromWhatGetIntReadsAndStopsAtTheLargestInt) {
