@@ -1,5 +1,6 @@
 #include "publisher/mvz_prefs.h"
 
+#include "engine/core/mathf.h"
 #include "publisher/memory_prefs.h"
 
 namespace publisher {
@@ -13,6 +14,10 @@ MVZPrefs* current = nullptr;
 MVZPrefs& MVZPrefs::Current() {
     static MemoryPrefs fallback;
     return current ? *current : fallback;
+}
+
+void MVZPrefs::Increment(std::string_view key) {
+    SetInt(key, engine::Mathf::SaturatingIncrement(GetInt(key, 0)));
 }
 
 void MVZPrefs::SetCurrent(MVZPrefs* prefs) {

@@ -18,6 +18,9 @@ public:
     virtual std::string GetString(std::string_view key, std::string_view defaultValue = {}) = 0;
     virtual void SetString(std::string_view key, std::string_view value) = 0;
     virtual bool HasKey(std::string_view key) = 0;
+    // Adds one to the int under `key` (read as GetInt(key, 0) reads it), stopping at the largest
+    // int. A store that other processes share makes this atomic.
+    virtual void Increment(std::string_view key);
     // Pushes written entries to storage.
     virtual void Flush() {}
 

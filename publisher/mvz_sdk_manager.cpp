@@ -18,16 +18,8 @@ int MVZSDKManager::mLoginCount() const {
     return MVZPrefs::Current().GetInt(KitTexts::kLoginCountKey, 0);
 }
 
-void MVZSDKManager::SetLoginCount(int value) {
-    MVZPrefs::Current().SetInt(KitTexts::kLoginCountKey, value);
-}
-
 int MVZSDKManager::mPassCount() const {
     return MVZPrefs::Current().GetInt(KitTexts::kPassCountKey, 0);
-}
-
-void MVZSDKManager::SetPassCount(int value) {
-    MVZPrefs::Current().SetInt(KitTexts::kPassCountKey, value);
 }
 
 bool MVZSDKManager::mHasPoppedReview() const {
@@ -45,7 +37,7 @@ void MVZSDKManager::InitSDK(Action initCallback) {
     Loom::Initialize();
     sdk->InitSDK(std::move(initCallback));
     isInited = true;
-    SetLoginCount(mLoginCount() + 1);
+    MVZPrefs::Current().Increment(KitTexts::kLoginCountKey);
     GetChannel();
 }
 
@@ -63,7 +55,7 @@ bool MVZSDKManager::LevelEnd(int level, StageResult result) {
 
 bool MVZSDKManager::LevelEnd(const std::string& level, StageResult result) {
     sdk->LevelEnd(level, result);
-    if (result == StageResult::StageSucc) SetPassCount(mPassCount() + 1);
+    if (result == StageResult::StageSucc) MVZPrefs::Current().Increment(KitTexts::kPassCountKey);
     return true;
 }
 

@@ -114,10 +114,10 @@ protected:
 private:
     void LogTrackingEvent(TrackingEventType) {}
 
+    // Counted with MVZPrefs::Increment, one transaction each, so copies of the game sharing the
+    // save store lose no count.
     int mLoginCount() const;
-    void SetLoginCount(int value);
     int mPassCount() const;
-    void SetPassCount(int value);
     bool mHasPoppedReview() const;
     void SetHasPoppedReview(bool value);
 

@@ -35,6 +35,10 @@ bool SaveStorePrefs::HasKey(std::string_view key) {
     return store && store->HasKey(key);
 }
 
+void SaveStorePrefs::Increment(std::string_view key) {
+    if (engine::SaveStore* store = Store(key)) store->Increment(key);
+}
+
 void SaveStorePrefs::Flush() {
     if (engine::SaveStore* store = Store({})) store->Flush();
 }

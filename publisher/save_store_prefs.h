@@ -16,6 +16,8 @@ public:
     std::string GetString(std::string_view key, std::string_view defaultValue = {}) override;
     void SetString(std::string_view key, std::string_view value) override;
     bool HasKey(std::string_view key) override;
+    // One transaction on the store: copies of the game sharing the file lose no count.
+    void Increment(std::string_view key) override;
     void Flush() override;
 
 private:

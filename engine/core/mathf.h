@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <type_traits>
 
 namespace engine {
@@ -24,6 +25,11 @@ constexpr float Clamp(float v, float lo, float hi) {
 }
 constexpr int Clamp(int v, int lo, int hi) {
     return v < lo ? lo : (v > hi ? hi : v);
+}
+// n + 1, except that the largest int stays as it is: saved counters stop there instead of wrapping
+// to a negative count (or overflowing, which is undefined).
+constexpr int SaturatingIncrement(int n) {
+    return n < std::numeric_limits<int>::max() ? n + 1 : n;
 }
 // Mixed arguments such as Clamp(speed, 0, 10) clamp as floats rather than being ambiguous.
 template <class V, class L, class H>

@@ -1,16 +1,21 @@
 #include "engine/store/save_store.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <ctime>
 #include <limits>
 #include <system_error>
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/core/mathf.h"
 #include "engine/store/user_data_folder.h"
 
 namespace engine {
@@ -21,9 +26,16 @@ namespace {
 
 constexpr int kApplicationId = 0x4252574C;  // "BRWL"
 constexpr int kSchemaVersion = 1;
-// Compared verbatim with the stored schema: any other layout means the file is not ours.
+// Compared verbatim with the stored schema (SQLite keeps it without "IF NOT EXISTS"): any other
+// layout means the file is not ours.
 constexpr const char* kCreateTable =
     "CREATE TABLE entries(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value) WITHOUT ROWID";
+constexpr const char* kCreateTableIfMissing =
+    "CREATE TABLE IF NOT EXISTS entries(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value) "
+    "WITHOUT ROWID";
+// How long a connection waits for another copy of the game that holds the file (starting up, or
+// writing) before it reports the file as locked.
+constexpr int kBusyTimeoutMs = 5000;
 
 constexpr std::string_view kInt = "int";
 constexpr std::string_view kFloat = "float";
@@ -76,20 +88,64 @@ Check ReadProblem(sqlite3* db, int rc, std::string_view doing) {
     return check;
 }
 
-// Creates the table and marks the file as ours in one transaction, so a kill mid-way leaves an
-// empty database that the next open initialises again.
-int Initialise(sqlite3* db) {
-    const std::string sql =
-        Str("BEGIN IMMEDIATE; ", kCreateTable, "; PRAGMA application_id = ", kApplicationId,
-            "; PRAGMA user_version = ", kSchemaVersion, "; COMMIT;");
-    const int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
-    return rc;
+// Whether the file's schema is ours; `empty` tells a file that holds none yet.
+Check CheckSchema(sqlite3* db, bool* empty) {
+    Rows schema;
+    int rc = Query(db, "SELECT type, name, sql FROM sqlite_schema", &schema);
+    if (rc != SQLITE_OK) return ReadProblem(db, rc, "reading the schema");
+    *empty = schema.empty();
+    if (schema.empty()) return {};
+    Rows ids;
+    rc = Query(db, "SELECT * FROM pragma_application_id, pragma_user_version", &ids);
+    if (rc != SQLITE_OK) return ReadProblem(db, rc, "reading the schema");
+    const bool ourTable = schema.size() == 1 && schema[0][0] == "table" &&
+                          schema[0][1] == "entries" && schema[0][2] == kCreateTable;
+    if (!ourTable)
+        return {Verdict::Damaged, Str("holds another schema (", schema[0][0], " '", schema[0][1],
+                                      "'", schema.size() > 1 ? " and more" : "", ")")};
+    const std::vector<std::string> expected = {std::to_string(kApplicationId),
+                                               std::to_string(kSchemaVersion)};
+    if (ids.size() != 1 || ids[0] != expected)
+        return {Verdict::Damaged, "is not marked as a save store of this version"};
+    return {};
+}
+
+// Switching a fresh file to WAL rewrites its header under an exclusive lock that SQLite does not
+// wait for while another copy of the game holds the file, so a busy answer is retried here.
+int UseWal(sqlite3* db, Rows* rows) {
+    int rc = SQLITE_OK;
+    for (int waited = 0;; waited += 10) {
+        rows->clear();
+        rc = Query(db, "PRAGMA journal_mode = WAL", rows);
+        if ((rc & 0xff) != SQLITE_BUSY || waited >= kBusyTimeoutMs) return rc;
+        sqlite3_sleep(10);
+    }
+}
+
+// Creates the table and marks the file as ours in one write transaction, so a kill mid-way leaves
+// an empty database that the next open initialises again, and another copy of the game creating
+// the same store at the same moment waits for this one and then finds the store made.
+Check Initialise(sqlite3* db) {
+    int rc = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    Rows schema;
+    if (rc == SQLITE_OK) rc = Query(db, "SELECT 1 FROM sqlite_schema", &schema);
+    if (rc == SQLITE_OK && schema.empty()) {
+        const std::string sql =
+            Str(kCreateTableIfMissing, "; PRAGMA application_id = ", kApplicationId,
+                "; PRAGMA user_version = ", kSchemaVersion);
+        rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
+    }
+    if (rc == SQLITE_OK) rc = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK) return {};
+    // Read before the rollback, which replaces the message.
+    Check problem = Problem(db, rc, "creating the store");
+    sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    return problem;
 }
 
 // Checks the file before anything writes to it, so a file that is not ours is moved aside as found.
 Check Verify(sqlite3* db, bool inMemory) {
-    sqlite3_busy_timeout(db, 2000);
+    sqlite3_busy_timeout(db, kBusyTimeoutMs);
     sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
     // Closing would otherwise fold the journal into a file that is about to be moved aside.
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
@@ -111,33 +167,22 @@ Check Verify(sqlite3* db, bool inMemory) {
         return {Verdict::Failed, "the file is read-only"};
     }
 
-    Rows schema;
-    rc = Query(db, "SELECT type, name, sql FROM sqlite_schema", &schema);
-    if (rc != SQLITE_OK) return ReadProblem(db, rc, "reading the schema");
-    if (!schema.empty()) {
-        Rows ids;
-        rc = Query(db, "SELECT * FROM pragma_application_id, pragma_user_version", &ids);
-        if (rc != SQLITE_OK) return ReadProblem(db, rc, "reading the schema");
-        const bool ourTable = schema.size() == 1 && schema[0][0] == "table" &&
-                              schema[0][1] == "entries" && schema[0][2] == kCreateTable;
-        if (!ourTable)
-            return {Verdict::Damaged,
-                    Str("holds another schema (", schema[0][0], " '", schema[0][1], "'",
-                        schema.size() > 1 ? " and more" : "", ")")};
-        const std::vector<std::string> expected = {std::to_string(kApplicationId),
-                                                   std::to_string(kSchemaVersion)};
-        if (ids.size() != 1 || ids[0] != expected)
-            return {Verdict::Damaged, "is not marked as a save store of this version"};
-    }
+    bool empty = false;
+    Check check = CheckSchema(db, &empty);
+    if (check.verdict != Verdict::Ok) return check;
 
-    rows.clear();
-    rc = Query(db, "PRAGMA journal_mode = WAL", &rows);
+    rc = UseWal(db, &rows);
     if (rc == SQLITE_OK) rc = Query(db, "PRAGMA synchronous = FULL");
     if (rc != SQLITE_OK) return Problem(db, rc, "configuring the connection");
     if (!inMemory && (rows.empty() || rows[0].empty() || rows[0][0] != "wal"))
         Log::Warning("save store: WAL journal unavailable; using the rollback journal");
-    if (schema.empty() && (rc = Initialise(db)) != SQLITE_OK)
-        return Problem(db, rc, "creating the store");
+    if (empty) {
+        // Another copy of the game may have made the store meanwhile: what is there now must be
+        // ours too.
+        check = Initialise(db);
+        if (check.verdict == Verdict::Ok) check = CheckSchema(db, &empty);
+        if (check.verdict != Verdict::Ok) return check;
+    }
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     return {};
 }
@@ -184,6 +229,26 @@ std::optional<fs::path> MoveAside(const fs::path& file, std::string* reason) {
     }
     fs::remove(WithSuffix(file, "-shm"), ec);
     return target;
+}
+
+// Saves are the player's own. A store made here is created for the owner only, before SQLite opens
+// it, since SQLite gives its journal and index files the mode of the store; a store or journal
+// found readable or writable by others loses those bits.
+void MakePrivate(const fs::path& file) {
+    const int fd = open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd >= 0) {
+        close(fd);
+        return;
+    }
+    for (std::string_view suffix : {"", "-wal", "-shm", "-journal"}) {
+        const fs::path path = WithSuffix(file, suffix);
+        struct stat info {};
+        if (stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || (info.st_mode & 077) == 0)
+            continue;
+        if (chmod(path.c_str(), info.st_mode & 07700) != 0)
+            Log::Warning(
+                Str("save store: ", path, " stays readable by others: ", std::strerror(errno)));
+    }
 }
 
 }  // namespace
@@ -235,10 +300,11 @@ std::unique_ptr<SaveStore> SaveStore::Open(const fs::path& requested, std::strin
     // Absolute, so SQLite never reads the name as a "file:" URI.
     const fs::path file = fs::absolute(requested, ec);
     if (ec) return fail(Str("save store ", requested, ": ", ec.message()));
-    fs::create_directories(file.parent_path(), ec);
+    ec = CreatePrivateFolders(file.parent_path());
     if (ec) return fail(Str("save store ", file, ": cannot create its folder: ", ec.message()));
 
     for (int attempt = 0;; ++attempt) {
+        MakePrivate(file);
         sqlite3* db = nullptr;
         int rc =
             sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
@@ -317,6 +383,10 @@ bool SaveStore::Run(sqlite3_stmt* statement, std::string_view what, std::string_
 
 bool SaveStore::Write(std::string_view key, const Value& value) {
     std::lock_guard lock(mutex_);
+    return WriteLocked(key, value);
+}
+
+bool SaveStore::WriteLocked(std::string_view key, const Value& value) {
     sqlite3_stmt* s = statements_->set;
     sqlite3_bind_text64(s, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
     sqlite3_bind_text64(s, 2, value.type.data(), value.type.size(), SQLITE_STATIC, SQLITE_UTF8);
@@ -340,6 +410,11 @@ bool SaveStore::Write(std::string_view key, const Value& value) {
 
 std::optional<SaveStore::Entry> SaveStore::Read(std::string_view key, std::string_view wantedType) {
     std::lock_guard lock(mutex_);
+    return ReadLocked(key, wantedType);
+}
+
+std::optional<SaveStore::Entry> SaveStore::ReadLocked(std::string_view key,
+                                                      std::string_view wantedType, bool* failed) {
     sqlite3_stmt* s = statements_->get;
     sqlite3_bind_text64(s, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
     const int rc = sqlite3_step(s);
@@ -358,6 +433,7 @@ std::optional<SaveStore::Entry> SaveStore::Read(std::string_view key, std::strin
     }
     sqlite3_reset(s);
     sqlite3_clear_bindings(s);
+    if (failed) *failed = rc != SQLITE_ROW && rc != SQLITE_DONE;
     if (rc != SQLITE_ROW && rc != SQLITE_DONE)
         Log::Error(Str("save store ", file_, ": cannot read \"", key, "\": ", sqlite3_errmsg(db_)));
     if (entry && entry->type != wantedType) {
@@ -369,7 +445,10 @@ std::optional<SaveStore::Entry> SaveStore::Read(std::string_view key, std::strin
 }
 
 int SaveStore::GetInt(std::string_view key, int defaultValue) {
-    const auto entry = Read(key, kInt);
+    return IntOf(key, Read(key, kInt), defaultValue);
+}
+
+int SaveStore::IntOf(std::string_view key, const std::optional<Entry>& entry, int defaultValue) {
     if (!entry) return defaultValue;
     if (entry->storage != SQLITE_INTEGER || entry->integer < std::numeric_limits<int>::min() ||
         entry->integer > std::numeric_limits<int>::max()) {
@@ -437,6 +516,28 @@ bool SaveStore::SetObject(std::string_view key, const nlohmann::json& value) {
         text = value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     }
     return Write(key, {.type = kObject, .storage = SQLITE_TEXT, .text = text});
+}
+
+std::optional<int> SaveStore::Increment(std::string_view key) {
+    std::lock_guard lock(mutex_);
+    // The read and the write share one write transaction, so no other connection's write falls
+    // between them.
+    if (!Exec("BEGIN IMMEDIATE", "count", key)) return std::nullopt;
+    bool failed = false;
+    const auto entry = ReadLocked(key, kInt, &failed);
+    const int value = Mathf::SaturatingIncrement(IntOf(key, entry, 0));
+    if (!failed && WriteLocked(key, {.type = kInt, .storage = SQLITE_INTEGER, .integer = value}) &&
+        Exec("COMMIT", "count", key))
+        return value;
+    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    return std::nullopt;
+}
+
+bool SaveStore::Exec(const char* sql, std::string_view what, std::string_view key) {
+    if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK) return true;
+    Log::Error(
+        Str("save store ", file_, ": cannot ", what, " \"", key, "\": ", sqlite3_errmsg(db_)));
+    return false;
 }
 
 bool SaveStore::HasKey(std::string_view key) {

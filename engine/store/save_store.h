@@ -19,12 +19,16 @@ namespace engine {
 // that returned survives the process being killed. A file that is not a database, fails the
 // integrity check or holds a foreign schema is renamed to "<name>.corrupt-<UTC time>" beside itself
 // and a fresh store takes its place. Safe to use from several threads; game code uses it on the
-// main thread.
+// main thread. Copies of the game may share the file: an open waits (up to a few seconds) for
+// another that holds it, creating the store is safe to race, and Increment is atomic across them
+// (other writes replace a whole entry: the last one wins).
 class SaveStore {
 public:
     // Opens or creates the store at `file` (its folder is created if missing). Returns null with a
     // description in `error` when the file cannot be opened at all (no permission, a folder in its
-    // place, locked elsewhere); such a file is left untouched.
+    // place, locked elsewhere); such a file keeps its content. The store and its journals are for
+    // the owner only (0600; a store found readable by others is tightened), and so are the folders
+    // this creates (0700).
     static std::unique_ptr<SaveStore> Open(const std::filesystem::path& file,
                                            std::string* error = nullptr);
     // The store file in UserDataFolder().
@@ -58,6 +62,12 @@ public:
     bool SetString(std::string_view key, std::string_view value);
     bool SetObject(std::string_view key, const nlohmann::json& value);
 
+    // Adds one to the int under `key` and gives the new value, or nothing (logged) when the write
+    // could not be committed. The count stops at the largest int; a key that GetInt would read as
+    // its default counts from 0. Atomic across every connection to the file, so copies of the game
+    // sharing one data folder lose no count.
+    std::optional<int> Increment(std::string_view key);
+
     bool HasKey(std::string_view key);
     bool DeleteKey(std::string_view key);
     bool DeleteAll();
@@ -76,7 +86,13 @@ private:
 
     bool Write(std::string_view key, const Value& value);
     std::optional<Entry> Read(std::string_view key, std::string_view wantedType);
+    // With mutex_ held. `failed` tells a read that went wrong from a missing key.
+    bool WriteLocked(std::string_view key, const Value& value);
+    std::optional<Entry> ReadLocked(std::string_view key, std::string_view wantedType,
+                                    bool* failed = nullptr);
+    int IntOf(std::string_view key, const std::optional<Entry>& entry, int defaultValue);
     bool Run(sqlite3_stmt* statement, std::string_view what, std::string_view key);
+    bool Exec(const char* sql, std::string_view what, std::string_view key);
 
     std::mutex mutex_;
     sqlite3* db_ = nullptr;

@@ -1,8 +1,10 @@
 #include "engine/store/user_data_folder.h"
 
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <mutex>
 #include <system_error>
@@ -55,8 +57,7 @@ fs::path UserDataFolder() {
             return {};
         }
     }
-    std::error_code ec;
-    fs::create_directories(folder, ec);
+    std::error_code ec = CreatePrivateFolders(folder);
     if (ec || !fs::is_directory(folder, ec)) {
         Log::Error(Str("user data folder ", folder,
                        " cannot be created: ", ec ? ec.message() : "a file is in the way"));
@@ -71,6 +72,24 @@ void SetUserDataFolderOverride(const fs::path& folder) {
     fs::path absolute = folder.empty() ? fs::path() : fs::absolute(folder, ec);
     std::lock_guard lock(overrideMutex);
     overrideFolder = ec ? folder : absolute;
+}
+
+std::error_code CreatePrivateFolders(const fs::path& folder) {
+    // The missing ones, innermost first.
+    std::vector<fs::path> missing;
+    std::error_code ec;
+    fs::path path = folder.has_filename() ? folder : folder.parent_path();
+    for (; !path.empty(); path = path.parent_path()) {
+        if (fs::exists(path, ec)) break;
+        missing.push_back(path);
+        if (path == path.parent_path()) break;
+    }
+    for (auto it = missing.rbegin(); it != missing.rend(); ++it) {
+        // Another copy of the game may make the same folder at the same moment.
+        if (mkdir(it->c_str(), 0700) != 0 && errno != EEXIST)
+            return {errno, std::generic_category()};
+    }
+    return {};
 }
 
 }  // namespace engine

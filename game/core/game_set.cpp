@@ -10,6 +10,7 @@
 #include "engine/assets/asset_package.h"
 #include "engine/assets/package_file.h"
 #include "engine/core/log.h"
+#include "engine/core/mathf.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "engine/debug/debug_panel.h"
@@ -174,14 +175,14 @@ void GameSet::ChangeAudioSetting(bool audioOn) {
 }
 
 void GameSet::CountFight() {
-    userData.fightCount += 1;
+    userData.fightCount = engine::Mathf::SaturatingIncrement(userData.fightCount);
     SaveUserData();
 }
 
 void GameSet::PlayInsertAD(publisher::MVZIVAdPositionName key, publisher::IVADType type) {
     if (auto* kit = publisher::MVZSDKManager::Instance())
         kit->ShowInterstitialAd(key, nullptr, type);
-    userData.insertADCount += 1;
+    userData.insertADCount = engine::Mathf::SaturatingIncrement(userData.insertADCount);
     SaveUserData();
 }
 

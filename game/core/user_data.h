@@ -20,7 +20,9 @@ struct SetData {
 };
 
 // Everything kept between launches, saved whole under one key of the save store. Fields are
-// stored by these names, in this order.
+// stored by these names, in this order. The counters stop at the largest int. Being saved whole,
+// they are not atomic across copies of the game sharing one data folder: the copy that saves last
+// sets them (the kit's counters, each an entry of its own, are).
 struct UserData {
     SetData setData;
     int fightCount = 0;       // battles started; the level number of level reports

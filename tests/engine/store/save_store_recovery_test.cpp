@@ -209,5 +209,52 @@ TEST(SaveStoreRecovery, AFileThatCannotBeOpenedIsLeftAlone) {
     EXPECT_TRUE(MovedAside(folder.Path()).empty());
 }
 
+// Every connection opened while one lives may not create tables: the store's creation then fails
+// inside its transaction with an error of SQLite's own, whatever the file's permissions (tests may
+// run as root, for whom a read-only file is writable).
+class TableCreationRefused {
+public:
+    TableCreationRefused() { sqlite3_auto_extension(reinterpret_cast<void (*)()>(&Install)); }
+    ~TableCreationRefused() {
+        sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(&Install));
+    }
+    TableCreationRefused(const TableCreationRefused&) = delete;
+    TableCreationRefused& operator=(const TableCreationRefused&) = delete;
+
+private:
+    static int Refuse(void*, int action, const char*, const char*, const char*, const char*) {
+        return action == SQLITE_CREATE_TABLE ? SQLITE_DENY : SQLITE_OK;
+    }
+    static int Install(sqlite3* db, char**, const sqlite3_api_routines*) {
+        return sqlite3_set_authorizer(db, &Refuse, nullptr);
+    }
+};
+
+TEST(SaveStoreRecovery, AStoreThatCannotBeCreatedNamesSqlitesReason) {
+    TempFolder folder;
+    const fs::path file = folder / "save.sqlite";
+    std::string error;
+    std::string refusal;
+    {
+        TableCreationRefused refused;
+        // SQLite's own words for the refusal, as any connection gets them.
+        sqlite3* db = nullptr;
+        sqlite3_open(":memory:", &db);
+        EXPECT_NE(sqlite3_exec(db, "CREATE TABLE t(x)", nullptr, nullptr, nullptr), SQLITE_OK);
+        refusal = sqlite3_errmsg(db);
+        sqlite3_close(db);
+        LogCapture log;
+        EXPECT_EQ(SaveStore::Open(file, &error), nullptr);
+        EXPECT_TRUE(log.Contains(LogLevel::Error, error));
+    }
+    EXPECT_NE(error.find(file.string()), std::string::npos) << error;
+    EXPECT_NE(error.find(Str("creating the store: ", refusal)), std::string::npos) << error;
+    // Nothing was taken for damage: the file stays where it is, and opens once tables may be made.
+    EXPECT_TRUE(MovedAside(folder.Path()).empty());
+    auto store = SaveStore::Open(file, &error);
+    ASSERT_NE(store, nullptr) << error;
+    EXPECT_TRUE(store->SetInt("k", 1));
+}
+
 }  // namespace
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <cmath>
 #include <cstring>
@@ -304,6 +305,103 @@ TEST(SaveStore, DamagedValuesGiveTheDefault) {
     EXPECT_EQ(store->GetString("s", "d"), "d");
     EXPECT_EQ(store->GetFloat("f", 2.f), 2.f);
     EXPECT_EQ(log.Count(LogLevel::Warning) + log.Count(LogLevel::Error), 5u);
+}
+
+unsigned Mode(const std::filesystem::path& path) {
+    struct stat info {};
+    return stat(path.c_str(), &info) == 0 ? info.st_mode & 07777 : 0;
+}
+
+std::filesystem::path Beside(const std::filesystem::path& file, const char* suffix) {
+    return std::filesystem::path(file.string() + suffix);
+}
+
+TEST(SaveStore, ANewStoreItsJournalsAndItsNewFolderAreTheOwnersOnly) {
+    TempFolder folder;
+    const auto file = folder / "saves" / "save.sqlite";
+    auto store = OpenOk(file);
+    ASSERT_TRUE(store->SetInt("k", 1));
+    EXPECT_EQ(Mode(folder / "saves"), 0700u);
+    EXPECT_EQ(Mode(file), 0600u);
+    // Written while the store is open: the journal and its index hold saves too.
+    for (const char* journal : {"-wal", "-shm"}) {
+        ASSERT_TRUE(std::filesystem::exists(Beside(file, journal))) << journal;
+        EXPECT_EQ(Mode(Beside(file, journal)), 0600u) << journal;
+    }
+}
+
+TEST(SaveStore, AStoreFoundReadableByOthersIsTightenedAndItsFolderKept) {
+    TempFolder folder;
+    const auto file = folder / "save.sqlite";
+    chmod(folder.Path().c_str(), 0755);
+    struct Case {
+        unsigned mode;
+        unsigned after;
+    };
+    for (const Case& c : {Case{0644, 0600}, Case{0666, 0600}, Case{0640, 0600}, Case{0600, 0600},
+                          Case{0400, 0400}}) {
+        SCOPED_TRACE(::testing::Message() << "mode " << std::oct << c.mode);
+        OpenOk(file)->SetInt("k", 7);
+        ASSERT_EQ(chmod(file.c_str(), c.mode), 0);
+        // A journal left by a crash, from a time when the store was readable by others.
+        test_support::WriteBytes(Beside(file, "-journal"), "");
+        ASSERT_EQ(chmod(Beside(file, "-journal").c_str(), 0644), 0);
+        auto store = OpenOk(file);
+        EXPECT_EQ(store->GetInt("k"), 7);
+        EXPECT_EQ(Mode(file), c.after);
+        EXPECT_EQ(Mode(Beside(file, "-journal")) & 077, 0u);
+        EXPECT_EQ(Mode(folder.Path()), 0755u) << "a folder found keeps its mode";
+        store.reset();
+        chmod(file.c_str(), 0600);
+        std::filesystem::remove(Beside(file, "-journal"));
+    }
+}
+
+TEST(SaveStore, IncrementCountsFromWhatGetIntReadsAndStopsAtTheLargestInt) {
+    TempFolder folder;
+    const auto file = folder / "save.sqlite";
+    OpenOk(file).reset();
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "INSERT INTO entries VALUES ('zero', 'int', 0), ('negative', 'int', -3),"
+                           " ('min', 'int', -2147483648), ('below max', 'int', 2147483646),"
+                           " ('max', 'int', 2147483647), ('beyond int', 'int', 9999999999),"
+                           " ('text int', 'int', 'seven'), ('a string', 'string', 'five')",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    struct Case {
+        const char* key;
+        int after;
+    };
+    const Case cases[] = {
+        {"absent", 1},
+        {"zero", 1},
+        {"negative", -2},
+        {"min", std::numeric_limits<int>::min() + 1},
+        {"below max", std::numeric_limits<int>::max()},
+        {"max", std::numeric_limits<int>::max()},
+        // What GetInt cannot read counts from 0, as GetInt(key, 0) + 1 written back would.
+        {"beyond int", 1},
+        {"text int", 1},
+        {"a string", 1},
+    };
+    auto store = OpenOk(file);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        EXPECT_EQ(store->Increment(c.key), c.after);
+    }
+    store = OpenOk(file);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        EXPECT_EQ(store->GetInt(c.key, 12345), c.after);
+    }
+    EXPECT_EQ(store->Increment("max"), std::numeric_limits<int>::max());
+    auto memory = SaveStore::OpenInMemory();
+    ASSERT_NE(memory, nullptr);
+    EXPECT_EQ(memory->Increment("k"), 1);
+    EXPECT_EQ(memory->Increment("k"), 2);
 }
 
 }  // namespace

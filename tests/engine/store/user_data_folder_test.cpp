@@ -1,6 +1,7 @@
 #include "engine/store/user_data_folder.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <optional>
@@ -77,6 +78,55 @@ TEST(UserDataFolder, OverrideWinsAndCanBeCleared) {
 
     SetUserDataFolderOverride({});
     EXPECT_EQ(UserDataFolder(), data / "brawlsand");
+}
+
+// The permission bits of a path, as stat reports them.
+unsigned Mode(const fs::path& path) {
+    struct stat info {};
+    return stat(path.c_str(), &info) == 0 ? info.st_mode & 07777 : 0;
+}
+
+TEST(UserDataFolder, FoldersItCreatesAreTheOwnersOnlyAndAFolderFoundKeepsItsMode) {
+    TempFolder root;
+    // Folders that were there before, with the usual mode.
+    fs::create_directories(root / "home");
+    fs::create_directories(root / "data");
+    fs::create_directories(root / "chosen");
+    for (const char* name : {"home", "data", "chosen"}) chmod((root / name).c_str(), 0755);
+    const std::string data = (root / "data").string();
+    struct Case {
+        const char* name;
+        const char* xdg;
+        fs::path override;
+        fs::path expected;
+        // Created by the call: each must be 0700.
+        std::vector<fs::path> created;
+    };
+    const Case cases[] = {
+        {"xdg", data.c_str(), {}, root / "data" / "brawlsand", {root / "data" / "brawlsand"}},
+        {"home",
+         nullptr,
+         {},
+         root / "home" / ".local" / "share" / "brawlsand",
+         {root / "home" / ".local", root / "home" / ".local" / "share",
+          root / "home" / ".local" / "share" / "brawlsand"}},
+        {"new override",
+         nullptr,
+         root / "new" / "saves",
+         root / "new" / "saves",
+         {root / "new", root / "new" / "saves"}},
+        {"override found", nullptr, root / "chosen", root / "chosen", {}},
+    };
+    ScopedEnv homeEnv("HOME", (root / "home").c_str());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScopedEnv xdg("XDG_DATA_HOME", c.xdg);
+        SetUserDataFolderOverride(c.override);
+        EXPECT_EQ(UserDataFolder(), c.expected);
+        for (const fs::path& folder : c.created) EXPECT_EQ(Mode(folder), 0700u) << folder;
+    }
+    SetUserDataFolderOverride({});
+    for (const char* name : {"home", "data", "chosen"}) EXPECT_EQ(Mode(root / name), 0755u) << name;
 }
 
 TEST(UserDataFolder, AFileInTheWayIsAnError) {

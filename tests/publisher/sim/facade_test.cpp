@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -203,6 +204,28 @@ TEST_F(FacadeTest, LevelEndReportsTheLevelTextAndCountsOnlyPassedLevels) {
     EXPECT_EQ(service->CallsTo(n::kLevelEnd).back().args.at(0), NativeValue("boss"));
     Kit().LevelStart(3);
     EXPECT_EQ(service->CallsTo(n::kLevelStart).back().args, engine::NativeArgs{"3"});
+}
+
+TEST_F(FacadeTest, LoginAndPassCountsStopAtTheLargestIntAndKeepANegativeAsRead) {
+    struct Case {
+        std::string_view key;
+        int start;
+        int after;
+    };
+    const int max = std::numeric_limits<int>::max();
+    const Case cases[] = {
+        {KitTexts::kLoginCountKey, max - 1, max}, {KitTexts::kLoginCountKey, max, max},
+        {KitTexts::kLoginCountKey, -3, -2},       {KitTexts::kPassCountKey, max - 1, max},
+        {KitTexts::kPassCountKey, max, max},      {KitTexts::kPassCountKey, -3, -2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(engine::Str(c.key, " from ", c.start));
+        RestartProcess();
+        prefs.SetInt(c.key, c.start);
+        StartKit();
+        if (c.key == KitTexts::kPassCountKey) Kit().LevelEnd(1, StageResult::StageSucc);
+        EXPECT_EQ(prefs.GetInt(c.key), c.after);
+    }
 }
 
 TEST_F(FacadeTest, EnumerationPositionsAndKeysTravelAsTheirNames) {
