@@ -269,5 +269,25 @@ TEST_F(StartupTest, MissingResourcesAreReportedAndNothingCrashes) {
     EXPECT_TRUE(StoredUserData()) << "user data is still saved";
 }
 
+// A foreign file in a resource's place (here sparse, so it costs no disk) is refused by its size
+// or its header, before it is read whole: start-up goes on with what it has.
+TEST_F(StartupTest, HugeFilesInTheResourcesPlaceAreRefusedUnread) {
+    const std::filesystem::path folder = StoreFile().parent_path() / "huge";
+    std::filesystem::create_directories(folder);
+    for (std::string_view name : {GameConst::kCatalogueResource, GameConst::kPackageResource}) {
+        std::ofstream(folder / std::string(name)) << "not what it should be";
+        std::filesystem::resize_file(folder / std::string(name), uintmax_t(2) << 30);
+    }
+    BuiltinResources::SetFolder(folder);
+    engine::LogCapture log;
+    Set().SetGameConfig();
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "catalogue.json"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "brawlsand.pak"));
+    ASSERT_TRUE(Set().matter);
+    EXPECT_TRUE(Set().matter->allMap.empty());
+    EXPECT_FALSE(Set().assetPackage);
+    EXPECT_TRUE(StoredUserData()) << "user data is still saved";
+}
+
 }  // namespace
 }  // namespace game::test
