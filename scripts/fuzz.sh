@@ -5,11 +5,14 @@
 # Fails when any fuzzer reports a crash, hang, leak or sanitizer error; the input that did it is
 # kept in build/fuzz/runs/<name>/ and the end of the fuzzer's log is printed.
 #   FUZZ_SECONDS   run time of each fuzzer (default 20)
+#   FUZZ_MAX_LEN   longest input tried, in bytes (default 200000: room for documents nested tens
+#                  of thousands of levels deep, as the deep seeds are)
 #   FUZZ_PARALLEL  fuzzers running at once (default 4)
 #   FUZZ_JOBS      build jobs (default: all processors)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${FUZZ_SECONDS:-20}"
+max_len="${FUZZ_MAX_LEN:-200000}"
 parallel="${FUZZ_PARALLEL:-4}"
 jobs="${FUZZ_JOBS:-$(nproc)}"
 
@@ -39,9 +42,9 @@ run_fuzzer() {
     fi
     local dict=()
     [ -f "tests/fuzz/$name/fuzz.dict" ] && dict=(-dict="tests/fuzz/$name/fuzz.dict")
-    "$exe" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
-        "${dict[@]}" -artifact_prefix="$runs/$name/" "$runs/$name/corpus" "tests/fuzz/$name/corpus" \
-        >"$runs/$name/log" 2>&1 || status=$?
+    "$exe" -max_total_time="$seconds" -max_len="$max_len" -timeout=10 -rss_limit_mb=2048 \
+        -print_final_stats=1 "${dict[@]}" -artifact_prefix="$runs/$name/" \
+        "$runs/$name/corpus" "tests/fuzz/$name/corpus" >"$runs/$name/log" 2>&1 || status=$?
     echo "$status" >"$runs/$name/status"
 }
 

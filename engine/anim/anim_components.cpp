@@ -5,6 +5,7 @@
 #include "engine/anim/animation_library.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_controller.h"
+#include "engine/core/json_excerpt.h"
 #include "engine/core/type_builder.h"
 
 namespace engine {
@@ -19,7 +20,7 @@ bool ReadNamed(const Json& j, std::shared_ptr<const T>& out, const char* what, L
         return true;
     }
     if (!j.is_string()) {
-        error = std::string("expected an ") + what + " name, got " + j.dump();
+        error = std::string("expected an ") + what + " name, got " + JsonExcerpt(j);
         return false;
     }
     out = load(j.get<std::string>(), &error);

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "engine/core/json_excerpt.h"
+
 namespace engine {
 
 std::string AnimJson::Key(std::string_view path, std::string_view key) {
@@ -20,7 +22,7 @@ bool AnimJson::Fail(std::string_view path, std::string_view message) {
 
 bool AnimJson::Object(const Json& j, std::string_view path,
                       std::initializer_list<std::string_view> allowed) {
-    if (!j.is_object()) return Fail(path, "expected an object, got " + j.dump());
+    if (!j.is_object()) return Fail(path, "expected an object, got " + JsonExcerpt(j));
     for (const auto& item : j.items()) {
         bool known = false;
         for (std::string_view key : allowed) known |= item.key() == key;
@@ -38,7 +40,7 @@ bool AnimJson::Number(const Json& object, std::string_view key, std::string_view
     auto it = object.find(key);
     if (it == object.end()) return true;
     if (!it->is_number() || !std::isfinite(it->get<double>()))
-        return Fail(Key(path, key), "expected a number, got " + it->dump());
+        return Fail(Key(path, key), "expected a number, got " + JsonExcerpt(*it));
     out = static_cast<float>(it->get<double>());
     return true;
 }
@@ -46,7 +48,8 @@ bool AnimJson::Number(const Json& object, std::string_view key, std::string_view
 bool AnimJson::Bool(const Json& object, std::string_view key, std::string_view path, bool& out) {
     auto it = object.find(key);
     if (it == object.end()) return true;
-    if (!it->is_boolean()) return Fail(Key(path, key), "expected true or false, got " + it->dump());
+    if (!it->is_boolean())
+        return Fail(Key(path, key), "expected true or false, got " + JsonExcerpt(*it));
     out = it->get<bool>();
     return true;
 }
@@ -55,7 +58,7 @@ bool AnimJson::String(const Json& object, std::string_view key, std::string_view
                       std::string& out) {
     auto it = object.find(key);
     if (it == object.end()) return true;
-    if (!it->is_string()) return Fail(Key(path, key), "expected a string, got " + it->dump());
+    if (!it->is_string()) return Fail(Key(path, key), "expected a string, got " + JsonExcerpt(*it));
     out = it->get<std::string>();
     return true;
 }
@@ -66,7 +69,7 @@ bool AnimJson::List(const Json& object, std::string_view key, std::string_view p
     list = &empty;
     auto it = object.find(key);
     if (it == object.end()) return true;
-    if (!it->is_array()) return Fail(Key(path, key), "expected a list, got " + it->dump());
+    if (!it->is_array()) return Fail(Key(path, key), "expected a list, got " + JsonExcerpt(*it));
     list = &*it;
     return true;
 }
@@ -85,7 +88,7 @@ bool AnimJson::Argument(const Json& object, std::string_view key, std::string_vi
     } else if (it->is_string()) {
         out = it->get<std::string>();
     } else {
-        return Fail(Key(path, key), "expected a number, string or bool, got " + it->dump());
+        return Fail(Key(path, key), "expected a number, string or bool, got " + JsonExcerpt(*it));
     }
     return true;
 }

@@ -5,6 +5,8 @@
 
 #include "engine/anim/anim_json.h"
 #include "engine/core/component_registry.h"
+#include "engine/core/json_excerpt.h"
+#include "engine/core/json_reader.h"
 
 namespace engine {
 
@@ -109,7 +111,7 @@ private:
             float values[4] = {0, 0, 0, 0};
             for (size_t i = 0; i < j.size(); ++i) {
                 if (!j[i].is_number() || !std::isfinite(j[i].get<double>()))
-                    return json_.Fail(path, "expected numbers, got " + j.dump());
+                    return json_.Fail(path, "expected numbers, got " + JsonExcerpt(j));
                 values[i] = static_cast<float>(j[i].get<double>());
             }
             key.time = values[0];
@@ -150,16 +152,17 @@ private:
 
 std::shared_ptr<AnimationClip> AnimationClip::Parse(std::string name, std::string_view json,
                                                     std::string* error) {
+    const std::string document = "animation clip '" + name + "'";
+    JsonParseResult doc = JsonReader::Parse(json, document);
+    if (!doc.Ok()) {
+        if (error) *error = doc.error;
+        return nullptr;
+    }
     std::string why;
-    Json doc = Json::parse(json, nullptr, false);
     std::shared_ptr<AnimationClip> clip(new AnimationClip());
     clip->name_ = name;
-    if (doc.is_discarded()) {
-        why = "not valid JSON";
-    } else if (AnimationClipReader(why).Read(doc, *clip)) {
-        return clip;
-    }
-    if (error) *error = "animation clip '" + name + "': " + why;
+    if (AnimationClipReader(why).Read(doc.value, *clip)) return clip;
+    if (error) *error = document + ": " + why;
     return nullptr;
 }
 

@@ -2,6 +2,8 @@
 
 #include "engine/anim/anim_json.h"
 #include "engine/anim/animation_clip.h"
+#include "engine/core/json_excerpt.h"
+#include "engine/core/json_reader.h"
 
 namespace engine {
 
@@ -156,7 +158,7 @@ private:
         if (clipIt != s.end() && !clipIt->is_null()) {
             if (!clipIt->is_string())
                 return json_.Fail(AnimJson::Key(path, "clip"),
-                                  "expected a clip name, got " + clipIt->dump());
+                                  "expected a clip name, got " + JsonExcerpt(*clipIt));
             std::string why;
             const std::string clipName = clipIt->get<std::string>();
             state.clip = loadClip_ ? loadClip_(clipName, why) : nullptr;
@@ -287,16 +289,17 @@ std::shared_ptr<AnimatorController> AnimatorController::Parse(std::string name,
                                                               std::string_view json,
                                                               const ClipLoader& loadClip,
                                                               std::string* error) {
+    const std::string document = "animator controller '" + name + "'";
+    JsonParseResult doc = JsonReader::Parse(json, document);
+    if (!doc.Ok()) {
+        if (error) *error = doc.error;
+        return nullptr;
+    }
     std::string why;
-    nlohmann::json doc = nlohmann::json::parse(json, nullptr, false);
     std::shared_ptr<AnimatorController> controller(new AnimatorController());
     controller->name_ = name;
-    if (doc.is_discarded()) {
-        why = "not valid JSON";
-    } else if (AnimatorControllerReader(why, loadClip).Read(doc, *controller)) {
-        return controller;
-    }
-    if (error) *error = "animator controller '" + name + "': " + why;
+    if (AnimatorControllerReader(why, loadClip).Read(doc.value, *controller)) return controller;
+    if (error) *error = document + ": " + why;
     return nullptr;
 }
 

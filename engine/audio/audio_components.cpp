@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
+#include "engine/core/json_excerpt.h"
 #include "engine/core/type_builder.h"
 
 namespace engine {
@@ -13,7 +14,7 @@ bool ReadField(const Json& j, std::shared_ptr<const AudioClip>& out, FieldReader
         return true;
     }
     if (!j.is_string()) {
-        error = "expected an audio clip name, got " + j.dump();
+        error = "expected an audio clip name, got " + JsonExcerpt(j);
         return false;
     }
     const std::string name = j.get<std::string>();

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/game_object.h"
+#include "engine/core/json_excerpt.h"
 #include "engine/core/transform.h"
 
 namespace engine {
@@ -13,12 +14,13 @@ bool ReadFloats(const Json& j, float* out, int count, std::string& error) {
     static const char* names[] = {"x", "y", "z", "w"};
     if (j.is_array()) {
         if (static_cast<int>(j.size()) != count) {
-            error = "expected " + std::to_string(count) + " numbers, got " + j.dump();
+            error = "expected " + std::to_string(count) + " numbers, got " + JsonExcerpt(j);
             return false;
         }
         for (int i = 0; i < count; ++i) {
             if (!j[i].is_number()) {
-                error = "expected a number at [" + std::to_string(i) + "], got " + j[i].dump();
+                error =
+                    "expected a number at [" + std::to_string(i) + "], got " + JsonExcerpt(j[i]);
                 return false;
             }
             out[i] = j[i].get<float>();
@@ -30,14 +32,15 @@ bool ReadFloats(const Json& j, float* out, int count, std::string& error) {
             auto it = j.find(names[i]);
             if (it == j.end()) continue;
             if (!it->is_number()) {
-                error = std::string("expected a number for ") + names[i] + ", got " + it->dump();
+                error =
+                    std::string("expected a number for ") + names[i] + ", got " + JsonExcerpt(*it);
                 return false;
             }
             out[i] = it->get<float>();
         }
         return true;
     }
-    error = "expected " + std::to_string(count) + " numbers, got " + j.dump();
+    error = "expected " + std::to_string(count) + " numbers, got " + JsonExcerpt(j);
     return false;
 }
 
@@ -46,14 +49,14 @@ bool ReadLayerMask(const Json& j, LayerMask& out, std::string& error) {
     if (j.is_object()) {
         auto it = j.find("value");
         if (it == j.end() || j.size() != 1) {
-            error = "expected a layer mask {\"value\": bits}, got " + j.dump();
+            error = "expected a layer mask {\"value\": bits}, got " + JsonExcerpt(j);
             return false;
         }
         bits = &*it;
     }
     if (bits->is_number_unsigned() || (bits->is_number_integer() && bits->get<int64_t>() >= 0)) {
         if (bits->get<uint64_t>() > 0xFFFFFFFFull) {
-            error = "layer mask bits out of range: " + bits->dump();
+            error = "layer mask bits out of range: " + JsonExcerpt(*bits);
             return false;
         }
         out.value = static_cast<uint32_t>(bits->get<uint64_t>());
@@ -64,7 +67,7 @@ bool ReadLayerMask(const Json& j, LayerMask& out, std::string& error) {
         for (const Json& name : *bits) {
             int layer = name.is_string() ? LayerTable::NameToLayer(name.get<std::string>()) : -1;
             if (layer < 0) {
-                error = "unknown layer " + name.dump() + " in layer mask";
+                error = "unknown layer " + JsonExcerpt(name) + " in layer mask";
                 return false;
             }
             mask.value |= 1u << layer;
@@ -72,7 +75,7 @@ bool ReadLayerMask(const Json& j, LayerMask& out, std::string& error) {
         out = mask;
         return true;
     }
-    error = "expected a layer mask (bits or a list of layer names), got " + j.dump();
+    error = "expected a layer mask (bits or a list of layer names), got " + JsonExcerpt(j);
     return false;
 }
 
@@ -91,7 +94,7 @@ GameObject* OwningObject(Object* found) {
 bool BindPersistentCall(const Json& entry, FieldReader& reader, std::string& error,
                         std::function<void(PersistentCall, const MethodInfo*, Component*)> bind) {
     if (!entry.is_object() || !entry.contains("method") || !entry["method"].is_string()) {
-        error = "listener must be {\"target\": path, \"method\": name}, got " + entry.dump();
+        error = "listener must be {\"target\": path, \"method\": name}, got " + JsonExcerpt(entry);
         return false;
     }
     for (auto it = entry.begin(); it != entry.end(); ++it) {
@@ -165,7 +168,7 @@ Json WritePersistentCall(const PersistentCall& call, FieldWriter& writer) {
 bool ReadRecordFields(const RecordInfo& info, void* record, const Json& j, FieldReader& reader,
                       std::string& error) {
     if (!j.is_object()) {
-        error = "expected an object for " + info.name + ", got " + j.dump();
+        error = "expected an object for " + info.name + ", got " + JsonExcerpt(j);
         return false;
     }
     for (auto it = j.begin(); it != j.end(); ++it) {

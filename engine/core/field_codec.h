@@ -13,6 +13,7 @@
 #include "engine/core/component_registry.h"
 #include "engine/core/event.h"
 #include "engine/core/game_object.h"
+#include "engine/core/json_excerpt.h"
 #include "engine/core/layers.h"
 #include "engine/core/quaternion.h"
 #include "engine/core/rect.h"
@@ -132,7 +133,7 @@ template <class T>
 bool ReadField(const Json& j, T& out, FieldReader& reader, std::string& error) {
     using namespace detail;
     auto expected = [&](const char* what) {
-        error = std::string("expected ") + what + ", got " + j.dump();
+        error = std::string("expected ") + what + ", got " + JsonExcerpt(j);
         return false;
     };
     if constexpr (std::is_same_v<T, bool>) {
@@ -240,7 +241,7 @@ bool ReadField(const Json& j, T& out, FieldReader& reader, std::string& error) {
                 }
             }
             if (!typed) {
-                err = "reference " + j.dump() + " has no " +
+                err = "reference " + JsonExcerpt(j) + " has no " +
                       ComponentRegistry::NameOf(typeid(Target));
                 return false;
             }

@@ -1,6 +1,8 @@
 #include "engine/core/template.h"
 
 #include "engine/core/field_codec.h"
+#include "engine/core/json_excerpt.h"
+#include "engine/core/json_reader.h"
 #include "engine/core/layers.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
@@ -9,24 +11,16 @@ namespace engine {
 
 std::shared_ptr<Template> Template::Parse(std::string name, std::string_view text,
                                           std::string* error) {
-    nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
-    if (root.is_discarded()) {
-        // Parse again with exceptions only to learn where it failed.
-        std::string message = "not valid JSON";
-        try {
-            nlohmann::json unused = nlohmann::json::parse(text);
-            (void)unused;
-        } catch (const nlohmann::json::exception& e) {  // out_of_range for too large numbers
-            message = e.what();
-        }
-        if (error) *error = "template '" + name + "': " + message;
+    JsonParseResult root = JsonReader::Parse(text, "template '" + name + "'");
+    if (!root.Ok()) {
+        if (error) *error = root.error;
         return nullptr;
     }
-    if (!root.is_object()) {
+    if (!root.value.is_object()) {
         if (error) *error = "template '" + name + "': the root must be an object";
         return nullptr;
     }
-    return FromJson(std::move(name), std::move(root));
+    return FromJson(std::move(name), std::move(root.value));
 }
 
 std::shared_ptr<Template> Template::FromJson(std::string name, nlohmann::json root) {
@@ -119,7 +113,8 @@ private:
             return nullptr;
         }
         if (!node.is_object()) {
-            Fail(ObjectWhere(parentPath), "an object must be a JSON object, got " + node.dump());
+            Fail(ObjectWhere(parentPath),
+                 "an object must be a JSON object, got " + JsonExcerpt(node));
             return nullptr;
         }
         std::string name = "GameObject";
@@ -182,7 +177,7 @@ private:
                 else if (value.is_string())
                     layer = LayerTable::NameToLayer(value.get<std::string>());
                 if (layer < 0 || layer >= kLayerCount)
-                    return Fail(where, "unknown layer " + value.dump());
+                    return Fail(where, "unknown layer " + JsonExcerpt(value));
                 object->layer_ = layer;
             } else if (key == "active") {
                 if (!value.is_boolean()) return Fail(where, "\"active\" must be true or false");
@@ -226,7 +221,7 @@ private:
     bool AddComponent(GameObject* object, const Json& node, const std::string& path) {
         const std::string where = ObjectWhere(path);
         if (!node.is_object() || !node.contains("type") || !node["type"].is_string())
-            return Fail(where, "a component needs a \"type\", got " + node.dump());
+            return Fail(where, "a component needs a \"type\", got " + JsonExcerpt(node));
         const std::string type = node["type"].get<std::string>();
         const TypeInfo* info = ComponentRegistry::Find(type);
         if (!info || !info->factory) return Fail(where, "unknown component type '" + type + "'");
@@ -306,13 +301,13 @@ private:
     // {"local": [child indices from the root], "component": index} (written when cloning).
     Object* FindLocal(const PathRoot& root, const Json& value, std::string& err) {
         if (!root.object || !value["local"].is_array()) {
-            err = "bad local reference " + value.dump();
+            err = "bad local reference " + JsonExcerpt(value);
             return nullptr;
         }
         Transform* t = root.object->transform_;
         for (const Json& index : value["local"]) {
             if (!index.is_number_integer() || !(t = t->GetChild(index.get<int>()))) {
-                err = "bad local reference " + value.dump();
+                err = "bad local reference " + JsonExcerpt(value);
                 return nullptr;
             }
         }
@@ -320,7 +315,7 @@ private:
         if (auto c = value.find("component"); c != value.end()) {
             int i = c->is_number_integer() ? c->get<int>() : -1;
             if (i < 0 || i >= static_cast<int>(object->components_.size())) {
-                err = "bad component index in " + value.dump();
+                err = "bad component index in " + JsonExcerpt(value);
                 return nullptr;
             }
             return object->components_[i].get();
@@ -335,7 +330,8 @@ private:
             std::string err;
             Object* target = FindTarget(d, err);
             if (!target)
-                return Fail(d.where, err.empty() ? "broken reference " + d.value.dump() : err);
+                return Fail(d.where,
+                            err.empty() ? "broken reference " + JsonExcerpt(d.value) : err);
             if (!d.assign(target, err)) return Fail(d.where, err);
         }
         return true;

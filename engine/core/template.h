@@ -16,7 +16,8 @@ namespace engine {
 // References are paths relative to the template's root ("." is the root itself, "Arm/Hand").
 class Template {
 public:
-    // Null with `error` set when the text is not JSON or not an object.
+    // Null with `error` set when the text is not JSON, nests deeper than JsonReader::kMaxDepth or
+    // is not an object.
     static std::shared_ptr<Template> Parse(std::string name, std::string_view text,
                                            std::string* error);
     static std::shared_ptr<Template> FromJson(std::string name, nlohmann::json root);

@@ -1,26 +1,17 @@
 #pragma once
 
-#include <cstddef>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 
+#include "engine/core/json_reader.h"
+
 namespace engine {
-
-struct JsonParseResult {
-    // Null when parsing failed.
-    nlohmann::json value;
-    // Empty on success, else "<document>: JSON parse error at byte N (line L, column C): reason".
-    std::string error;
-    // Zero-based byte offset of the failure.
-    size_t errorOffset = 0;
-
-    bool Ok() const { return error.empty(); }
-};
 
 // JSON reading and writing that never throws.
 class JsonText {
 public:
+    // As JsonReader::Parse: nesting is bounded, errors name the document and the byte.
     static JsonParseResult Parse(std::string_view text, std::string_view documentName);
     // Invalid UTF-8 in strings is written as U+FFFD instead of failing. `indent` < 0 writes one
     // line.

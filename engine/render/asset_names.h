@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/json_excerpt.h"
 #include "engine/core/log.h"
 
 namespace engine {
@@ -60,7 +61,7 @@ bool ReadNamedAsset(const nlohmann::json& j, std::shared_ptr<T>& out, const char
         return true;
     }
     if (!j.is_string()) {
-        error = Str("expected a ", kind, " name, got ", j.dump());
+        error = Str("expected a ", kind, " name, got ", JsonExcerpt(j));
         return false;
     }
     out = T::Resolve(j.get<std::string>());

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/json_reader.h"
 #include "engine/core/log.h"
 
 namespace engine {
@@ -26,14 +27,8 @@ bool ValidLanguageCode(const std::string& code) {
 }
 
 // Checks the document's shape; on success fills `language` and `terms`, else returns the reason.
-std::string Parse(std::string_view text, std::string* language,
+std::string Check(const nlohmann::json& document, std::string* language,
                   std::map<std::string, std::string, std::less<>>* terms) {
-    nlohmann::json document;
-    try {
-        document = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::exception& e) {  // out_of_range for too large numbers
-        return e.what();
-    }
     if (!document.is_object()) return "the document is not a JSON object";
     for (const auto& [field, value] : document.items())
         if (field != "language" && field != "terms") return Str("unknown field \"", field, "\"");
@@ -71,10 +66,16 @@ LocalisationStore::~LocalisationStore() {
 
 bool LocalisationStore::LoadDocument(std::string_view documentName, std::string_view text,
                                      std::string* error) {
+    const std::string document = Str("localisation document '", documentName, "'");
+    JsonParseResult parsed = JsonReader::Parse(text, document);
     std::string language;
     Terms terms;
-    if (std::string reason = Parse(text, &language, &terms); !reason.empty()) {
-        const std::string message = Str("localisation document '", documentName, "': ", reason);
+    std::string message = parsed.error;
+    if (parsed.Ok()) {
+        if (std::string reason = Check(parsed.value, &language, &terms); !reason.empty())
+            message = Str(document, ": ", reason);
+    }
+    if (!message.empty()) {
         Log::Error(message);
         if (error) *error = message;
         return false;

@@ -14,6 +14,7 @@
 #include <system_error>
 #include <vector>
 
+#include "engine/core/json_reader.h"
 #include "engine/core/log.h"
 #include "engine/core/mathf.h"
 #include "engine/store/user_data_folder.h"
@@ -483,7 +484,7 @@ std::string SaveStore::GetString(std::string_view key, std::string_view defaultV
 std::optional<nlohmann::json> SaveStore::GetObject(std::string_view key) {
     const auto entry = Read(key, kObject);
     if (!entry) return std::nullopt;
-    auto value = entry->storage == SQLITE_TEXT ? nlohmann::json::parse(entry->text, nullptr, false)
+    auto value = entry->storage == SQLITE_TEXT ? JsonReader::ParseOrDiscarded(entry->text)
                                                : nlohmann::json(nlohmann::json::value_t::discarded);
     if (value.is_discarded()) {
         Log::Error(Str("save store ", file_, ": \"", key, "\" holds a damaged object"));

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/json_excerpt.h"
+#include "engine/core/json_reader.h"
 #include "engine/core/type_builder.h"
 
 namespace game {
@@ -21,7 +23,7 @@ public:
     void DeferReference(const engine::Json& value,
                         std::function<bool(engine::Object*, std::string&)>) override {
         if (failure.empty())
-            failure = "a catalogue value cannot reference objects: " + value.dump();
+            failure = "a catalogue value cannot reference objects: " + engine::JsonExcerpt(value);
     }
     std::string failure;
 };
@@ -226,12 +228,16 @@ std::shared_ptr<const Matter> Matter::Parse(std::string_view documentName, std::
         if (error) *error = "catalogue '" + std::string(documentName) + "': " + message;
         return nullptr;
     };
-    engine::Json root = engine::Json::parse(text, nullptr, false);
-    if (root.is_discarded()) return fail("not a JSON document");
+    engine::JsonParseResult root =
+        engine::JsonReader::Parse(text, "catalogue '" + std::string(documentName) + "'");
+    if (!root.Ok()) {
+        if (error) *error = root.error;
+        return nullptr;
+    }
     auto matter = std::make_shared<Matter>();
     NoReferences reader;
     std::string message;
-    if (!engine::ReadField(root, *matter, reader, message)) return fail(message);
+    if (!engine::ReadField(root.value, *matter, reader, message)) return fail(message);
     if (!reader.failure.empty()) return fail(reader.failure);
     return matter;
 }

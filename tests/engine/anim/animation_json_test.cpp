@@ -43,7 +43,8 @@ TEST_F(AnimationJsonTest, BadClipsGiveAnErrorNamingTheClipAndThePath) {
         const char* error;
     };
     const Case cases[] = {
-        {R"({"length": 1,)", "animation clip 'Bad': not valid JSON"},
+        {R"({"length": 1,)",
+         "animation clip 'Bad': JSON parse error at byte 13 (line 1, column 14)"},
         {R"([1, 2])", "animation clip 'Bad': expected an object"},
         {R"({"loop": true})", "animation clip 'Bad': length: required"},
         {R"({"length": -1})", "length: must not be negative"},
@@ -97,7 +98,7 @@ TEST_F(AnimationJsonTest, BadControllersGiveAnErrorNamingTheControllerAndThePath
         const char* error;
     };
     const std::vector<Case> cases = {
-        {"{", "animator controller 'Fighter': not valid JSON"},
+        {"{", "animator controller 'Fighter': JSON parse error at byte 1 (line 1, column 2)"},
         {doc(R"("states": [])"), "states: a layer needs at least one state"},
         {doc(R"("states": [{"name": "Idle", "clip": "Nope"}])"),
          "states[0].clip: animation clip 'Nope' not found"},

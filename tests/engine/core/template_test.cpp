@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/json_reader.h"
 #include "engine/core/layers.h"
 #include "engine/core/runtime.h"
 #include "engine/core/template.h"
@@ -266,6 +267,47 @@ TEST_F(TemplateTest, SelfNestingTemplateFailsCleanly) {
     std::string error;
     EXPECT_FALSE(runtime.scene().Instantiate(*loop, nullptr, &error));
     EXPECT_NE(error.find("nested too deeply"), std::string::npos) << error;
+}
+
+// A record holding records of its own kind: a field may nest as deep as a document may.
+struct Branch {
+    std::vector<Branch> twigs;
+};
+
+struct Tree : Component {
+    Branch root;
+};
+
+int BranchDepth(const Branch& branch) {
+    int depth = 1;
+    for (const Branch* at = &branch; !at->twigs.empty(); at = &at->twigs.front()) ++depth;
+    return depth;
+}
+
+TEST_F(TemplateTest, FieldsNestedUpToTheJsonLimitLoadAndCloneAndDeeperAreRefused) {
+    RegisterRecord<Branch>("Branch").Field("twigs", &Branch::twigs);
+    RegisterComponent<Tree>("Tree").Field("root", &Tree::root);
+    auto document = [](int branches) {
+        std::string text = R"({"name": "A", "components": [{"type": "Tree", "root": )";
+        for (int i = 1; i < branches; ++i) text += R"({"twigs": [)";
+        text += "{}";
+        for (int i = 1; i < branches; ++i) text += "]}";
+        return text + "}]}";
+    };
+    // Three levels to the component, then two per branch: the innermost branch's object is the
+    // last level allowed.
+    const int fits = (JsonReader::kMaxDepth - 2) / 2;
+    std::string error;
+    Ref<GameObject> tree = Load(document(fits), &error);
+    ASSERT_TRUE(tree) << error.substr(0, 300);
+    EXPECT_EQ(BranchDepth(tree->GetComponent<Tree>()->root), fits);
+    Ref<GameObject> copy = runtime.scene().Instantiate(*tree, nullptr, &error);
+    ASSERT_TRUE(copy) << error.substr(0, 300);
+    EXPECT_EQ(BranchDepth(copy->GetComponent<Tree>()->root), fits);
+
+    EXPECT_FALSE(Load(document(fits + 1), &error));
+    EXPECT_EQ(error.rfind("template 'fighter': JSON nested deeper than 256 levels at byte ", 0), 0u)
+        << error.substr(0, 300);
 }
 
 TEST_F(TemplateTest, CloneCopiesFieldsAndRemapsInternalReferences) {

@@ -105,7 +105,7 @@ TEST(MatterParse, BrokenCatalogueNamesWhatAndWhere) {
         const char* expected;
     };
     const Case cases[] = {
-        {"{not json", "catalogue 'test': not a JSON document"},
+        {"{not json", "catalogue 'test': JSON parse error at byte 2 (line 1, column 3)"},
         {R"({"allWeapon": [{"ID": "A"}, {"ID": "B", "HeadIma_Url": "x"}]})",
          "allWeapon: [1]: unknown field 'HeadIma_Url' of WeaponConfig"},
         {R"({"allAnimal": [{"ID": "A", "AtkRange": 2}]})", "unknown field 'AtkRange'"},

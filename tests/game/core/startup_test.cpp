@@ -157,7 +157,7 @@ void WriteRawEntry(const std::filesystem::path& file, const char* type, const ch
 TEST_F(StartupTest, DamagedSavedUserDataLoadsDefaultsWithoutACrash) {
     struct Case {
         const char* type;
-        const char* stored;
+        std::string stored;
         int fightCount;
         int passLevelIndex;
         bool audioOn;
@@ -172,11 +172,16 @@ TEST_F(StartupTest, DamagedSavedUserDataLoadsDefaultsWithoutACrash) {
          "passLevelIndex is not a whole number"},
         {"object", "[1, 2, 3]", 0, -1, true, "not an object"},
         {"int", "7", 0, -1, true, "cannot be read"},
+        // Nested far too deep to be read safely.
+        {"object",
+         R"({"fightCount": 5, "setData": )" + std::string(50000, '[') + std::string(50000, ']') +
+             "}",
+         0, -1, true, "cannot be read"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.stored);
+        SCOPED_TRACE(c.stored.substr(0, 80));
         CloseStore();
-        WriteRawEntry(StoreFile(), c.type, c.stored);
+        WriteRawEntry(StoreFile(), c.type, c.stored.c_str());
         OpenStore();
         runtime = std::make_unique<engine::Runtime>();
         GameSet::ResetInstance();
