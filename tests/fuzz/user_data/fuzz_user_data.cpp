@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/json_reader.h"
 #include "game/core/user_data.h"
 #include "tests/fuzz/fuzz_support.h"
 
@@ -44,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     namespace fuzz = engine::fuzz;
     using game::UserData;
     fuzz::Quiet();
-    const Json stored = Json::parse(fuzz::Text(data, size), nullptr, false);
+    const Json stored = engine::JsonReader::ParseOrDiscarded(fuzz::Text(data, size));
     if (stored.is_discarded()) return 0;  // the store reports a damaged object and starts afresh
 
     std::vector<std::string> problems;
