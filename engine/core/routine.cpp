@@ -24,14 +24,15 @@ Routine::promise_type::Awaiter Routine::promise_type::await_transform(NextFrame)
 
 Routine::promise_type::Awaiter Routine::promise_type::await_transform(Seconds w) {
     const Clock& c = Time::Current();
-    wait = {WaitKind::Seconds, c.frameCount, c.timeTicks + SecondsToTicks(w.seconds), nullptr};
+    wait = {WaitKind::Seconds, c.frameCount, AddTicks(c.timeTicks, SecondsToTicks(w.seconds)),
+            nullptr};
     return {};
 }
 
 Routine::promise_type::Awaiter Routine::promise_type::await_transform(RealSeconds w) {
     const Clock& c = Time::Current();
-    wait = {WaitKind::RealSeconds, c.frameCount, c.unscaledTicks + SecondsToTicks(w.seconds),
-            nullptr};
+    wait = {WaitKind::RealSeconds, c.frameCount,
+            AddTicks(c.unscaledTicks, SecondsToTicks(w.seconds)), nullptr};
     return {};
 }
 

@@ -1,6 +1,7 @@
 #include "engine/core/scene.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "engine/core/log.h"
@@ -213,7 +214,7 @@ void Scene::ForEachSystem(Fn&& fn) {
 
 void Scene::FixedStep() {
     clock_.inFixedTimeStep = true;
-    clock_.fixedTicks += SecondsToTicks(clock_.fixedDeltaTime);
+    clock_.fixedTicks = AddTicks(clock_.fixedTicks, SecondsToTicks(clock_.fixedDeltaTime));
     clock_.fixedTime = clock_.fixedTicks / kTicksPerSecond;
     ForEachRunning([](Component* c) { c->FixedUpdate(); });
     ForEachSystem([this](SceneSystem& s) { s.FixedStep(*this); });
@@ -225,13 +226,23 @@ void Scene::Frame(float deltaSeconds) {
     MakeCurrent();
     inFrame_ = true;
     Clock& c = clock_;
-    float unscaled = std::clamp(deltaSeconds, 0.0f, c.maximumDeltaTime);
+    if (!std::isfinite(deltaSeconds) || deltaSeconds < 0) {
+        // A broken platform clock must not wreck the game clock (a NaN would stop every fixed
+        // step for good): the frame takes no time.
+        if (!warnedBadDelta_)
+            Log::Warning(Str("frame time ", deltaSeconds,
+                             " s is not finite or is negative; taken as 0 (reported once)"));
+        warnedBadDelta_ = true;
+        deltaSeconds = 0;
+    }
+    float unscaled = std::min(deltaSeconds, c.maximumDeltaTime);
     c.unscaledDeltaTime = unscaled;
     c.deltaTime = unscaled * c.timeScale;
-    c.realtimeSinceStartup += std::max(0.0f, deltaSeconds);
+    if (!std::isfinite(c.deltaTime)) c.deltaTime = 0;  // an infinite time scale times 0
+    c.realtimeSinceStartup += deltaSeconds;
     const Ticks deltaTicks = SecondsToTicks(c.deltaTime);
-    c.unscaledTicks += SecondsToTicks(unscaled);
-    c.timeTicks += deltaTicks;
+    c.unscaledTicks = AddTicks(c.unscaledTicks, SecondsToTicks(unscaled));
+    c.timeTicks = AddTicks(c.timeTicks, deltaTicks);
     c.unscaledTime = c.unscaledTicks / kTicksPerSecond;
     c.time = c.timeTicks / kTicksPerSecond;
     ++c.frameCount;
@@ -239,7 +250,7 @@ void Scene::Frame(float deltaSeconds) {
     ForEachSystem([this](SceneSystem& s) { s.Input(*this); });
     RunStarts();
 
-    c.fixedAccumulatorTicks += deltaTicks;
+    c.fixedAccumulatorTicks = AddTicks(c.fixedAccumulatorTicks, deltaTicks);
     const Ticks stepTicks = SecondsToTicks(c.fixedDeltaTime);
     while (stepTicks > 0 && c.fixedAccumulatorTicks >= stepTicks) {
         c.fixedAccumulatorTicks -= stepTicks;
@@ -268,7 +279,7 @@ void Scene::Destroy(Object* object, float delay) {
             Str("cannot destroy the transform of '", object->Name(), "'; destroy the object"));
         return;
     }
-    Ticks due = delay > 0 ? clock_.timeTicks + SecondsToTicks(delay) : -1;
+    Ticks due = delay > 0 ? AddTicks(clock_.timeTicks, SecondsToTicks(delay)) : -1;
     if (object->queuedForDestroy_) {
         for (auto& pending : destroyQueue_) {
             if (pending.target.get() == object) {

@@ -149,6 +149,7 @@ private:
     bool inFrame_ = false;
     bool needsCompact_ = false;
     bool componentsDestroyed_ = false;
+    bool warnedBadDelta_ = false;
 };
 
 template <class T>

@@ -8,7 +8,11 @@ namespace engine {
 // 0.02f is exactly 20000 ticks, however many frames pass).
 using Ticks = int64_t;
 constexpr double kTicksPerSecond = 1e6;
+// Saturates beyond the range of Ticks (so an absurd wait lasts for ever rather than wrapping); NaN
+// is 0.
 Ticks SecondsToTicks(double seconds);
+// a + b, saturating: clock sums and due times never overflow.
+Ticks AddTicks(Ticks a, Ticks b);
 
 // The clock of a scene. Game code reads it through the static Time accessors.
 struct Clock {

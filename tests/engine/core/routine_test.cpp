@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/log.h"
@@ -14,6 +16,10 @@ public:
 
     Routine WaitSeconds(double s) {
         co_await Seconds{s};
+        resumedAt.push_back(Time::frameCount());
+    }
+    Routine WaitRealSeconds(double s) {
+        co_await RealSeconds{s};
         resumedAt.push_back(Time::frameCount());
     }
     Routine WaitFrames(int n) {
@@ -154,6 +160,27 @@ TEST_F(RoutineTest, ExceptionEndsOnlyThatRoutine) {
     EXPECT_TRUE(capture.Contains(LogLevel::Error, "boom"));
     EXPECT_EQ(w->resumedAt.size(), 2u);
     EXPECT_EQ(runtime.scene().routines().Count(), 1u);
+}
+
+TEST_F(RoutineTest, AbsurdSecondsWaitsSaturate) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Case {
+        double seconds;
+        bool resumes;  // within a few frames
+    };
+    // Beyond the clock's range a wait never ends; a NaN or negative one ends on the next frame.
+    const Case cases[] = {{1e300, false}, {inf, false}, {9.3e12, false},
+                          {-1e300, true}, {-inf, true}, {nan, true}};
+    runtime.RunFrames(2);  // the clock is past zero
+    for (const Case& c : cases) {
+        Waiter* w = MakeWaiter();
+        w->StartRoutine(w->WaitSeconds(c.seconds));
+        // Real seconds too: they count on their own clock.
+        w->StartRoutine(w->WaitRealSeconds(c.seconds));
+        runtime.RunFrames(3);
+        EXPECT_EQ(w->resumedAt.size(), c.resumes ? 2u : 0u) << c.seconds;
+    }
 }
 
 }  // namespace
