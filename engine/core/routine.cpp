@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "engine/core/component.h"
 #include "engine/core/log.h"
 
 namespace engine {
@@ -131,6 +132,11 @@ size_t RoutineScheduler::Count() const {
     return n;
 }
 
+bool RoutineScheduler::HostLeaving(const Slot& slot) {
+    // Stopped for good when the host goes at the end of the frame; until then it just waits.
+    return slot.host && slot.host->IsBeingDestroyed();
+}
+
 bool RoutineScheduler::IsDue(const WaitState& wait, const Clock& clock) {
     if (clock.frameCount <= wait.frame) return false;
     switch (wait.kind) {
@@ -155,7 +161,7 @@ void RoutineScheduler::ResumeFrame(const Clock& clock) {
     const size_t count = slots_.size();
     for (size_t i = 0; i < count; ++i) {
         Slot& slot = slots_[i];
-        if (slot.finished || slot.running) continue;
+        if (slot.finished || slot.running || HostLeaving(slot)) continue;
         const WaitState& wait = slot.handle.promise().wait;
         if (wait.kind == WaitKind::FixedStep || !IsDue(wait, clock)) continue;
         Resume(i);
@@ -167,7 +173,7 @@ void RoutineScheduler::ResumeFixed(const Clock& clock) {
     const size_t count = slots_.size();
     for (size_t i = 0; i < count; ++i) {
         Slot& slot = slots_[i];
-        if (slot.finished || slot.running) continue;
+        if (slot.finished || slot.running || HostLeaving(slot)) continue;
         const WaitState& wait = slot.handle.promise().wait;
         // A routine that began waiting inside this very step waits for the next one.
         if (wait.kind != WaitKind::FixedStep || clock.fixedTicks <= wait.due) continue;

@@ -181,7 +181,8 @@ void Scene::RunStarts() {
     bool any = false;
     for (size_t i = 0; i < pendingStarts_.size(); ++i) {
         Component* c = pendingStarts_[i];
-        if (!c || !c->enabledCalled_) continue;
+        // One being destroyed keeps waiting: it starts only if it survives (moved out of the tree).
+        if (!c || !c->enabledCalled_ || c->IsBeingDestroyed()) continue;
         pendingStarts_[i] = nullptr;
         c->startQueued_ = false;
         c->started_ = true;
@@ -203,7 +204,7 @@ void Scene::ForEachRunning(Fn&& fn) {
     const size_t count = components_.size();
     for (size_t i = 0; i < count; ++i) {
         Component* c = components_[i];
-        if (c && c->started_ && c->enabledCalled_) fn(c);
+        if (c && c->started_ && c->enabledCalled_ && !c->IsBeingDestroyed()) fn(c);
     }
 }
 
