@@ -419,14 +419,33 @@ void Scene::DontDestroyOnLoad(GameObject* root) {
         persistentRoots_.push_back(root);
 }
 
-void Scene::LoadScene(std::shared_ptr<const Template> sceneTemplate) {
+bool Scene::LoadScene(std::shared_ptr<const Template> sceneTemplate, std::string* error) {
+    if (!sceneTemplate) {
+        const std::string message = "LoadScene: no scene template";
+        Log::Error(message);
+        if (error) *error = message;
+        return false;
+    }
+    if (inFrame_) {
+        // The caller learns now whether it will load; the frame finishes in the old scene.
+        if (!InstantiateSceneRoots(*sceneTemplate, true, nullptr, error)) return false;
+        pendingScene_ = std::move(sceneTemplate);
+        return true;
+    }
     pendingScene_ = std::move(sceneTemplate);
-    if (!inFrame_) LoadPendingScene();
+    return LoadPendingScene(error);
 }
 
-void Scene::LoadPendingScene() {
-    if (!pendingScene_) return;
+bool Scene::LoadPendingScene(std::string* error) {
+    if (!pendingScene_) return true;
     std::shared_ptr<const Template> tpl = std::move(pendingScene_);
+    pendingScene_ = nullptr;
+    // The old scene goes only once the new one has been built.
+    return InstantiateSceneRoots(
+        *tpl, false, [this] { DestroySceneRoots(); }, error);
+}
+
+void Scene::DestroySceneRoots() {
     std::vector<Transform*> roots = roots_;
     for (Transform* root : roots) {
         if (!root) continue;
@@ -437,9 +456,9 @@ void Scene::LoadPendingScene() {
         go->MarkDestroying();
         DestroyObjectNow(go);
     }
-    destroyQueue_.clear();
+    // The destroy queue stays: what the old scene queued is dead and skipped, and the persistent
+    // roots keep their pending destroys.
     CompactLists();
-    InstantiateSceneRoots(*tpl);
 }
 
 }  // namespace engine
