@@ -14,10 +14,9 @@ Clock* currentClock = &fallbackClock;
 Ticks SecondsToTicks(double seconds) {
     const double ticks = seconds * kTicksPerSecond;
     if (std::isnan(ticks)) return 0;
-    // 2^63 exactly: the first double beyond the range.
-    constexpr double kLimit = -static_cast<double>(std::numeric_limits<Ticks>::min());
-    if (ticks >= kLimit) return std::numeric_limits<Ticks>::max();
-    if (ticks <= -kLimit) return std::numeric_limits<Ticks>::min();
+    constexpr double kLimit = static_cast<double>(kForeverTicks);
+    if (ticks >= kLimit) return kForeverTicks;
+    if (ticks <= -kLimit) return -kForeverTicks;
     return static_cast<Ticks>(std::llround(ticks));
 }
 

@@ -23,21 +23,33 @@ public:
 };
 
 TEST(TimeTest, SecondsToTicksSaturates) {
-    constexpr Ticks kMax = std::numeric_limits<Ticks>::max();
-    constexpr Ticks kMin = std::numeric_limits<Ticks>::min();
+    constexpr Ticks kMax = kForeverTicks;
     const double inf = std::numeric_limits<double>::infinity();
     struct Case {
         double seconds;
         Ticks ticks;
     };
     const Case cases[] = {
-        {0.02, 20000},    {1.5, 1500000},
-        {-0.25, -250000}, {1e300, kMax},
-        {-1e300, kMin},   {inf, kMax},
-        {-inf, kMin},     {9.3e12, kMax},
-        {-9.3e12, kMin},  {std::numeric_limits<double>::quiet_NaN(), 0},
+        {0.02, 20000},
+        {1.5, 1500000},
+        {-0.25, -250000},
+        {1e12, 1000000000000000000},
+        {1e300, kMax},
+        {-1e300, -kMax},
+        {inf, kMax},
+        {-inf, -kMax},
+        {9.3e12, kMax},
+        {-9.3e12, -kMax},
+        {std::numeric_limits<double>::quiet_NaN(), 0},
     };
     for (const Case& c : cases) EXPECT_EQ(SecondsToTicks(c.seconds), c.ticks) << c.seconds;
+    // Saturated values still add up without overflow; the clock's own sums saturate at the range.
+    EXPECT_GT(SecondsToTicks(inf) + SecondsToTicks(inf) + SecondsToTicks(inf), kMax);
+    constexpr Ticks kTop = std::numeric_limits<Ticks>::max();
+    constexpr Ticks kBottom = std::numeric_limits<Ticks>::min();
+    EXPECT_EQ(AddTicks(kTop - 5, 10), kTop);
+    EXPECT_EQ(AddTicks(kBottom + 5, -10), kBottom);
+    EXPECT_EQ(AddTicks(-7, 10), 3);
 }
 
 TEST(TimeTest, BadFrameTimesCountAsZeroWithOneWarning) {
