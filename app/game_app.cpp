@@ -197,7 +197,10 @@ bool GameApp::LoadFirstScene() {
         engine::Log::Error(error);
         return false;
     }
-    scene.LoadScene(tpl);
+    if (!scene.LoadScene(tpl, &error)) {
+        engine::Log::Error(engine::Str("cannot start scene '", options_.scene, "': ", error));
+        return false;
+    }
     return true;
 }
 

@@ -28,10 +28,18 @@ bool Component::isActiveAndEnabled() const {
     return enabled_ && gameObject_ && gameObject_->activeInHierarchy();
 }
 
+bool Component::IsBeingDestroyed() const {
+    return IsDestroying() || (gameObject_ && gameObject_->IsBeingDestroyed());
+}
+
 RoutineId Component::StartRoutine(Routine routine) {
     if (!gameObject_ || !gameObject_->activeInHierarchy() || !IsAlive()) {
         // A routine cannot outlive a host that is not running.
         Log::Warning(Str("routine not started: '", Name(), "' is inactive"));
+        return 0;
+    }
+    if (IsBeingDestroyed()) {
+        Log::Warning(Str("routine not started: '", Name(), "' is being destroyed"));
         return 0;
     }
     return scene()->routines().Start(this, std::move(routine));

@@ -32,6 +32,10 @@ public:
     void SetEnabled(bool enabled);
     // Enabled, and its object active in the hierarchy.
     bool isActiveAndEnabled() const;
+    // Destroy (without a delay) was called on it, its object or an ancestor: from then on it gets
+    // no callbacks and its routines do not resume, though it stays readable to the end of the
+    // frame.
+    bool IsBeingDestroyed() const;
 
     template <class T>
     T* GetComponent() const;

@@ -17,6 +17,12 @@ GameObject::GameObject(Scene* scene, std::string name) : scene_(scene), name_(st
 
 GameObject::~GameObject() = default;
 
+bool GameObject::IsBeingDestroyed() const {
+    for (const GameObject* o = this; o; o = o->parentObject())
+        if (o->IsDestroying()) return true;
+    return false;
+}
+
 void GameObject::SetLayer(int layer) {
     if (layer < 0 || layer >= kLayerCount) {
         Log::Error(Str("layer ", layer, " out of range for '", name_, "'"));

@@ -30,6 +30,10 @@ public:
     Transform* transform() const { return transform_; }
     Scene* scene() const { return scene_; }
 
+    // Destroy (without a delay) was called on it or on an ancestor: it is still readable but takes
+    // no further part in the game, and goes at the end of the frame.
+    bool IsBeingDestroyed() const;
+
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool active);

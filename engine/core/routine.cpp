@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "engine/core/component.h"
 #include "engine/core/log.h"
 
 namespace engine {
@@ -24,14 +25,15 @@ Routine::promise_type::Awaiter Routine::promise_type::await_transform(NextFrame)
 
 Routine::promise_type::Awaiter Routine::promise_type::await_transform(Seconds w) {
     const Clock& c = Time::Current();
-    wait = {WaitKind::Seconds, c.frameCount, c.timeTicks + SecondsToTicks(w.seconds), nullptr};
+    wait = {WaitKind::Seconds, c.frameCount, AddTicks(c.timeTicks, SecondsToTicks(w.seconds)),
+            nullptr};
     return {};
 }
 
 Routine::promise_type::Awaiter Routine::promise_type::await_transform(RealSeconds w) {
     const Clock& c = Time::Current();
-    wait = {WaitKind::RealSeconds, c.frameCount, c.unscaledTicks + SecondsToTicks(w.seconds),
-            nullptr};
+    wait = {WaitKind::RealSeconds, c.frameCount,
+            AddTicks(c.unscaledTicks, SecondsToTicks(w.seconds)), nullptr};
     return {};
 }
 
@@ -130,6 +132,11 @@ size_t RoutineScheduler::Count() const {
     return n;
 }
 
+bool RoutineScheduler::HostLeaving(const Slot& slot) {
+    // Stopped for good when the host goes at the end of the frame; until then it just waits.
+    return slot.host && slot.host->IsBeingDestroyed();
+}
+
 bool RoutineScheduler::IsDue(const WaitState& wait, const Clock& clock) {
     if (clock.frameCount <= wait.frame) return false;
     switch (wait.kind) {
@@ -154,7 +161,7 @@ void RoutineScheduler::ResumeFrame(const Clock& clock) {
     const size_t count = slots_.size();
     for (size_t i = 0; i < count; ++i) {
         Slot& slot = slots_[i];
-        if (slot.finished || slot.running) continue;
+        if (slot.finished || slot.running || HostLeaving(slot)) continue;
         const WaitState& wait = slot.handle.promise().wait;
         if (wait.kind == WaitKind::FixedStep || !IsDue(wait, clock)) continue;
         Resume(i);
@@ -166,7 +173,7 @@ void RoutineScheduler::ResumeFixed(const Clock& clock) {
     const size_t count = slots_.size();
     for (size_t i = 0; i < count; ++i) {
         Slot& slot = slots_[i];
-        if (slot.finished || slot.running) continue;
+        if (slot.finished || slot.running || HostLeaving(slot)) continue;
         const WaitState& wait = slot.handle.promise().wait;
         // A routine that began waiting inside this very step waits for the next one.
         if (wait.kind != WaitKind::FixedStep || clock.fixedTicks <= wait.due) continue;

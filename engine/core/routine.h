@@ -125,6 +125,7 @@ private:
     void Kill(Slot& slot);
     void Compact();
     static bool IsDue(const WaitState& wait, const Clock& clock);
+    static bool HostLeaving(const Slot& slot);
 
     std::vector<Slot> slots_;
     RoutineId nextId_ = 0;

@@ -1,6 +1,7 @@
 #include "engine/core/scene.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "engine/core/log.h"
@@ -180,7 +181,8 @@ void Scene::RunStarts() {
     bool any = false;
     for (size_t i = 0; i < pendingStarts_.size(); ++i) {
         Component* c = pendingStarts_[i];
-        if (!c || !c->enabledCalled_) continue;
+        // One being destroyed keeps waiting: it starts only if it survives (moved out of the tree).
+        if (!c || !c->enabledCalled_ || c->IsBeingDestroyed()) continue;
         pendingStarts_[i] = nullptr;
         c->startQueued_ = false;
         c->started_ = true;
@@ -202,7 +204,7 @@ void Scene::ForEachRunning(Fn&& fn) {
     const size_t count = components_.size();
     for (size_t i = 0; i < count; ++i) {
         Component* c = components_[i];
-        if (c && c->started_ && c->enabledCalled_) fn(c);
+        if (c && c->started_ && c->enabledCalled_ && !c->IsBeingDestroyed()) fn(c);
     }
 }
 
@@ -213,7 +215,7 @@ void Scene::ForEachSystem(Fn&& fn) {
 
 void Scene::FixedStep() {
     clock_.inFixedTimeStep = true;
-    clock_.fixedTicks += SecondsToTicks(clock_.fixedDeltaTime);
+    clock_.fixedTicks = AddTicks(clock_.fixedTicks, SecondsToTicks(clock_.fixedDeltaTime));
     clock_.fixedTime = clock_.fixedTicks / kTicksPerSecond;
     ForEachRunning([](Component* c) { c->FixedUpdate(); });
     ForEachSystem([this](SceneSystem& s) { s.FixedStep(*this); });
@@ -225,13 +227,23 @@ void Scene::Frame(float deltaSeconds) {
     MakeCurrent();
     inFrame_ = true;
     Clock& c = clock_;
-    float unscaled = std::clamp(deltaSeconds, 0.0f, c.maximumDeltaTime);
+    if (!std::isfinite(deltaSeconds) || deltaSeconds < 0) {
+        // A broken platform clock must not wreck the game clock (a NaN would stop every fixed
+        // step for good): the frame takes no time.
+        if (!warnedBadDelta_)
+            Log::Warning(Str("frame time ", deltaSeconds,
+                             " s is not finite or is negative; taken as 0 (reported once)"));
+        warnedBadDelta_ = true;
+        deltaSeconds = 0;
+    }
+    float unscaled = std::min(deltaSeconds, c.maximumDeltaTime);
     c.unscaledDeltaTime = unscaled;
     c.deltaTime = unscaled * c.timeScale;
-    c.realtimeSinceStartup += std::max(0.0f, deltaSeconds);
+    if (!std::isfinite(c.deltaTime)) c.deltaTime = 0;  // an infinite time scale times 0
+    c.realtimeSinceStartup += deltaSeconds;
     const Ticks deltaTicks = SecondsToTicks(c.deltaTime);
-    c.unscaledTicks += SecondsToTicks(unscaled);
-    c.timeTicks += deltaTicks;
+    c.unscaledTicks = AddTicks(c.unscaledTicks, SecondsToTicks(unscaled));
+    c.timeTicks = AddTicks(c.timeTicks, deltaTicks);
     c.unscaledTime = c.unscaledTicks / kTicksPerSecond;
     c.time = c.timeTicks / kTicksPerSecond;
     ++c.frameCount;
@@ -239,7 +251,7 @@ void Scene::Frame(float deltaSeconds) {
     ForEachSystem([this](SceneSystem& s) { s.Input(*this); });
     RunStarts();
 
-    c.fixedAccumulatorTicks += deltaTicks;
+    c.fixedAccumulatorTicks = AddTicks(c.fixedAccumulatorTicks, deltaTicks);
     const Ticks stepTicks = SecondsToTicks(c.fixedDeltaTime);
     while (stepTicks > 0 && c.fixedAccumulatorTicks >= stepTicks) {
         c.fixedAccumulatorTicks -= stepTicks;
@@ -268,7 +280,7 @@ void Scene::Destroy(Object* object, float delay) {
             Str("cannot destroy the transform of '", object->Name(), "'; destroy the object"));
         return;
     }
-    Ticks due = delay > 0 ? clock_.timeTicks + SecondsToTicks(delay) : -1;
+    Ticks due = delay > 0 ? AddTicks(clock_.timeTicks, SecondsToTicks(delay)) : -1;
     if (object->queuedForDestroy_) {
         for (auto& pending : destroyQueue_) {
             if (pending.target.get() == object) {
@@ -407,14 +419,33 @@ void Scene::DontDestroyOnLoad(GameObject* root) {
         persistentRoots_.push_back(root);
 }
 
-void Scene::LoadScene(std::shared_ptr<const Template> sceneTemplate) {
+bool Scene::LoadScene(std::shared_ptr<const Template> sceneTemplate, std::string* error) {
+    if (!sceneTemplate) {
+        const std::string message = "LoadScene: no scene template";
+        Log::Error(message);
+        if (error) *error = message;
+        return false;
+    }
+    if (inFrame_) {
+        // The caller learns now whether it will load; the frame finishes in the old scene.
+        if (!InstantiateSceneRoots(*sceneTemplate, true, nullptr, error)) return false;
+        pendingScene_ = std::move(sceneTemplate);
+        return true;
+    }
     pendingScene_ = std::move(sceneTemplate);
-    if (!inFrame_) LoadPendingScene();
+    return LoadPendingScene(error);
 }
 
-void Scene::LoadPendingScene() {
-    if (!pendingScene_) return;
+bool Scene::LoadPendingScene(std::string* error) {
+    if (!pendingScene_) return true;
     std::shared_ptr<const Template> tpl = std::move(pendingScene_);
+    pendingScene_ = nullptr;
+    // The old scene goes only once the new one has been built.
+    return InstantiateSceneRoots(
+        *tpl, false, [this] { DestroySceneRoots(); }, error);
+}
+
+void Scene::DestroySceneRoots() {
     std::vector<Transform*> roots = roots_;
     for (Transform* root : roots) {
         if (!root) continue;
@@ -425,9 +456,9 @@ void Scene::LoadPendingScene() {
         go->MarkDestroying();
         DestroyObjectNow(go);
     }
-    destroyQueue_.clear();
+    // The destroy queue stays: what the old scene queued is dead and skipped, and the persistent
+    // roots keep their pending destroys.
     CompactLists();
-    InstantiateSceneRoots(*tpl);
 }
 
 }  // namespace engine

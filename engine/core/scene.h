@@ -68,9 +68,11 @@ public:
     void DestroyImmediate(Object* object);
     // Roots marked so survive LoadScene.
     void DontDestroyOnLoad(GameObject* root);
-    // Destroys every root not kept by DontDestroyOnLoad, then instantiates the scene template's
-    // roots. Inside a frame this happens at the end of the frame.
-    void LoadScene(std::shared_ptr<const Template> sceneTemplate);
+    // Builds the scene template's roots, then destroys every root not kept by DontDestroyOnLoad and
+    // puts the new ones in their place. A broken template changes nothing: false, with an Error log
+    // naming the template and the path, and `error` set. Inside a frame the template is checked at
+    // once and swapped in at the end of the frame.
+    bool LoadScene(std::shared_ptr<const Template> sceneTemplate, std::string* error = nullptr);
 
     // Lookups.
     const std::vector<Transform*>& roots() const { return roots_; }
@@ -130,8 +132,12 @@ private:
     void DestroyObjectNow(GameObject* object);
     void DestroyComponentNow(Component* component);
     void CompactLists();
-    void LoadPendingScene();
-    void InstantiateSceneRoots(const Template& sceneTemplate);
+    bool LoadPendingScene(std::string* error = nullptr);
+    void DestroySceneRoots();
+    // Builds the template's roots outside the scene; false (nothing changed) when it is broken.
+    // Then, unless `checkOnly`, runs `beforeAttach` and makes the new roots part of the scene.
+    bool InstantiateSceneRoots(const Template& sceneTemplate, bool checkOnly,
+                               const std::function<void()>& beforeAttach, std::string* error);
     template <class Fn>
     void ForEachSystem(Fn&& fn);
 
@@ -149,6 +155,7 @@ private:
     bool inFrame_ = false;
     bool needsCompact_ = false;
     bool componentsDestroyed_ = false;
+    bool warnedBadDelta_ = false;
 };
 
 template <class T>

@@ -380,21 +380,29 @@ Ref<GameObject> Scene::Instantiate(const Template& tpl, const Vector3& position,
     return Build(tpl.root(), tpl.name(), parent, &position, &rotation, error);
 }
 
-void Scene::InstantiateSceneRoots(const Template& sceneTemplate) {
-    if (!sceneTemplate.isScene()) {
-        Instantiate(sceneTemplate);
-        return;
-    }
+bool Scene::InstantiateSceneRoots(const Template& sceneTemplate, bool checkOnly,
+                                  const std::function<void()>& beforeAttach, std::string* error) {
     TemplateBuilder builder(*this, sceneTemplate.name());
     std::vector<GameObject*> roots;
-    if (!builder.BuildScene(sceneTemplate.root(), roots)) {
-        Log::Error(builder.error());
-        return;
+    bool built = false;
+    if (sceneTemplate.isScene()) {
+        built = builder.BuildScene(sceneTemplate.root(), roots);
+    } else if (GameObject* root = builder.BuildRoot(sceneTemplate.root())) {
+        roots.push_back(root);
+        built = true;
     }
+    if (!built) {
+        Log::Error(builder.error());
+        if (error) *error = builder.error();
+        return false;
+    }
+    if (checkOnly) return true;
+    if (beforeAttach) beforeAttach();
     builder.Commit();
     // Every object of the scene exists before the first Awake runs.
     for (GameObject* root : roots) Attach(root, nullptr);
     for (GameObject* root : roots) RefreshActive(root);
+    return true;
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace engine {
 
@@ -11,7 +12,18 @@ Clock* currentClock = &fallbackClock;
 }  // namespace
 
 Ticks SecondsToTicks(double seconds) {
-    return static_cast<Ticks>(std::llround(seconds * kTicksPerSecond));
+    const double ticks = seconds * kTicksPerSecond;
+    if (std::isnan(ticks)) return 0;
+    constexpr double kLimit = static_cast<double>(kForeverTicks);
+    if (ticks >= kLimit) return kForeverTicks;
+    if (ticks <= -kLimit) return -kForeverTicks;
+    return static_cast<Ticks>(std::llround(ticks));
+}
+
+Ticks AddTicks(Ticks a, Ticks b) {
+    Ticks sum;
+    if (!__builtin_add_overflow(a, b, &sum)) return sum;
+    return b > 0 ? std::numeric_limits<Ticks>::max() : std::numeric_limits<Ticks>::min();
 }
 
 Clock& Time::Current() {

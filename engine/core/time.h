@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 
 namespace engine {
 
@@ -8,7 +9,13 @@ namespace engine {
 // 0.02f is exactly 20000 ticks, however many frames pass).
 using Ticks = int64_t;
 constexpr double kTicksPerSecond = 1e6;
+// Conversions saturate at +-kForeverTicks (about 73,000 years), a quarter of the range, so an
+// absurd wait lasts for ever and a few saturated values still add up without overflow.
+constexpr Ticks kForeverTicks = std::numeric_limits<Ticks>::max() / 4;
+// Saturating (see kForeverTicks); NaN is 0.
 Ticks SecondsToTicks(double seconds);
+// a + b, saturating: clock sums and due times never overflow.
+Ticks AddTicks(Ticks a, Ticks b);
 
 // The clock of a scene. Game code reads it through the static Time accessors.
 struct Clock {

@@ -16,14 +16,15 @@ namespace engine {
 namespace {
 
 // Calls `fn` on every enabled component of an active object. Handlers may add components; those
-// join from the next callback on.
+// join from the next callback on. What is being destroyed hears nothing more (the other side of
+// its contacts still gets their exits).
 template <class Fn>
 void Notify(GameObject* object, Fn&& fn) {
     if (!object || !object->IsAlive() || !object->activeInHierarchy()) return;
     const size_t count = object->components().size();
     for (size_t i = 0; i < count && i < object->components().size(); ++i) {
         Component* c = object->components()[i].get();
-        if (c->IsAlive() && c->isActiveAndEnabled()) fn(*c);
+        if (c->IsAlive() && c->isActiveAndEnabled() && !c->IsBeingDestroyed()) fn(*c);
     }
 }
 

@@ -22,8 +22,7 @@ bool LoadMainScene(engine::Scene& scene, std::string* error) {
         return false;
     }
     scene.MakeCurrent();
-    scene.LoadScene(std::move(tpl));
-    return true;
+    return scene.LoadScene(std::move(tpl), error);
 }
 
 }  // namespace game

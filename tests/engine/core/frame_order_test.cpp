@@ -39,11 +39,11 @@ TEST_F(FrameOrderTest, PhasesRunInContractOrder) {
                                          "r.LateUpdate"};
     EXPECT_EQ(log.entries, expected);
 
+    // Destroyed between frames it takes no part in the next one, which still removes it at its end.
     log.entries.clear();
     runtime.scene().Destroy(go);
     runtime.scene().Frame(0.01f);  // 0.01 carried + 0.01 = one step
-    expected = {"r.FixedUpdate", "r.Update",    "r.Routine",
-                "r.LateUpdate",  "r.OnDisable", "r.OnDestroy"};
+    expected = {"r.OnDisable", "r.OnDestroy"};
     EXPECT_EQ(log.entries, expected);
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/core/template.h"
 #include "engine/core/type_builder.h"
@@ -9,11 +10,17 @@ using namespace engine;
 
 namespace {
 
+// A recorder with a reference to another object of its template.
+struct Aimer : Recorder {
+    Ref<GameObject> target;
+};
+
 class LifecycleTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Recorder::log = &log;
         RegisterComponent<Recorder>("Recorder").Field("id", &Recorder::id);
+        RegisterComponent<Aimer>("Aimer").Field("id", &Aimer::id).Field("target", &Aimer::target);
     }
     void TearDown() override { Recorder::log = nullptr; }
 
@@ -177,6 +184,124 @@ TEST_F(LifecycleTest, LoadSceneReplacesAllButPersistentRoots) {
     EXPECT_NE(runtime.scene().Find("A"), nullptr);
     EXPECT_NE(runtime.scene().Find("B"), nullptr);
     EXPECT_EQ(log.CountOf("r.Awake"), 1u);
+}
+
+TEST_F(LifecycleTest, BrokenSceneLeavesTheOldSceneRunning) {
+    Scene& scene = runtime.scene();
+    GameObject* keep = scene.CreateGameObject("keep");
+    keep->AddComponent<Recorder>()->id = "keep";
+    scene.DontDestroyOnLoad(keep);
+    GameObject* old = scene.CreateGameObject("old");
+    old->AddComponent<Recorder>()->id = "old";
+    scene.CreateGameObject("child", old->transform());
+    Ref<GameObject> keepRef(keep), oldRef(old);
+    runtime.RunFrames(1, 0.02f);
+    const char* broken[] = {
+        // An unknown component type in the second root.
+        R"({"scene": "next", "roots": [{"name": "A", "components": [{"type": "Recorder", "id": "a"}]},
+                                       {"name": "B", "components": [{"type": "NoSuchType"}]}]})",
+        // A reference to an object the scene does not have.
+        R"({"scene": "next", "roots": [{"name": "A", "components": [
+               {"type": "Aimer", "id": "a", "target": "Nowhere/Thing"}]}]})",
+        // A single-object template as the scene.
+        R"({"name": "A", "components": [{"type": "Recorder", "id": "a"}, {"type": "NoSuchType"}]})",
+    };
+    for (const char* text : broken) {
+        SCOPED_TRACE(text);
+        LogCapture capture;
+        log.entries.clear();
+        std::string error;
+        EXPECT_FALSE(scene.LoadScene(Parse(text), &error));
+        EXPECT_NE(error.find("template 'test'"), std::string::npos) << error;
+        EXPECT_TRUE(capture.Contains(LogLevel::Error, "template 'test'"));
+        EXPECT_TRUE(keepRef);
+        EXPECT_TRUE(oldRef);
+        EXPECT_NE(scene.Find("old/child"), nullptr);
+        EXPECT_EQ(scene.Find("A"), nullptr);
+        EXPECT_EQ(scene.ObjectCount(), 3u);
+        runtime.RunFrames(1, 0.02f);
+        EXPECT_EQ(log.entries,
+                  (std::vector<std::string>{"keep.FixedUpdate", "old.FixedUpdate", "keep.Update",
+                                            "old.Update", "keep.LateUpdate", "old.LateUpdate"}))
+            << "the old scene runs on; nothing of the broken one ran";
+    }
+    log.entries.clear();
+    std::string error;
+    EXPECT_TRUE(scene.LoadScene(Parse(R"({"scene": "next", "roots": [
+        {"name": "A", "components": [{"type": "Aimer", "id": "a", "target": "B"}]}, {"name": "B"}]})"),
+                                &error))
+        << error;
+    EXPECT_FALSE(oldRef);
+    EXPECT_TRUE(keepRef);
+    EXPECT_EQ(log.CountOf("old.OnDestroy"), 1u);
+    EXPECT_EQ(log.CountOf("keep.OnDestroy"), 0u);
+    EXPECT_EQ(log.CountOf("a.Awake"), 1u);
+    GameObject* a = scene.Find("A");
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->GetComponent<Aimer>()->target.get(), scene.Find("B"));
+}
+
+TEST_F(LifecycleTest, LoadSceneInsideAFrameAnswersAtOnceAndSwapsAtTheEnd) {
+    struct Loader : Component {
+        std::shared_ptr<Template> next;
+        int64_t atFrame = 0;
+        int result = -1;
+        std::string error;
+        void Update() override {
+            if (Time::frameCount() == atFrame) result = scene()->LoadScene(next, &error);
+        }
+    };
+    Scene& scene = runtime.scene();
+    GameObject* host = scene.CreateGameObject("host");
+    scene.DontDestroyOnLoad(host);
+    auto* loader = host->AddComponent<Loader>();
+    GameObject* old = scene.CreateGameObject("old");
+    old->AddComponent<Recorder>()->id = "old";
+    Ref<GameObject> oldRef(old);
+    {
+        LogCapture capture;
+        loader->next = Parse(R"({"scene": "next", "roots": [{"name": "A", "components": [
+                                    {"type": "NoSuchType"}]}]})");
+        loader->atFrame = 1;
+        runtime.RunFrames(2, 0.02f);
+        EXPECT_EQ(loader->result, 0);
+        EXPECT_NE(loader->error.find("NoSuchType"), std::string::npos) << loader->error;
+        EXPECT_TRUE(oldRef);
+        EXPECT_EQ(log.CountOf("old.Update"), 2u);
+    }
+    loader->next = Parse(R"({"scene": "next", "roots": [{"name": "A", "components": [
+                                {"type": "Recorder", "id": "a"}]}]})");
+    loader->atFrame = 3;
+    log.entries.clear();
+    runtime.RunFrames(1, 0.02f);
+    EXPECT_EQ(loader->result, 1);
+    EXPECT_FALSE(oldRef);
+    // The old scene finished its frame; the new one woke after it.
+    EXPECT_EQ(log.entries, (std::vector<std::string>{"old.FixedUpdate", "old.Update",
+                                                     "old.LateUpdate", "old.OnDisable",
+                                                     "old.OnDestroy", "a.Awake", "a.OnEnable"}));
+}
+
+TEST_F(LifecycleTest, LoadSceneKeepsPendingDestroysOfPersistentRoots) {
+    Scene& scene = runtime.scene();
+    GameObject* later = scene.CreateGameObject("later");
+    later->AddComponent<Recorder>()->id = "later";
+    scene.DontDestroyOnLoad(later);
+    GameObject* now = scene.CreateGameObject("now");
+    now->AddComponent<Recorder>()->id = "now";
+    scene.DontDestroyOnLoad(now);
+    Ref<GameObject> laterRef(later), nowRef(now);
+    runtime.RunFrames(1, 0.02f);
+    scene.Destroy(later, 0.1f);
+    scene.Destroy(now);
+    ASSERT_TRUE(scene.LoadScene(Parse(R"({"scene": "next", "roots": [{"name": "A"}]})")));
+    runtime.RunFrames(1, 0.02f);
+    EXPECT_FALSE(nowRef);
+    EXPECT_EQ(log.CountOf("now.OnDestroy"), 1u);
+    EXPECT_TRUE(laterRef);
+    runtime.RunFrames(5, 0.02f);
+    EXPECT_FALSE(laterRef);
+    EXPECT_EQ(log.CountOf("later.OnDestroy"), 1u);
 }
 
 }  // namespace

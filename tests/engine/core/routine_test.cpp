@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/log.h"
@@ -14,6 +16,10 @@ public:
 
     Routine WaitSeconds(double s) {
         co_await Seconds{s};
+        resumedAt.push_back(Time::frameCount());
+    }
+    Routine WaitRealSeconds(double s) {
+        co_await RealSeconds{s};
         resumedAt.push_back(Time::frameCount());
     }
     Routine WaitFrames(int n) {
@@ -154,6 +160,78 @@ TEST_F(RoutineTest, ExceptionEndsOnlyThatRoutine) {
     EXPECT_TRUE(capture.Contains(LogLevel::Error, "boom"));
     EXPECT_EQ(w->resumedAt.size(), 2u);
     EXPECT_EQ(runtime.scene().routines().Count(), 1u);
+}
+
+// Resumes once a frame and notes the frame in a list that outlives it.
+class Ticking : public Component {
+public:
+    std::vector<int64_t>* out = nullptr;
+    Routine Tick() {
+        for (;;) {
+            co_await NextFrame{};
+            out->push_back(Time::frameCount());
+        }
+    }
+};
+
+TEST_F(RoutineTest, RoutineOfAnObjectDestroyedInAnotherUpdateDoesNotResume) {
+    struct Killer : Component {
+        Ref<GameObject> victim;
+        void Update() override {
+            if (Time::frameCount() == 3) scene()->Destroy(victim.get());
+        }
+    };
+    auto* killer = runtime.scene().CreateGameObject("killer")->AddComponent<Killer>();
+    GameObject* victim = runtime.scene().CreateGameObject("victim");
+    GameObject* kid = runtime.scene().CreateGameObject("kid", victim->transform());
+    killer->victim = victim;
+    std::vector<int64_t> victimFrames, kidFrames;
+    auto* a = victim->AddComponent<Ticking>();
+    a->out = &victimFrames;
+    a->StartRoutine(a->Tick());
+    auto* b = kid->AddComponent<Ticking>();
+    b->out = &kidFrames;
+    b->StartRoutine(b->Tick());
+    runtime.RunFrames(4);
+    EXPECT_EQ(victimFrames, (std::vector<int64_t>{1, 2})) << "destroyed in frame 3's Update";
+    EXPECT_EQ(kidFrames, (std::vector<int64_t>{1, 2})) << "children go with it";
+    EXPECT_EQ(runtime.scene().routines().Count(), 0u);
+}
+
+TEST_F(RoutineTest, ChildMovedOutOfADestroyedObjectCarriesOn) {
+    GameObject* parent = runtime.scene().CreateGameObject("parent");
+    GameObject* kid = runtime.scene().CreateGameObject("kid", parent->transform());
+    std::vector<int64_t> frames;
+    auto* t = kid->AddComponent<Ticking>();
+    t->out = &frames;
+    t->StartRoutine(t->Tick());
+    runtime.RunFrames(1);
+    runtime.scene().Destroy(parent);
+    kid->transform()->SetParent(nullptr);
+    runtime.RunFrames(2);
+    EXPECT_TRUE(Ref<GameObject>(kid));
+    EXPECT_EQ(frames, (std::vector<int64_t>{1, 2, 3}));
+}
+
+TEST_F(RoutineTest, AbsurdSecondsWaitsSaturate) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Case {
+        double seconds;
+        bool resumes;  // within a few frames
+    };
+    // Beyond the clock's range a wait never ends; a NaN or negative one ends on the next frame.
+    const Case cases[] = {{1e300, false}, {inf, false}, {9.3e12, false},
+                          {-1e300, true}, {-inf, true}, {nan, true}};
+    runtime.RunFrames(2);  // the clock is past zero
+    for (const Case& c : cases) {
+        Waiter* w = MakeWaiter();
+        w->StartRoutine(w->WaitSeconds(c.seconds));
+        // Real seconds too: they count on their own clock.
+        w->StartRoutine(w->WaitRealSeconds(c.seconds));
+        runtime.RunFrames(3);
+        EXPECT_EQ(w->resumedAt.size(), c.resumes ? 2u : 0u) << c.seconds;
+    }
 }
 
 }  // namespace
