@@ -27,12 +27,14 @@ ClipBinding& AnimatedComponent::BindingFor(const std::shared_ptr<const Animation
 }
 
 void AnimatedComponent::SendEvent(const AnimationClip& clip, const AnimationEvent& event) {
+    // An earlier event of the same frame may have destroyed the object: the rest are not sent.
+    if (IsBeingDestroyed()) return;
     GameObject* object = gameObject();
     bool handled = false;
     // By index: a handler may add components to this object.
     for (size_t i = 0; i < object->components().size(); ++i) {
         Component* c = object->components()[i].get();
-        if (!c || !c->IsAlive()) continue;
+        if (!c || !c->IsAlive() || c->IsBeingDestroyed()) continue;
         const TypeInfo* type = ComponentRegistry::Find(std::type_index(typeid(*c)));
         const MethodInfo* method = type ? type->FindMethod(event.function) : nullptr;
         if (!method) continue;

@@ -37,7 +37,8 @@ void AnimatorSystem::Animators(Scene&) {
             dead = true;
             continue;
         }
-        if (c->isActiveAndEnabled()) c->Advance(delta);
+        // An object destroyed this frame plays on no further: its events would act for it.
+        if (c->isActiveAndEnabled() && !c->IsBeingDestroyed()) c->Advance(delta);
     }
     running_ = false;
     if (dead) std::erase_if(entries_, [](const Ref<AnimatedComponent>& e) { return !e.get(); });

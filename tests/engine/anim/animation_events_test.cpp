@@ -110,9 +110,30 @@ TEST_F(AnimationEventsTest, AnEventMayDestroyItsOwnObject) {
     Ref<GameObject> ref(fighter);
     runtime.RunFrames(1, 0.3f);
     EXPECT_FALSE(ref) << "gone at the end of the frame";
-    EXPECT_EQ(calls, (std::vector<std::string>{"Atk"})) << "readable until then";
+    EXPECT_TRUE(calls.empty()) << "a destroyed object is sent no later event of its frame";
     runtime.RunFrames(3, 0.3f);
-    EXPECT_EQ(calls.size(), 1u);
+    EXPECT_TRUE(calls.empty());
+}
+
+// Destroyed earlier in the frame (here in Update, before the animators run), an animated object
+// neither plays on nor fires the event that falls due in that frame.
+TEST_F(AnimationEventsTest, AnObjectDestroyedEarlierInItsFrameFiresNoEvent) {
+    struct Killer : Component {
+        Ref<GameObject> victim;
+        void Update() override {
+            if (victim) Destroy(victim.get());
+        }
+    };
+    GameObject* fighter = MakeFighter();
+    MakeAnimator(fighter, "Once");
+    runtime.RunFrames(1, 0.1f);  // 0 -> 0.1: nothing due yet
+    ASSERT_TRUE(calls.empty());
+    GameObject* killer = runtime.scene().CreateGameObject("Killer");
+    killer->AddComponent<Killer>()->victim = Ref<GameObject>(fighter);
+    Ref<GameObject> ref(fighter);
+    runtime.RunFrames(1, 0.2f);  // 0.1 -> 0.3 would pass the blow at 0.2
+    EXPECT_FALSE(ref);
+    EXPECT_TRUE(calls.empty()) << "the blow of a destroyed fighter";
 }
 
 }  // namespace
