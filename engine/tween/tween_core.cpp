@@ -54,12 +54,11 @@ void TweenCore::Kill(bool complete) {
 
 bool TweenCore::TargetGone() const {
     if (!hasTarget) return false;
+    // Destroyed this frame, or under an object that was: the target is done with.
     Object* object = target.get();
     if (!object || object->IsDestroying()) return true;
-    if (auto* component = dynamic_cast<Component*>(object)) {
-        GameObject* go = component->gameObject();
-        return go && go->IsDestroying();
-    }
+    if (auto* go = dynamic_cast<GameObject*>(object)) return go->IsBeingDestroyed();
+    if (auto* component = dynamic_cast<Component*>(object)) return component->IsBeingDestroyed();
     return false;
 }
 

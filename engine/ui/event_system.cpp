@@ -187,7 +187,7 @@ void EventSystem::UpdateHover(Pointer& p, GameObject* target) {
 }
 
 bool EventSystem::ExecuteClick(GameObject* target) {
-    if (!target || !target->activeInHierarchy() || target->IsDestroying()) return false;
+    if (!target || !target->activeInHierarchy() || target->IsBeingDestroyed()) return false;
     PointerEventData d;
     d.pointerId = kExecutedPointerId;
     const Vector3 at = target->transform()->position();

@@ -73,7 +73,7 @@ unsigned MaskOf(const Component& c) {
 }
 
 bool Receives(const Component& c, PointerEvent event) {
-    return c.isActiveAndEnabled() && !c.IsDestroying() && ExecuteEvents::Handles(c, event);
+    return c.isActiveAndEnabled() && !c.IsBeingDestroyed() && ExecuteEvents::Handles(c, event);
 }
 
 }  // namespace
@@ -83,7 +83,7 @@ bool ExecuteEvents::Handles(const Component& component, PointerEvent event) {
 }
 
 bool ExecuteEvents::Execute(GameObject* object, PointerEvent event, const PointerEventData& data) {
-    if (!object || object->IsDestroying()) return false;
+    if (!object || object->IsBeingDestroyed()) return false;
     // Handlers may add or destroy components: take the receivers first, then re-check each.
     std::vector<Ref<Component>> receivers;
     for (const auto& c : object->components())
@@ -101,7 +101,7 @@ bool ExecuteEvents::Execute(GameObject* object, PointerEvent event, const Pointe
 
 GameObject* ExecuteEvents::GetEventHandler(GameObject* object, PointerEvent event) {
     for (GameObject* o = object; o; o = o->parentObject()) {
-        if (o->IsDestroying()) continue;
+        if (o->IsBeingDestroyed()) continue;
         for (const auto& c : o->components())
             if (Receives(*c, event)) return o;
     }

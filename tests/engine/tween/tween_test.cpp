@@ -159,6 +159,29 @@ TEST_F(TweenTest, DestroyedTargetEndsItsTweenWithoutTouchingIt) {
     EXPECT_EQ(player().ActiveCount(), 0u);
 }
 
+// A destroyed object's children are being destroyed with it: their tweens let go at once too.
+TEST_F(TweenTest, TweenOnAChildOfADestroyedObjectLetsGoAtOnce) {
+    GameObject* parent = Make("parent");
+    GameObject* child = scene().CreateGameObject("child", parent->transform());
+    Fader* f = child->AddComponent<Fader>();
+    int sets = 0;
+    bool completed = false;
+    Tween fade = Tween::To([f] { return f->alpha; },
+                           [f, &sets](float a) {
+                               ++sets;
+                               f->alpha = a;
+                           },
+                           0.0f, 1.0f, f)
+                     .OnComplete([&] { completed = true; });
+    runtime.RunFrames(2, 0.05f);
+    ASSERT_EQ(sets, 2);
+    scene().Destroy(parent);
+    runtime.RunFrames(1, 0.05f);
+    EXPECT_EQ(sets, 2);
+    EXPECT_FALSE(fade.IsActive());
+    EXPECT_FALSE(completed);
+}
+
 TEST_F(TweenTest, DestroyImmediateAndChildOfDestroyedParentAreSafe) {
     GameObject* parent = Make("parent");
     GameObject* child = scene().CreateGameObject("child", parent->transform());

@@ -261,6 +261,18 @@ TEST_F(EventSystemTest, ExecuteClickRespectsInteractable) {
     EXPECT_FALSE(events().ExecuteClick(buttonObject)) << "inactive objects take no click";
 }
 
+// A button whose screen was destroyed earlier in the frame is still readable but takes no click.
+TEST_F(EventSystemTest, ExecuteClickRefusesAButtonUnderADestroyedScreen) {
+    GameObject* screen = Box("GameOverUI", nullptr, {}, {400, 400});
+    GameObject* buttonObject = Box("NextBtn", screen, {}, {100, 100});
+    int clicks = 0;
+    buttonObject->AddComponent<Button>()->onClick.AddListener([&] { ++clicks; });
+    ASSERT_TRUE(events().ExecuteClick(buttonObject));
+    scene().Destroy(screen);
+    EXPECT_FALSE(events().ExecuteClick(buttonObject));
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(EventSystemTest, ExecuteClickDoesNotBubble) {
     GameObject* buttonObject = Box("Btn", nullptr, {}, {100, 100});
     int clicks = 0;
