@@ -18,7 +18,10 @@ GameObject::GameObject(Scene* scene, std::string name) : scene_(scene), name_(st
 GameObject::~GameObject() = default;
 
 bool GameObject::IsBeingDestroyed() const {
-    for (const GameObject* o = this; o; o = o->parentObject())
+    if (IsDestroying()) return true;
+    // Asked of every component in every phase: the ancestors matter only while a destroy waits.
+    if (!scene_ || !scene_->HasPendingDestroys()) return false;
+    for (const GameObject* o = parentObject(); o; o = o->parentObject())
         if (o->IsDestroying()) return true;
     return false;
 }

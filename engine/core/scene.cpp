@@ -182,7 +182,7 @@ void Scene::RunStarts() {
     for (size_t i = 0; i < pendingStarts_.size(); ++i) {
         Component* c = pendingStarts_[i];
         // One being destroyed keeps waiting: it starts only if it survives (moved out of the tree).
-        if (!c || !c->enabledCalled_ || c->IsBeingDestroyed()) continue;
+        if (!c || !c->enabledCalled_ || Leaving(c)) continue;
         pendingStarts_[i] = nullptr;
         c->startQueued_ = false;
         c->started_ = true;
@@ -204,7 +204,7 @@ void Scene::ForEachRunning(Fn&& fn) {
     const size_t count = components_.size();
     for (size_t i = 0; i < count; ++i) {
         Component* c = components_[i];
-        if (c && c->started_ && c->enabledCalled_ && !c->IsBeingDestroyed()) fn(c);
+        if (c && c->started_ && c->enabledCalled_ && !Leaving(c)) fn(c);
     }
 }
 
@@ -285,14 +285,19 @@ void Scene::Destroy(Object* object, float delay) {
         for (auto& pending : destroyQueue_) {
             if (pending.target.get() == object) {
                 if (due < 0 || (pending.due >= 0 && due < pending.due)) pending.due = due;
-                if (due < 0) object->MarkDestroying();
+                if (due < 0) MarkPendingDestroy(object);
                 return;
             }
         }
     }
     object->queuedForDestroy_ = true;
-    if (due < 0) object->MarkDestroying();
+    if (due < 0) MarkPendingDestroy(object);
     destroyQueue_.push_back({Ref<Object>(object), due});
+}
+
+void Scene::MarkPendingDestroy(Object* object) {
+    object->MarkDestroying();
+    destroyPending_ = true;
 }
 
 void Scene::DestroyImmediate(Object* object) {
@@ -328,6 +333,9 @@ void Scene::ProcessDestroyQueue(bool endOfFrame) {
             }
         }
     }
+    // What is left waits for a delay (or for the next frame, after too many passes).
+    destroyPending_ = std::any_of(destroyQueue_.begin(), destroyQueue_.end(),
+                                  [](const PendingDestroy& p) { return p.due < 0; });
     if (endOfFrame) CompactLists();
 }
 

@@ -66,6 +66,8 @@ public:
     void Destroy(Object* object, float delay = 0);
     // Destroys at once, outside the frame's callbacks (tests, scene teardown).
     void DestroyImmediate(Object* object);
+    // Whether a Destroy without a delay waits for the end of the frame.
+    bool HasPendingDestroys() const { return destroyPending_; }
     // Roots marked so survive LoadScene.
     void DontDestroyOnLoad(GameObject* root);
     // Builds the scene template's roots, then destroys every root not kept by DontDestroyOnLoad and
@@ -127,6 +129,12 @@ private:
     template <class Fn>
     void ForEachRunning(Fn&& fn);
     void FixedStep();
+    void MarkPendingDestroy(Object* object);
+    // IsBeingDestroyed, without touching the component's object while no destroy waits (asked of
+    // every component in every phase).
+    bool Leaving(const Component* c) const {
+        return destroyPending_ ? c->IsBeingDestroyed() : c->IsDestroying();
+    }
     void ProcessDestroyQueue(bool endOfFrame);
     void DestroyNow(Object* object);
     void DestroyObjectNow(GameObject* object);
@@ -156,6 +164,9 @@ private:
     bool needsCompact_ = false;
     bool componentsDestroyed_ = false;
     bool warnedBadDelta_ = false;
+    // Some Destroy without a delay waits for the end of the frame: only then must the objects'
+    // ancestors be looked up to know whether they are being destroyed.
+    bool destroyPending_ = false;
 };
 
 template <class T>
