@@ -136,7 +136,8 @@ bool ProbeOgg(std::span<const uint8_t> bytes, AudioInfo& info, std::string& erro
 // or centuries of sound out of a few bytes.
 bool LengthIsUsable(const AudioInfo& info, std::string& error) {
     const double seconds = info.seconds();
-    if (seconds > 0 && seconds <= kMaxAudioSeconds) return true;
+    // An empty WAV is silent, not damaged (an Ogg stream without audio is refused above).
+    if (seconds >= 0 && seconds <= kMaxAudioSeconds) return true;
     char text[160];
     std::snprintf(text, sizeof text,
                   "absurd length: %lld samples at %d Hz make %.6g s, a clip may last %.0f s",

@@ -25,8 +25,8 @@ struct AudioInfo {
 };
 
 // Reads a WAV (through SDL, so every encoding SDL decodes) or an Ogg Vorbis stream (its headers and
-// last granule position). False with `error` when the bytes are neither, are damaged, or hold no
-// sound or more than kMaxAudioSeconds of it.
+// last granule position). False with `error` when the bytes are neither, are damaged, or claim
+// more than kMaxAudioSeconds of sound.
 bool ProbeAudio(std::span<const uint8_t> bytes, AudioInfo& info, std::string& error);
 
 }  // namespace engine
