@@ -24,6 +24,15 @@ std::unique_ptr<SaveStore> OpenOk(const std::filesystem::path& file) {
     return store;
 }
 
+// A fresh store holding rows written behind its back (as a hand-edited file would).
+void MakeStoreWithRows(const std::filesystem::path& file, const char* insert) {
+    OpenOk(file).reset();
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, insert, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+}
+
 bool SameBits(float a, float b) {
     return std::memcmp(&a, &b, sizeof a) == 0;
 }
@@ -287,16 +296,10 @@ TEST(SaveStore, ObjectTextThatIsNotUtf8IsStoredWithReplacements) {
 TEST(SaveStore, DamagedValuesGiveTheDefault) {
     TempFolder folder;
     const auto file = folder / "save.sqlite";
-    OpenOk(file).reset();
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(db,
-                           "INSERT INTO entries VALUES ('i', 'int', 'seven'),"
-                           " ('big', 'int', 9999999999), ('o', 'object', '{\"a\":'),"
-                           " ('s', 'string', 12), ('f', 'float', 'x')",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
-    sqlite3_close(db);
+    MakeStoreWithRows(file,
+                      "INSERT INTO entries VALUES ('i', 'int', 'seven'),"
+                      " ('big', 'int', 9999999999), ('o', 'object', '{\"a\":'),"
+                      " ('s', 'string', 12), ('f', 'float', 'x')");
     auto store = OpenOk(file);
     LogCapture log;
     EXPECT_EQ(store->GetInt("i", 3), 3);
@@ -360,17 +363,11 @@ TEST(SaveStore, AStoreFoundReadableByOthersIsTightenedAndItsFolderKept) {
 TEST(SaveStore, IncrementCountsFromWhatGetIntReadsAndStopsAtTheLargestInt) {
     TempFolder folder;
     const auto file = folder / "save.sqlite";
-    OpenOk(file).reset();
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(db,
-                           "INSERT INTO entries VALUES ('zero', 'int', 0), ('negative', 'int', -3),"
-                           " ('min', 'int', -2147483648), ('below max', 'int', 2147483646),"
-                           " ('max', 'int', 2147483647), ('beyond int', 'int', 9999999999),"
-                           " ('text int', 'int', 'seven'), ('a string', 'string', 'five')",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
-    sqlite3_close(db);
+    MakeStoreWithRows(file,
+                      "INSERT INTO entries VALUES ('zero', 'int', 0), ('negative', 'int', -3),"
+                      " ('min', 'int', -2147483648), ('below max', 'int', 2147483646),"
+                      " ('max', 'int', 2147483647), ('beyond int', 'int', 9999999999),"
+                      " ('text int', 'int', 'seven'), ('a string', 'string', 'five')");
     struct Case {
         const char* key;
         int after;

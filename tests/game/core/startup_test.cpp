@@ -15,7 +15,20 @@
 namespace game::test {
 namespace {
 
-using StartupTest = GameFixture;
+class StartupTest : public GameFixture {
+protected:
+    // Configures the game, which finds neither catalogue nor package: it says why, keeps an empty
+    // catalogue and still saves the user data.
+    void ExpectStartWithoutCatalogueAndPackage(const engine::LogCapture& log) {
+        Set().SetGameConfig();
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "catalogue.json"));
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "brawlsand.pak"));
+        ASSERT_TRUE(Set().matter);
+        EXPECT_TRUE(Set().matter->allMap.empty());
+        EXPECT_FALSE(Set().assetPackage);
+        EXPECT_TRUE(StoredUserData()) << "user data is still saved";
+    }
+};
 
 TEST_F(StartupTest, FirstLaunchSavesFreshUserDataBeforeTheKitStarts) {
     // The kit logs its channel while it starts, after its native init call: what the store holds
@@ -265,13 +278,7 @@ TEST_F(StartupTest, MissingResourcesAreReportedAndNothingCrashes) {
     EXPECT_FALSE(LoadMainScene(runtime->scene(), &error));
     EXPECT_NE(error.find("Scene_Main.json"), std::string::npos) << error;
     // Start-up without catalogue and package keeps an empty catalogue and says why.
-    Set().SetGameConfig();
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "catalogue.json"));
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "brawlsand.pak"));
-    ASSERT_TRUE(Set().matter);
-    EXPECT_TRUE(Set().matter->allMap.empty());
-    EXPECT_FALSE(Set().assetPackage);
-    EXPECT_TRUE(StoredUserData()) << "user data is still saved";
+    ExpectStartWithoutCatalogueAndPackage(log);
 }
 
 // A foreign file in a resource's place (here sparse, so it costs no disk) is refused by its size
@@ -285,13 +292,7 @@ TEST_F(StartupTest, HugeFilesInTheResourcesPlaceAreRefusedUnread) {
     }
     BuiltinResources::SetFolder(folder);
     engine::LogCapture log;
-    Set().SetGameConfig();
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "catalogue.json"));
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "brawlsand.pak"));
-    ASSERT_TRUE(Set().matter);
-    EXPECT_TRUE(Set().matter->allMap.empty());
-    EXPECT_FALSE(Set().assetPackage);
-    EXPECT_TRUE(StoredUserData()) << "user data is still saved";
+    ExpectStartWithoutCatalogueAndPackage(log);
 }
 
 }  // namespace
