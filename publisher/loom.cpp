@@ -6,7 +6,6 @@
 #include <condition_variable>
 #include <deque>
 #include <exception>
-#include <limits>
 #include <mutex>
 #include <thread>
 
@@ -47,13 +46,6 @@ public:
         TheQueues().gameTicks.store(scene.clock().timeTicks, std::memory_order_release);
     }
 };
-
-// `now` plus a delay of `ticks` >= 0, held at the end of time: a game clock that has run for ages
-// must not wrap a due time into the past.
-engine::Ticks DueTime(engine::Ticks now, engine::Ticks ticks) {
-    constexpr engine::Ticks kLast = std::numeric_limits<engine::Ticks>::max();
-    return now > kLast - ticks ? kLast : now + ticks;
-}
 
 void RunGuarded(const LoomAction& action, const std::any& param) {
     if (!action) return;
@@ -192,7 +184,8 @@ void Loom::QueueOnMainThread(LoomAction action, std::any param, float delay) {
             return;
         }
         const engine::Ticks now = queues.gameTicks.load(std::memory_order_acquire);
-        engine::Ticks due = delay < 0 ? now : DueTime(now, engine::SecondsToTicks(delay));
+        // Saturating: a game clock that has run for ages must not wrap a due time into the past.
+        engine::Ticks due = delay < 0 ? now : engine::AddTicks(now, engine::SecondsToTicks(delay));
         std::lock_guard lock(queues.delayedMutex);
         queues.delayed.push_back({due, std::move(action), std::move(param)});
         queues.delayedCount.store(queues.delayed.size(), std::memory_order_release);
