@@ -126,7 +126,8 @@ int GameApp::Run() {
     if (!options_.dataDir.empty()) engine::SetUserDataFolderOverride(options_.dataDir);
     if (options_.seed) engine::Random::Global().SetSeed(*options_.seed);
     if (!options_.scriptFile.empty() || !options_.eventsFile.empty())
-        engine::Log::Warning("--script and --events are not supported by this build yet; ignoring them");
+        engine::Log::Warning(
+            "--script and --events are not supported by this build yet; ignoring them");
     engine::RegisterPhysicsComponents();
     engine::RegisterRenderComponents();
     engine::RegisterInputComponents();

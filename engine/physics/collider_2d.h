@@ -6,8 +6,8 @@
 #include "engine/core/component.h"
 #include "engine/core/rect.h"
 #include "engine/core/vector2.h"
-#include "engine/physics/frame_2d.h"
 #include "engine/physics/collider_geometry.h"
+#include "engine/physics/frame_2d.h"
 
 class b2Body;
 class b2Fixture;

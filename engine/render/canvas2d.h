@@ -5,10 +5,10 @@
 
 #include <SDL.h>
 
+#include "engine/core/affine2d.h"
 #include "engine/core/color.h"
 #include "engine/core/rect.h"
 #include "engine/core/vector2.h"
-#include "engine/core/affine2d.h"
 #include "engine/render/text_style.h"
 
 namespace engine {

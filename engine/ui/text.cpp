@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/core/game_object.h"
 #include "engine/core/affine2d.h"
+#include "engine/core/game_object.h"
 #include "engine/render/canvas2d.h"
 #include "engine/render/font_library.h"
 #include "engine/ui/rect_transform.h"

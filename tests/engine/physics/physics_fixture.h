@@ -6,10 +6,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/runtime.h"
-#include "engine/physics/frame_2d.h"
 #include "engine/physics/box_collider_2d.h"
 #include "engine/physics/circle_collider_2d.h"
 #include "engine/physics/collision_2d.h"
+#include "engine/physics/frame_2d.h"
 #include "engine/physics/physics_math.h"
 #include "engine/physics/physics_world_2d.h"
 #include "engine/physics/rigidbody_2d.h"
