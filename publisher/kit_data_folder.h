@@ -5,8 +5,8 @@
 
 namespace publisher {
 
-// The game's data folder, where the kit's configuration files ship. The app sets it; "assets"
-// under the working folder until then.
+// The game's data folder, where the kit's configuration files ship: "assets" under the working
+// folder unless Set names another (tests and fuzz targets do).
 class KitDataFolder {
 public:
     static std::filesystem::path Get();

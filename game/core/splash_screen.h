@@ -6,7 +6,8 @@ namespace game {
 
 // What stands for an engine splash screen here: the engine shows none, but start-up keeps the
 // order of one. Hooks registered to run before it run when the app starts (RunBeforeSplashHooks,
-// first thing in main), and a stop flag says it is over. The flag may be set from any thread.
+// called by GameApp::Run before it opens the display and loads the first scene), and a stop flag
+// says it is over. The flag may be set from any thread.
 class SplashScreen {
 public:
     static void RegisterBeforeSplash(std::function<void()> hook);
