@@ -4,39 +4,29 @@
 
 #include "app/ad_overlay_view.h"
 #include "app/browser_opener.h"
-#include "engine/anim/anim_components.h"
 #include "engine/assets/asset_cipher.h"
 #include "engine/assets/asset_package.h"
 #include "engine/assets/package_file.h"
-#include "engine/audio/audio_components.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/template.h"
 #include "engine/input/input_system.h"
-#include "engine/input/register_input_components.h"
-#include "engine/nav/register_nav_components.h"
-#include "engine/physics/register_physics_components.h"
-#include "engine/render/register_render_components.h"
 #include "engine/render/renderer.h"
 #include "engine/store/localisation_store.h"
 #include "engine/store/save_store.h"
 #include "engine/store/user_data_folder.h"
-#include "engine/ui/ui_components.h"
 #include "game/core/builtin_resources.h"
 #include "game/core/game_const.h"
 #include "game/core/main_scene.h"
-#include "game/core/register_game_core.h"
 #include "game/core/splash_screen.h"
+#include "game/modules/all_components.h"
 #include "publisher/mvz_native_interface.h"
 #include "publisher/mvz_prefs.h"
-#include "publisher/publisher_components.h"
 #include "publisher/save_store_prefs.h"
 #include "publisher/sim/sim_ad_overlay.h"
-#include "publisher/sim/sim_components.h"
 #include "publisher/sim/sim_publisher_service.h"
 #include "publisher/sim/sim_settings.h"
-#include "ragdoll/ragdoll_components.h"
 
 namespace app {
 
@@ -128,17 +118,7 @@ int GameApp::Run() {
     if (!options_.scriptFile.empty() || !options_.eventsFile.empty())
         engine::Log::Warning(
             "--script and --events are not supported by this build yet; ignoring them");
-    engine::RegisterPhysicsComponents();
-    engine::RegisterRenderComponents();
-    engine::RegisterInputComponents();
-    engine::RegisterAudioComponents();
-    engine::RegisterAnimComponents();
-    engine::RegisterNavComponents();
-    engine::RegisterUiComponents();
-    publisher::RegisterPublisherComponents();
-    publisher::sim::RegisterPublisherSimComponents();
-    ragdoll::RegisterRagdollComponents();
-    game::RegisterGameCoreComponents();
+    game::RegisterAllComponents();
     game::SkipSplash::Register();
     game::SplashScreen::RunBeforeSplashHooks();
 

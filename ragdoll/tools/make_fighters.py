@@ -2,8 +2,9 @@
 """Writes the fighter body templates (assets/templates/fighters) and the fighter animator with its
 clips (assets/anim) from one description, so every fighter and both sides share the same body.
 
-Run from anywhere: python3 ragdoll/tools/make_fighters.py. The files are checked in; rerun after
-changing this script.
+Run from anywhere: python3 ragdoll/tools/make_fighters.py [--check]. The files are checked in;
+rerun after changing this script. --check writes nothing and fails, naming each file, when a
+committed file differs from what would be written or is missing.
 
 Geometry: a 1.8 m fighter of 12 boxes (sizes from the ragdoll tuning notes), uniform density, the
 root at the feet. Angles are world angles in degrees, counter-clockwise; a limb hanging down at 0
@@ -29,10 +30,10 @@ What the battle world finds in a fighter template (People_<ID>_<Player|Enemy>):
 import json
 import math
 import os
+import sys
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
-TEMPLATES = os.path.join(ROOT, "assets", "templates", "fighters")
-ANIM = os.path.join(ROOT, "assets", "anim")
+ASSETS = os.path.join(ROOT, "assets")
 
 DENSITY = 18.0  # kg/m^2: about 10 kg a fighter, a 2-3 m/s knock-back per blade hit
 MUSCLE_FORCE = 20
@@ -392,24 +393,37 @@ def fighter_template(fighter, side):
     }
 
 
-def write(path, data):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as f:
-        json.dump(data, f, indent=1)
-        f.write("\n")
+def outputs():
+    """Every generated file: its path below assets/ and its bytes."""
+    documents = {}
+    for fighter in FIGHTERS:
+        for side in SIDES:
+            path = f"templates/fighters/People_{fighter}_{side}.json"
+            documents[path] = fighter_template(fighter, side)
+    documents[f"anim/{CONTROLLER}.json"] = controller()
+    documents[f"anim/{TOILET_CONTROLLER}.json"] = controller("Toilet_Walk")
+    for name, clip in clips().items():
+        documents[f"anim/{name}.json"] = clip
+    return {path: (json.dumps(data, indent=1) + "\n").encode() for path, data in documents.items()}
 
 
 def main():
-    for fighter in FIGHTERS:
-        for side in SIDES:
-            write(os.path.join(TEMPLATES, f"People_{fighter}_{side}.json"),
-                  fighter_template(fighter, side))
-    write(os.path.join(ANIM, f"{CONTROLLER}.json"), controller())
-    write(os.path.join(ANIM, f"{TOILET_CONTROLLER}.json"), controller("Toilet_Walk"))
-    for name, clip in clips().items():
-        write(os.path.join(ANIM, f"{name}.json"), clip)
+    check = "--check" in sys.argv[1:]
+    stale = []
+    for path, data in outputs().items():
+        target = os.path.join(ASSETS, path)
+        current = open(target, "rb").read() if os.path.exists(target) else None
+        if current == data:
+            continue
+        stale.append(path if current is not None else path + " (missing)")
+        if not check:
+            os.makedirs(os.path.dirname(target), exist_ok=True)
+            with open(target, "wb") as out:
+                out.write(data)
     total = sum(mass_of(l[0]) for l in LIMBS)
-    print(f"fighter mass {total:.2f} kg")
+    print(f"fighter mass {total:.2f} kg, {len(stale)} files {'stale' if check else 'written'}")
+    if check and stale:
+        sys.exit("out of date (rerun ragdoll/tools/make_fighters.py): " + ", ".join(stale))
 
 
 if __name__ == "__main__":

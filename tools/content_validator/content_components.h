@@ -5,8 +5,8 @@
 
 namespace tools {
 
-// Registers every component type that shipped templates may use: each module's registration
-// function. A module that joins the game adds its call here.
+// Registers every component type that shipped templates may use (every module's, through
+// game::RegisterAllComponents) and names the game's layers.
 void RegisterContentComponents();
 
 // Component types of the game's modules that build on the core (fighters and their equipment,
