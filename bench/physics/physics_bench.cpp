@@ -15,6 +15,7 @@
 #include "engine/core/runtime.h"
 #include "engine/physics/box_collider_2d.h"
 #include "engine/physics/hinge_joint_2d.h"
+#include "engine/physics/internal/physics_world_2d_impl.h"
 #include "engine/physics/physics_world_2d.h"
 #include "engine/physics/rigidbody_2d.h"
 
@@ -174,7 +175,8 @@ void BM_Brawl(benchmark::State& state) {
     bool identical = true;
     for (auto _ : state) {
         auto layerBrawl = std::make_unique<LayerBrawl>();
-        auto rawBrawl = std::make_unique<RawBrawl>(layerBrawl->physics->world());
+        auto rawBrawl =
+            std::make_unique<RawBrawl>(PhysicsWorld2DImpl::Of(*layerBrawl->physics).world());
         auto frameBrawl = std::make_unique<LayerBrawl>();
         for (int i = 0; i < kWarmupSteps; ++i) {
             rawBrawl->Step();
@@ -197,7 +199,8 @@ void BM_Brawl(benchmark::State& state) {
         state.SetIterationTime(l.count() / kMeasuredSteps);
         // Same input, same simulation: the newest body ends where the layer's does.
         const b2Vec2 a = rawBrawl->LastBody()->GetPosition();
-        const b2Vec2 b = layerBrawl->physics->world().GetBodyList()->GetPosition();
+        const b2Vec2 b =
+            PhysicsWorld2DImpl::Of(*layerBrawl->physics).world().GetBodyList()->GetPosition();
         identical = identical && a.x == b.x && a.y == b.y;
         raw += r.count();
         layer += l.count();

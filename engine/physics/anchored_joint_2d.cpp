@@ -29,7 +29,7 @@ void AnchoredJoint2D::SetAutoConfigureConnectedAnchor(bool automatic) {
     }
 }
 
-void AnchoredJoint2D::Configure(b2Body*, b2Body*) {
+void AnchoredJoint2D::Configure(BodyHandle*, BodyHandle*) {
     if (!autoConfigureConnectedAnchor_) return;
     const Vector2 world = AnchorWorld();
     Rigidbody2D* other = connectedBody();

@@ -22,7 +22,7 @@ public:
 protected:
     explicit AnchoredJoint2D(bool autoConfigureConnectedAnchor = true)
         : autoConfigureConnectedAnchor_(autoConfigureConnectedAnchor) {}
-    void Configure(b2Body* own, b2Body* connected) override;
+    void Configure(BodyHandle* own, BodyHandle* connected) override;
     Vector2 AnchorWorld() const;
     Vector2 ConnectedAnchorWorld() const;
 

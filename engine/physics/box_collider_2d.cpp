@@ -1,6 +1,7 @@
 #include "engine/physics/box_collider_2d.h"
 
 #include "engine/core/log.h"
+#include "engine/physics/internal/collider_geometry.h"
 
 namespace engine {
 

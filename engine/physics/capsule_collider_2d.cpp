@@ -1,5 +1,7 @@
 #include "engine/physics/capsule_collider_2d.h"
 
+#include "engine/physics/internal/collider_geometry.h"
+
 namespace engine {
 
 void CapsuleCollider2D::SetSize(const Vector2& size) {

@@ -1,5 +1,7 @@
 #include "engine/physics/circle_collider_2d.h"
 
+#include "engine/physics/internal/collider_geometry.h"
+
 namespace engine {
 
 void CircleCollider2D::SetRadius(float radius) {

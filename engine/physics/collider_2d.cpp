@@ -11,6 +11,9 @@
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/physics/component_label.h"
+#include "engine/physics/internal/box2d_bridge.h"
+#include "engine/physics/internal/collider_geometry.h"
+#include "engine/physics/internal/physics_world_2d_impl.h"
 #include "engine/physics/physics_math.h"
 #include "engine/physics/physics_world_2d.h"
 #include "engine/physics/rigidbody_2d.h"
@@ -24,6 +27,8 @@ constexpr float kMapTolerance = 1e-4f;
 
 }  // namespace
 
+Collider2D::Collider2D() : geometry_(std::make_unique<ColliderGeometry>()) {}
+
 Collider2D::~Collider2D() {
     if (!world_) return;
     ContactDispatcher& contacts = world_->contacts();
@@ -32,17 +37,11 @@ Collider2D::~Collider2D() {
     if (active_) {
         DestroyFixtures();
         if (attached_) attached_->DetachCollider(this);
-        if (ownStaticBody_) world_->world().DestroyBody(ownStaticBody_);
+        if (ownStaticBody_) world_->world().DestroyBody(ToB2(ownStaticBody_));
         world_->RemoveCollider(this);
     }
     contacts.SetSilent(wasSilent);
     world_->filter().Forget(*this);
-}
-
-Collider2D* Collider2D::FromFixture(const b2Fixture* fixture) {
-    return fixture ? reinterpret_cast<Collider2D*>(
-                         const_cast<b2Fixture*>(fixture)->GetUserData().pointer)
-                   : nullptr;
 }
 
 void Collider2D::OnEnable() {
@@ -77,7 +76,7 @@ Affine2D Collider2D::CurrentMap(Frame2D* staticFrame) const {
 void Collider2D::Attach() {
     GameObject* go = gameObject();
     if (!go || !go->scene() || !IsAlive()) return;
-    if (!world_) world_ = &go->scene()->GetSystem<PhysicsWorld2D>();
+    if (!world_) world_ = &PhysicsWorld2DImpl::Of(go->scene()->GetSystem<PhysicsWorld2D>());
     if (world_->IsLocked()) {
         world_->RunUnlocked([ref = Ref<Collider2D>(this)] {
             if (ref && ref->isActiveAndEnabled()) ref->Attach();
@@ -98,17 +97,17 @@ void Collider2D::Attach() {
     builtMap_ = map;
     if (BuildGeometry(map, geometry, error)) {
         lastError_.clear();
-        geometry_ = std::move(geometry);
+        *geometry_ = std::move(geometry);
         if (!attached_) {
             b2BodyDef def;
             def.type = b2_staticBody;
             def.position = ToB2(frame.position);
             def.angle = frame.angle;
-            ownStaticBody_ = world_->world().CreateBody(&def);
+            ownStaticBody_ = ToHandle(world_->world().CreateBody(&def));
         }
         CreateFixtures(attached_ ? attached_->body() : ownStaticBody_);
     } else {
-        geometry_ = ColliderGeometry{};
+        *geometry_ = ColliderGeometry{};
         if (error != lastError_) {
             Log::Error(ComponentLabel(*this) + ": " + error +
                        "; the collider is left out of the world");
@@ -135,7 +134,7 @@ void Collider2D::Detach() {
         attached_ = nullptr;
     }
     if (ownStaticBody_) {
-        world_->world().DestroyBody(ownStaticBody_);
+        world_->world().DestroyBody(ToB2(ownStaticBody_));
         ownStaticBody_ = nullptr;
     }
     active_ = false;
@@ -157,7 +156,7 @@ void Collider2D::Rebuild() {
     Rigidbody2D* body = attached_;
     DestroyFixtures();
     if (ownStaticBody_) {
-        world_->world().DestroyBody(ownStaticBody_);
+        world_->world().DestroyBody(ToB2(ownStaticBody_));
         ownStaticBody_ = nullptr;
     }
     active_ = false;
@@ -169,35 +168,40 @@ void Collider2D::Rebuild() {
     world_->DeliverContacts();
 }
 
-void Collider2D::CreateFixtures(b2Body* body) {
+void Collider2D::CreateFixtures(BodyHandle* handle) {
+    b2Body* body = ToB2(handle);
     b2FixtureDef def;
     def.density = 0;  // the body's mass is ours to set (see Rigidbody2D::RefreshMass)
     def.friction = std::isfinite(friction_) ? std::max(0.0f, friction_) : 0.0f;
     def.restitution = std::isfinite(bounciness_) ? std::clamp(bounciness_, 0.0f, 1.0f) : 0.0f;
     def.isSensor = isTrigger_;
     def.userData.pointer = reinterpret_cast<uintptr_t>(this);
-    for (const b2CircleShape& shape : geometry_.circles) {
+    for (const b2CircleShape& shape : geometry_->circles) {
         def.shape = &shape;
-        fixtures_.push_back(body->CreateFixture(&def));
+        fixtures_.push_back(ToHandle(body->CreateFixture(&def)));
     }
-    for (const b2PolygonShape& shape : geometry_.polygons) {
+    for (const b2PolygonShape& shape : geometry_->polygons) {
         def.shape = &shape;
-        fixtures_.push_back(body->CreateFixture(&def));
+        fixtures_.push_back(ToHandle(body->CreateFixture(&def)));
     }
 }
 
 void Collider2D::DestroyFixtures() {
-    std::vector<b2Fixture*> fixtures;
+    std::vector<FixtureHandle*> fixtures;
     fixtures.swap(fixtures_);
-    for (b2Fixture* f : fixtures) f->GetBody()->DestroyFixture(f);
+    for (FixtureHandle* h : fixtures) {
+        b2Fixture* f = ToB2(h);
+        f->GetBody()->DestroyFixture(f);
+    }
 }
 
-void Collider2D::OnFixtureLost(b2Fixture* fixture) {
+void Collider2D::OnFixtureLost(FixtureHandle* fixture) {
     std::erase(fixtures_, fixture);
 }
 
 void Collider2D::Refilter() {
-    for (b2Fixture* f : fixtures_) {
+    for (FixtureHandle* h : fixtures_) {
+        b2Fixture* f = ToB2(h);
         f->Refilter();
         if (f->GetBody()->GetType() != b2_staticBody) f->GetBody()->SetAwake(true);
     }
@@ -221,7 +225,7 @@ void Collider2D::SyncWithTransform() {
     if (!map.NearlyEquals(builtMap_, kMapTolerance)) {
         Rebuild();
     } else if (ownStaticBody_) {
-        ownStaticBody_->SetTransform(ToB2(frame.position), frame.angle);
+        ToB2(ownStaticBody_)->SetTransform(ToB2(frame.position), frame.angle);
     }
     // The body clears its own transform's flag once it has followed it.
     if (!onBodyObject) t->hasChanged = false;
@@ -239,7 +243,8 @@ Rect Collider2D::bounds() const {
         x1 = std::max(x1, v.x + r);
         y1 = std::max(y1, v.y + r);
     };
-    for (const b2Fixture* f : fixtures_) {
+    for (FixtureHandle* h : fixtures_) {
+        const b2Fixture* f = ToB2(h);
         const b2Transform& xf = f->GetBody()->GetTransform();
         const b2Shape* shape = f->GetShape();
         if (shape->GetType() == b2Shape::e_circle) {
@@ -254,8 +259,8 @@ Rect Collider2D::bounds() const {
 }
 
 bool Collider2D::OverlapPoint(const Vector2& worldPoint) const {
-    for (const b2Fixture* f : fixtures_)
-        if (f->TestPoint(ToB2(worldPoint))) return true;
+    for (FixtureHandle* f : fixtures_)
+        if (ToB2(f)->TestPoint(ToB2(worldPoint))) return true;
     return false;
 }
 
@@ -287,12 +292,12 @@ void Collider2D::SetDensity(float density) {
 
 void Collider2D::SetFriction(float friction) {
     friction_ = std::isfinite(friction) ? std::max(0.0f, friction) : 0.0f;
-    for (b2Fixture* f : fixtures_) f->SetFriction(friction_);
+    for (FixtureHandle* f : fixtures_) ToB2(f)->SetFriction(friction_);
 }
 
 void Collider2D::SetBounciness(float bounciness) {
     bounciness_ = std::isfinite(bounciness) ? std::clamp(bounciness, 0.0f, 1.0f) : 0.0f;
-    for (b2Fixture* f : fixtures_) f->SetRestitution(bounciness_);
+    for (FixtureHandle* f : fixtures_) ToB2(f)->SetRestitution(bounciness_);
 }
 
 }  // namespace engine

@@ -1,21 +1,21 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/rect.h"
 #include "engine/core/vector2.h"
-#include "engine/physics/collider_geometry.h"
 #include "engine/physics/frame_2d.h"
-
-class b2Body;
-class b2Fixture;
+#include "engine/physics/physics_handles.h"
 
 namespace engine {
 
-class PhysicsWorld2D;
+class CollisionFilter;
+class PhysicsWorld2DImpl;
 class Rigidbody2D;
+struct ColliderGeometry;
 
 // Base of the 2D colliders. A collider attaches to the nearest body on its object or above it; with
 // none it stands in the world as static geometry. Its shape follows the transform's world scale
@@ -49,27 +49,15 @@ public:
     bool IsTouching(const Collider2D& other) const;
     // In the world: enabled, on an active object, with a usable shape.
     bool inWorld() const { return !fixtures_.empty(); }
-    const std::vector<b2Fixture*>& fixtures() const { return fixtures_; }
 
-    static Collider2D* FromFixture(const b2Fixture* fixture);
     // The body this collider belongs on: the nearest one on its object or above.
     Rigidbody2D* FindBody() const;
     // Enabled on an active object, so taking part in physics (its shape may still be degenerate).
     bool activeInPhysics() const { return active_; }
 
-    // Used by the world and the bodies.
-    int filterLayer() const { return layer_; }
-    // Area, centroid and inertia about it in body space, at density 1.
-    const ColliderGeometry& geometry() const { return geometry_; }
-    void SyncWithTransform();
-    void Attach();
-    void Detach();
-    void Rebuild();
-    void Refilter();
-    void ForgetBody() { attached_ = nullptr; }
-    void OnFixtureLost(b2Fixture* fixture);
-
 protected:
+    Collider2D();
+
     // Builds the shape through `toBody`, from this collider's own space into its body's space.
     virtual bool BuildGeometry(const Affine2D& toBody, ColliderGeometry& out,
                                std::string& error) const = 0;
@@ -78,9 +66,24 @@ protected:
 
 private:
     friend void RegisterPhysicsComponents();
+    // The world, the bodies and the contact filter drive the collider through the plumbing below.
+    friend class CollisionFilter;
+    friend class PhysicsWorld2DImpl;
+    friend class Rigidbody2D;
+
+    int filterLayer() const { return layer_; }
+    // Area, centroid and inertia about it in body space, at density 1.
+    const ColliderGeometry& geometry() const { return *geometry_; }
+    void SyncWithTransform();
+    void Attach();
+    void Detach();
+    void Rebuild();
+    void Refilter();
+    void ForgetBody() { attached_ = nullptr; }
+    void OnFixtureLost(FixtureHandle* fixture);
 
     Affine2D CurrentMap(Frame2D* staticFrame) const;
-    void CreateFixtures(b2Body* body);
+    void CreateFixtures(BodyHandle* body);
     void DestroyFixtures();
 
     // Template fields.
@@ -90,11 +93,11 @@ private:
     float friction_ = 0.4f;
     float bounciness_ = 0;
 
-    PhysicsWorld2D* world_ = nullptr;
+    PhysicsWorld2DImpl* world_ = nullptr;
     Rigidbody2D* attached_ = nullptr;
-    b2Body* ownStaticBody_ = nullptr;
-    std::vector<b2Fixture*> fixtures_;
-    ColliderGeometry geometry_;
+    BodyHandle* ownStaticBody_ = nullptr;
+    std::vector<FixtureHandle*> fixtures_;
+    std::unique_ptr<ColliderGeometry> geometry_;  // never null
     Affine2D builtMap_;
     int layer_ = 0;
     bool active_ = false;

@@ -7,18 +7,23 @@
 #include <box2d/b2_weld_joint.h>
 #include <box2d/b2_world.h>
 
-#include "engine/physics/physics_math.h"
+#include "engine/physics/internal/box2d_bridge.h"
+#include "engine/physics/internal/joint_defs_2d.h"
+#include "engine/physics/internal/physics_world_2d_impl.h"
 
 namespace engine {
 
-void FixedJoint2D::Configure(b2Body* own, b2Body* connected) {
+void FixedJoint2D::Configure(BodyHandle* own, BodyHandle* connected) {
     AnchoredJoint2D::Configure(own, connected);
-    referenceAngle_ = own->GetAngle() - connected->GetAngle();
+    referenceAngle_ = ToB2(own)->GetAngle() - ToB2(connected)->GetAngle();
 }
 
-b2Joint* FixedJoint2D::CreateJoint(b2World& world, b2Body* own, b2Body* connected) {
+JointHandle* FixedJoint2D::CreateJoint(PhysicsWorld2DImpl& world, BodyHandle* ownHandle,
+                                       BodyHandle* connectedHandle) {
+    b2Body* own = ToB2(ownHandle);
+    b2Body* connected = ToB2(connectedHandle);
     b2WeldJointDef def;
-    Prepare(def, connected, own);
+    PrepareJointDef(*this, def, connected, own);
     def.localAnchorA = connected->GetLocalPoint(ToB2(ConnectedAnchorWorld()));
     def.localAnchorB = own->GetLocalPoint(ToB2(AnchorWorld()));
     def.referenceAngle = referenceAngle_;
@@ -27,7 +32,7 @@ b2Joint* FixedJoint2D::CreateJoint(b2World& world, b2Body* own, b2Body* connecte
         const float ratio = std::isfinite(dampingRatio_) ? std::max(0.0f, dampingRatio_) : 0.0f;
         b2AngularStiffness(def.stiffness, def.damping, frequency, ratio, def.bodyA, def.bodyB);
     }
-    return world.CreateJoint(&def);
+    return ToHandle(world.world().CreateJoint(&def));
 }
 
 float FixedJoint2D::referenceAngle() const {

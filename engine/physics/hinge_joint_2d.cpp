@@ -9,7 +9,9 @@
 
 #include "engine/core/log.h"
 #include "engine/physics/component_label.h"
-#include "engine/physics/physics_math.h"
+#include "engine/physics/internal/box2d_bridge.h"
+#include "engine/physics/internal/joint_defs_2d.h"
+#include "engine/physics/internal/physics_world_2d_impl.h"
 
 namespace engine {
 
@@ -26,17 +28,20 @@ void Ordered(const JointAngleLimits2D& limits, float& lower, float& upper) {
 
 }  // namespace
 
-void HingeJoint2D::Configure(b2Body* own, b2Body* connected) {
+void HingeJoint2D::Configure(BodyHandle* own, BodyHandle* connected) {
     AnchoredJoint2D::Configure(own, connected);
-    referenceAngle_ = own->GetAngle() - connected->GetAngle();
+    referenceAngle_ = ToB2(own)->GetAngle() - ToB2(connected)->GetAngle();
 }
 
-b2Joint* HingeJoint2D::CreateJoint(b2World& world, b2Body* own, b2Body* connected) {
+JointHandle* HingeJoint2D::CreateJoint(PhysicsWorld2DImpl& world, BodyHandle* ownHandle,
+                                       BodyHandle* connectedHandle) {
+    b2Body* own = ToB2(ownHandle);
+    b2Body* connected = ToB2(connectedHandle);
     if (limits_.min > limits_.max)
         Log::Warning(Str(ComponentLabel(*this), ": limits min ", limits_.min, " > max ",
                          limits_.max, "; swapped"));
     b2RevoluteJointDef def;
-    Prepare(def, connected, own);
+    PrepareJointDef(*this, def, connected, own);
     def.localAnchorA = connected->GetLocalPoint(ToB2(ConnectedAnchorWorld()));
     def.localAnchorB = own->GetLocalPoint(ToB2(AnchorWorld()));
     def.referenceAngle = referenceAngle_;
@@ -45,12 +50,12 @@ b2Joint* HingeJoint2D::CreateJoint(b2World& world, b2Body* own, b2Body* connecte
     def.enableMotor = useMotor_;
     def.motorSpeed = motor_.SpeedRadians();
     def.maxMotorTorque = motor_.Torque();
-    return world.CreateJoint(&def);
+    return ToHandle(world.world().CreateJoint(&def));
 }
 
 void HingeJoint2D::ApplyMotorAndLimits() {
     if (!joint_) return;
-    auto* j = static_cast<b2RevoluteJoint*>(joint_);
+    auto* j = static_cast<b2RevoluteJoint*>(ToB2(joint_));
     j->EnableMotor(useMotor_);
     j->SetMotorSpeed(motor_.SpeedRadians());
     j->SetMaxMotorTorque(motor_.Torque());
@@ -85,11 +90,13 @@ float HingeJoint2D::referenceAngle() const {
 }
 
 float HingeJoint2D::jointAngle() const {
-    return joint_ ? static_cast<b2RevoluteJoint*>(joint_)->GetJointAngle() * Mathf::Rad2Deg : 0.0f;
+    return joint_ ? static_cast<b2RevoluteJoint*>(ToB2(joint_))->GetJointAngle() * Mathf::Rad2Deg
+                  : 0.0f;
 }
 
 float HingeJoint2D::jointSpeed() const {
-    return joint_ ? static_cast<b2RevoluteJoint*>(joint_)->GetJointSpeed() * Mathf::Rad2Deg : 0.0f;
+    return joint_ ? static_cast<b2RevoluteJoint*>(ToB2(joint_))->GetJointSpeed() * Mathf::Rad2Deg
+                  : 0.0f;
 }
 
 }  // namespace engine

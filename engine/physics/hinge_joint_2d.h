@@ -24,8 +24,9 @@ public:
     float referenceAngle() const;
 
 protected:
-    b2Joint* CreateJoint(b2World& world, b2Body* own, b2Body* connected) override;
-    void Configure(b2Body* own, b2Body* connected) override;
+    JointHandle* CreateJoint(PhysicsWorld2DImpl& world, BodyHandle* own,
+                             BodyHandle* connected) override;
+    void Configure(BodyHandle* own, BodyHandle* connected) override;
 
 private:
     friend void RegisterPhysicsComponents();

@@ -8,19 +8,16 @@
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "engine/physics/component_label.h"
-#include "engine/physics/physics_math.h"
+#include "engine/physics/internal/box2d_bridge.h"
+#include "engine/physics/internal/joint_defs_2d.h"
+#include "engine/physics/internal/physics_world_2d_impl.h"
 #include "engine/physics/physics_world_2d.h"
 #include "engine/physics/rigidbody_2d.h"
 
 namespace engine {
 
 Joint2D::~Joint2D() {
-    if (joint_ && world_) world_->world().DestroyJoint(joint_);
-}
-
-Joint2D* Joint2D::FromJoint(const b2Joint* joint) {
-    return joint ? reinterpret_cast<Joint2D*>(const_cast<b2Joint*>(joint)->GetUserData().pointer)
-                 : nullptr;
+    if (joint_ && world_) world_->world().DestroyJoint(ToB2(joint_));
 }
 
 void Joint2D::OnEnable() {
@@ -60,18 +57,18 @@ void Joint2D::Recreate() {
     Create();
 }
 
-void Joint2D::Prepare(b2JointDef& def, b2Body* bodyA, b2Body* bodyB) const {
+void PrepareJointDef(const Joint2D& joint, b2JointDef& def, b2Body* bodyA, b2Body* bodyB) {
     def.bodyA = bodyA;
     def.bodyB = bodyB;
-    def.collideConnected = enableCollision_;
-    def.userData.pointer = reinterpret_cast<uintptr_t>(this);
+    def.collideConnected = joint.enableCollision();
+    def.userData.pointer = reinterpret_cast<uintptr_t>(&joint);
 }
 
 void Joint2D::Create() {
     if (joint_ || !isActiveAndEnabled() || IsDestroying()) return;
     GameObject* go = gameObject();
     if (!go->scene()) return;
-    if (!world_) world_ = &go->scene()->GetSystem<PhysicsWorld2D>();
+    if (!world_) world_ = &PhysicsWorld2DImpl::Of(go->scene()->GetSystem<PhysicsWorld2D>());
     if (world_->IsLocked()) {
         world_->RunUnlocked([ref = Ref<Joint2D>(this)] {
             if (ref) ref->Create();
@@ -92,8 +89,8 @@ void Joint2D::Create() {
     } else if (hadConnectedBody_) {
         return;  // the connected body is gone
     }
-    b2Body* a = own->EnsureBody();
-    b2Body* b = other ? other->EnsureBody() : world_->groundBody();
+    BodyHandle* a = own->EnsureBody();
+    BodyHandle* b = other ? other->EnsureBody() : ToHandle(world_->groundBody());
     if (!a || !b) return;
     lastError_.clear();
     // Anchors come from the transforms: bring both bodies to them first.
@@ -103,7 +100,7 @@ void Joint2D::Create() {
         Configure(a, b);
         configured_ = true;
     }
-    joint_ = CreateJoint(world_->world(), a, b);
+    joint_ = CreateJoint(*world_, a, b);
 }
 
 void Joint2D::Destroy() {
@@ -114,19 +111,19 @@ void Joint2D::Destroy() {
         });
         return;
     }
-    b2Joint* joint = joint_;
+    b2Joint* joint = ToB2(joint_);
     joint_ = nullptr;
     world_->world().DestroyJoint(joint);
 }
 
 Vector2 Joint2D::reactionForce() const {
     const float dt = Time::fixedDeltaTime();
-    return joint_ && dt > 0 ? FromB2(joint_->GetReactionForce(1.0f / dt)) : Vector2();
+    return joint_ && dt > 0 ? FromB2(ToB2(joint_)->GetReactionForce(1.0f / dt)) : Vector2();
 }
 
 float Joint2D::reactionTorque() const {
     const float dt = Time::fixedDeltaTime();
-    return joint_ && dt > 0 ? joint_->GetReactionTorque(1.0f / dt) : 0.0f;
+    return joint_ && dt > 0 ? ToB2(joint_)->GetReactionTorque(1.0f / dt) : 0.0f;
 }
 
 }  // namespace engine

@@ -5,20 +5,16 @@
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/core/vector2.h"
-
-class b2Body;
-class b2Joint;
-class b2World;
-struct b2JointDef;
+#include "engine/physics/physics_handles.h"
 
 namespace engine {
 
-class PhysicsWorld2D;
+class PhysicsWorld2DImpl;
 class Rigidbody2D;
 
 // Base of the 2D joints. A joint sits on an object with a Rigidbody2D and ties that body to
-// `connectedBody`, or to the world when none is set. The Box2D joint exists while the component is
-// enabled: disabling it lets the bodies go, enabling it makes the joint again with the placement
+// `connectedBody`, or to the world when none is set. The physics joint exists while the component
+// is enabled: disabling it lets the bodies go, enabling it makes the joint again with the placement
 // it was first made with. When a connected body is destroyed the joint goes inactive (it never
 // falls back to holding on to the world) until another body is connected.
 class Joint2D : public Component {
@@ -37,32 +33,31 @@ public:
     void SetEnableCollision(bool enable);
 
     Rigidbody2D* attachedRigidbody() const;
-    // True while a Box2D joint holds the bodies.
+    // True while a physics joint holds the bodies.
     bool isActive() const { return joint_ != nullptr; }
     // Of the last step.
     Vector2 reactionForce() const;
     float reactionTorque() const;
 
-    b2Joint* joint() const { return joint_; }
-    static Joint2D* FromJoint(const b2Joint* joint);
-    // Box2D destroyed the joint together with one of its bodies.
-    void OnJointLost() { joint_ = nullptr; }
-
 protected:
-    // Makes the Box2D joint; `connected` is the world's ground body when no body is connected.
-    virtual b2Joint* CreateJoint(b2World& world, b2Body* own, b2Body* connected) = 0;
+    // Makes the physics joint in `world`; `connected` is the world's ground body when no body is
+    // connected.
+    virtual JointHandle* CreateJoint(PhysicsWorld2DImpl& world, BodyHandle* own,
+                                     BodyHandle* connected) = 0;
     // Computes the settings that come from the placement, once per connected body.
-    virtual void Configure(b2Body* own, b2Body* connected) {}
-    // Fills the common part of a joint definition (bodies A and B in that order).
-    void Prepare(b2JointDef& def, b2Body* bodyA, b2Body* bodyB) const;
-    // Remakes the Box2D joint after a setting changed (when there is one).
+    virtual void Configure(BodyHandle* own, BodyHandle* connected) {}
+    // Remakes the physics joint after a setting changed (when there is one).
     void Recreate();
     // Asks for Configure to run again at the next creation.
     void Reconfigure() { configured_ = false; }
-    b2Joint* joint_ = nullptr;
+    JointHandle* joint_ = nullptr;
 
 private:
     friend void RegisterPhysicsComponents();
+    friend class PhysicsWorld2DImpl;
+
+    // The physics world destroyed the joint together with one of its bodies.
+    void OnJointLost() { joint_ = nullptr; }
 
     void Create();
     void Destroy();
@@ -70,7 +65,7 @@ private:
     Ref<Rigidbody2D> connectedBody_;
     bool enableCollision_ = false;
 
-    PhysicsWorld2D* world_ = nullptr;
+    PhysicsWorld2DImpl* world_ = nullptr;
     bool configured_ = false;
     bool hadConnectedBody_ = false;
     std::string lastError_;

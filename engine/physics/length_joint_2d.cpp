@@ -5,22 +5,25 @@
 
 #include <box2d/b2_body.h>
 
-#include "engine/physics/physics_math.h"
+#include "engine/physics/internal/box2d_bridge.h"
+#include "engine/physics/internal/joint_defs_2d.h"
 
 namespace engine {
 
-void LengthJoint2D::Configure(b2Body* own, b2Body* connected) {
+void LengthJoint2D::Configure(BodyHandle* own, BodyHandle* connected) {
     AnchoredJoint2D::Configure(own, connected);
     if (autoConfigureDistance_)
         distance_ = Vector2::Distance(AnchorWorld(), ConnectedAnchorWorld());
 }
 
-b2DistanceJointDef LengthJoint2D::MakeDef(b2Body* own, b2Body* connected) const {
+b2DistanceJointDef MakeLengthJointDef(const Joint2D& joint, b2Body* own, b2Body* connected,
+                                      const Vector2& anchorWorld,
+                                      const Vector2& connectedAnchorWorld, float distance) {
     b2DistanceJointDef def;
-    Prepare(def, connected, own);
-    def.localAnchorA = connected->GetLocalPoint(ToB2(ConnectedAnchorWorld()));
-    def.localAnchorB = own->GetLocalPoint(ToB2(AnchorWorld()));
-    def.length = std::max(distance_, b2_linearSlop);
+    PrepareJointDef(joint, def, connected, own);
+    def.localAnchorA = connected->GetLocalPoint(ToB2(connectedAnchorWorld));
+    def.localAnchorB = own->GetLocalPoint(ToB2(anchorWorld));
+    def.length = std::max(distance, b2_linearSlop);
     def.minLength = def.length;
     def.maxLength = def.length;
     return def;

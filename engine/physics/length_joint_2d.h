@@ -1,7 +1,5 @@
 #pragma once
 
-#include <box2d/b2_distance_joint.h>
-
 #include "engine/physics/anchored_joint_2d.h"
 
 namespace engine {
@@ -19,9 +17,7 @@ public:
 
 protected:
     LengthJoint2D() : AnchoredJoint2D(false) {}
-    void Configure(b2Body* own, b2Body* connected) override;
-    // A definition with the bodies, anchors and rest length filled in.
-    b2DistanceJointDef MakeDef(b2Body* own, b2Body* connected) const;
+    void Configure(BodyHandle* own, BodyHandle* connected) override;
 
 private:
     friend void RegisterPhysicsComponents();

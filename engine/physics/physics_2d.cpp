@@ -13,6 +13,8 @@
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/physics/collider_2d.h"
+#include "engine/physics/internal/box2d_bridge.h"
+#include "engine/physics/internal/physics_world_2d_impl.h"
 #include "engine/physics/physics_math.h"
 #include "engine/physics/physics_world_2d.h"
 #include "engine/physics/rigidbody_2d.h"
@@ -65,7 +67,7 @@ public:
         : mask_(mask), length_(length), hits_(hits) {}
     float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal,
                         float fraction) override {
-        Collider2D* c = Collider2D::FromFixture(fixture);
+        Collider2D* c = ColliderOf(fixture);
         if (!InMask(c, mask_)) return -1;  // as if the fixture were not there
         RaycastHit2D hit;
         hit.collider = c;
@@ -88,13 +90,13 @@ std::vector<Collider2D*> PointQuery(PhysicsWorld2D& world, const Vector2& point,
     if (!IsFinite(point)) return {};
     const b2Vec2 p = ToB2(point);
     AabbQuery query([&](b2Fixture* f) {
-        Collider2D* c = Collider2D::FromFixture(f);
+        Collider2D* c = ColliderOf(f);
         if (InMask(c, mask) && f->TestPoint(p)) found.push_back({c, 0});
     });
     b2AABB box;
     box.lowerBound = p - b2Vec2(1e-4f, 1e-4f);
     box.upperBound = p + b2Vec2(1e-4f, 1e-4f);
-    world.world().QueryAABB(&query, box);
+    PhysicsWorld2DImpl::Of(world).world().QueryAABB(&query, box);
     SortUnique(found, [](const Found& f) { return f.collider; });
     std::vector<Collider2D*> out;
     for (const Found& f : found) out.push_back(f.collider);
@@ -133,7 +135,7 @@ std::vector<Collider2D*> Physics2D::OverlapCircleAll(const Vector2& center, floa
     identity.SetIdentity();
     std::vector<Found> found;
     AabbQuery query([&](b2Fixture* f) {
-        Collider2D* c = Collider2D::FromFixture(f);
+        Collider2D* c = ColliderOf(f);
         if (!InMask(c, mask)) return;
         const b2Transform& xf = f->GetBody()->GetTransform();
         if (!b2TestOverlap(&circle, 0, f->GetShape(), 0, identity, xf)) return;
@@ -158,7 +160,7 @@ std::vector<Collider2D*> Physics2D::OverlapCircleAll(const Vector2& center, floa
     b2AABB box;
     box.lowerBound = circle.m_p - b2Vec2(radius, radius);
     box.upperBound = circle.m_p + b2Vec2(radius, radius);
-    w->world().QueryAABB(&query, box);
+    PhysicsWorld2DImpl::Of(*w).world().QueryAABB(&query, box);
     SortUnique(found, [](const Found& f) { return f.collider; });
     std::vector<Collider2D*> out;
     out.reserve(found.size());
@@ -192,7 +194,8 @@ std::vector<RaycastHit2D> Physics2D::RaycastAll(const Vector2& origin, const Vec
     // Box2D asserts on a zero-length ray: the start point alone is a point query.
     if (length > 1e-12f && reach > 1e-6f) {
         RayQuery query(mask, reach, hits);
-        w->world().RayCast(&query, ToB2(origin), ToB2(origin + dir * reach));
+        PhysicsWorld2DImpl::Of(*w).world().RayCast(&query, ToB2(origin),
+                                                   ToB2(origin + dir * reach));
     }
     // Box2D does not report shapes that contain the start point.
     for (Collider2D* c : PointQuery(*w, origin, mask)) {

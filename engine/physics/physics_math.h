@@ -2,19 +2,10 @@
 
 #include <cmath>
 
-#include <box2d/b2_math.h>
-
 #include "engine/core/mathf.h"
 #include "engine/core/vector2.h"
 
 namespace engine {
-
-inline b2Vec2 ToB2(const Vector2& v) {
-    return b2Vec2(v.x, v.y);
-}
-inline Vector2 FromB2(const b2Vec2& v) {
-    return Vector2(v.x, v.y);
-}
 
 inline bool IsFinite(const Vector2& v) {
     return std::isfinite(v.x) && std::isfinite(v.y);

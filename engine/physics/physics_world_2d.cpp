@@ -1,169 +1,60 @@
 #include "engine/physics/physics_world_2d.h"
 
-#include <algorithm>
-
-#include <box2d/b2_body.h>
-#include <box2d/b2_fixture.h>
-
-#include "engine/core/log.h"
 #include "engine/core/scene.h"
-#include "engine/physics/collider_2d.h"
-#include "engine/physics/joint_2d.h"
-#include "engine/physics/physics_math.h"
-#include "engine/physics/rigidbody_2d.h"
+#include "engine/physics/internal/physics_world_2d_impl.h"
 
 namespace engine {
 
-// Box2D destroys joints and fixtures together with their body; the components holding them learn
-// of it here.
-class PhysicsWorld2D::Goodbyes : public b2DestructionListener {
-public:
-    void SayGoodbye(b2Joint* joint) override {
-        if (Joint2D* j = Joint2D::FromJoint(joint)) j->OnJointLost();
-    }
-    void SayGoodbye(b2Fixture* fixture) override {
-        if (Collider2D* c = Collider2D::FromFixture(fixture)) c->OnFixtureLost(fixture);
-    }
-};
+PhysicsWorld2D::PhysicsWorld2D(Scene&) : impl_(std::make_unique<PhysicsWorld2DImpl>()) {}
 
-PhysicsWorld2D::PhysicsWorld2D(Scene& scene)
-    : scene_(scene), goodbyes_(std::make_unique<Goodbyes>()), world_(b2Vec2(0, -9.81f)) {
-    world_.SetContactFilter(&filter_);
-    world_.SetContactListener(&contacts_);
-    world_.SetDestructionListener(goodbyes_.get());
-    b2BodyDef def;
-    ground_ = world_.CreateBody(&def);
-}
-
-PhysicsWorld2D::~PhysicsWorld2D() {
-    contacts_.SetSilent(true);
-    world_.SetDestructionListener(nullptr);
-}
+PhysicsWorld2D::~PhysicsWorld2D() = default;
 
 void PhysicsWorld2D::FixedStep(Scene& scene) {
-    Step(scene.clock().fixedDeltaTime);
+    impl_->Step(scene.clock().fixedDeltaTime);
 }
 
 void PhysicsWorld2D::Step(float dt) {
-    if (!(dt > 0)) return;
-    stepping_ = true;
-    RunDeferred();
-    // Colliders first: they read the transform flags that the bodies clear.
-    scratch_ = colliders_;
-    for (size_t i = 0; i < scratch_.size(); ++i) {
-        if (Collider2D* c = scratch_[i]; c && c->activeInPhysics()) c->SyncWithTransform();
-    }
-    for (size_t i = 0; i < bodies_.size(); ++i) bodies_[i]->SyncFromTransform();
-    for (size_t i = 0; i < movers_.size(); ++i) movers_[i]->ApplyMoves(dt);
-    world_.Step(dt, velocityIterations_, positionIterations_);
-    RunDeferred();
-    for (size_t i = 0; i < movers_.size(); ++i) movers_[i]->FinishMoves();
-    movers_.clear();
-    WriteBack();
-    contacts_.AgeHeld();
-    stepping_ = false;
-    contacts_.Deliver();
-}
-
-void PhysicsWorld2D::WriteBack() {
-    if (writeOrderDirty_) {
-        writeOrder_ = bodies_;
-        std::stable_sort(writeOrder_.begin(), writeOrder_.end(),
-                         [](const Rigidbody2D* a, const Rigidbody2D* b) {
-                             return a->hierarchyDepth() < b->hierarchyDepth();
-                         });
-        writeOrderDirty_ = false;
-    }
-    for (Rigidbody2D* b : writeOrder_) b->WriteToTransform();
-}
-
-void PhysicsWorld2D::RunDeferred() {
-    while (!deferred_.empty() && !world_.IsLocked()) {
-        std::vector<std::function<void()>> actions;
-        actions.swap(deferred_);
-        for (auto& action : actions) action();
-    }
-}
-
-void PhysicsWorld2D::RunUnlocked(std::function<void()> action) {
-    if (world_.IsLocked()) {
-        deferred_.push_back(std::move(action));
-    } else {
-        action();
-    }
-}
-
-void PhysicsWorld2D::DeliverContacts() {
-    if (!stepping_ && !world_.IsLocked()) contacts_.Deliver();
+    impl_->Step(dt);
 }
 
 Vector2 PhysicsWorld2D::gravity() const {
-    return FromB2(world_.GetGravity());
+    return impl_->gravity();
 }
 
 void PhysicsWorld2D::SetGravity(const Vector2& gravity) {
-    if (!IsFinite(gravity)) return;
-    world_.SetGravity(ToB2(gravity));
-    for (Rigidbody2D* b : bodies_) b->WakeUp();
+    impl_->SetGravity(gravity);
+}
+
+int PhysicsWorld2D::velocityIterations() const {
+    return impl_->velocityIterations();
+}
+
+int PhysicsWorld2D::positionIterations() const {
+    return impl_->positionIterations();
 }
 
 void PhysicsWorld2D::SetIterations(int velocityIterations, int positionIterations) {
-    velocityIterations_ = std::max(1, velocityIterations);
-    positionIterations_ = std::max(1, positionIterations);
+    impl_->SetIterations(velocityIterations, positionIterations);
 }
 
 void PhysicsWorld2D::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
-    if (!filter_.SetLayersCollide(layerA, layerB, !ignore)) {
-        Log::Error(Str("IgnoreLayerCollision: layers ", layerA, " and ", layerB, " must be 0 to ",
-                       kLayerCount - 1));
-        return;
-    }
-    for (Collider2D* c : colliders_) {
-        if (c->filterLayer() == layerA || c->filterLayer() == layerB) c->Refilter();
-    }
+    impl_->IgnoreLayerCollision(layerA, layerB, ignore);
 }
 
 bool PhysicsWorld2D::GetIgnoreLayerCollision(int layerA, int layerB) const {
-    return !filter_.LayersCollide(layerA, layerB);
+    return !impl_->filter().LayersCollide(layerA, layerB);
 }
 
 void PhysicsWorld2D::IgnoreCollision(Collider2D& a, Collider2D& b, bool ignore) {
-    if (&a == &b || !filter_.SetIgnored(a, b, ignore)) return;
-    a.Refilter();
-    b.Refilter();
+    impl_->IgnoreCollision(a, b, ignore);
 }
 
 bool PhysicsWorld2D::GetIgnoreCollision(const Collider2D& a, const Collider2D& b) const {
-    return filter_.IsIgnored(a, b);
+    return impl_->filter().IsIgnored(a, b);
 }
 
 bool PhysicsWorld2D::IsTouching(const Collider2D& a, const Collider2D& b) const {
-    return contacts_.IsTouching(a, b);
-}
-
-void PhysicsWorld2D::AddBody(Rigidbody2D* body) {
-    bodies_.push_back(body);
-    writeOrderDirty_ = true;
-}
-
-void PhysicsWorld2D::RemoveBody(Rigidbody2D* body) {
-    std::erase(bodies_, body);
-    std::erase(movers_, body);
-    writeOrderDirty_ = true;
-}
-
-void PhysicsWorld2D::AddCollider(Collider2D* collider) {
-    if (std::find(colliders_.begin(), colliders_.end(), collider) == colliders_.end())
-        colliders_.push_back(collider);
-}
-
-void PhysicsWorld2D::RemoveCollider(Collider2D* collider) {
-    std::erase(colliders_, collider);
-    std::replace(scratch_.begin(), scratch_.end(), collider, static_cast<Collider2D*>(nullptr));
-}
-
-void PhysicsWorld2D::AddMover(Rigidbody2D* body) {
-    if (std::find(movers_.begin(), movers_.end(), body) == movers_.end()) movers_.push_back(body);
+    return impl_->contacts().IsTouching(a, b);
 }
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/physics/polygon_collider_2d.h"
 
+#include "engine/physics/internal/collider_geometry.h"
+
 namespace engine {
 
 void PolygonCollider2D::SetPoints(std::vector<Vector2> points) {

@@ -12,6 +12,9 @@
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/component_label.h"
 #include "engine/physics/frame_2d.h"
+#include "engine/physics/internal/box2d_bridge.h"
+#include "engine/physics/internal/collider_geometry.h"
+#include "engine/physics/internal/physics_world_2d_impl.h"
 #include "engine/physics/physics_math.h"
 #include "engine/physics/physics_world_2d.h"
 
@@ -46,11 +49,11 @@ Rigidbody2D::~Rigidbody2D() {
     contacts.SetSilent(wasSilent);
 }
 
-b2Body* Rigidbody2D::EnsureBody() {
+BodyHandle* Rigidbody2D::EnsureBody() {
     if (body_) return body_;
     GameObject* go = gameObject();
     if (!go || !go->scene() || IsDestroying() || go->IsDestroying() || !IsAlive()) return nullptr;
-    world_ = &go->scene()->GetSystem<PhysicsWorld2D>();
+    world_ = &PhysicsWorld2DImpl::Of(go->scene()->GetSystem<PhysicsWorld2D>());
     if (world_->IsLocked()) return nullptr;
     const Frame2D frame = FrameOf(*transform());
     if (!IsFinite(frame.position) || !std::isfinite(frame.angle)) {
@@ -81,7 +84,7 @@ b2Body* Rigidbody2D::EnsureBody() {
     def.awake = sleepMode_ != RigidbodySleepMode2D::StartAsleep;
     def.enabled = isActiveAndEnabled();
     def.userData.pointer = reinterpret_cast<uintptr_t>(this);
-    body_ = world_->world().CreateBody(&def);
+    body_ = ToHandle(world_->world().CreateBody(&def));
     world_->AddBody(this);
     Rebase();
     transform()->hasChanged = false;
@@ -91,11 +94,11 @@ b2Body* Rigidbody2D::EnsureBody() {
 
 void Rigidbody2D::OnEnable() {
     if (!EnsureBody()) return;
-    if (!body_->IsEnabled()) {
+    if (!ToB2(body_)->IsEnabled()) {
         world_->RunUnlocked([ref = Ref<Rigidbody2D>(this)] {
             if (!ref || !ref->body_ || !ref->isActiveAndEnabled()) return;
             ref->SyncFromTransform();
-            ref->body_->SetEnabled(true);
+            ToB2(ref->body_)->SetEnabled(true);
         });
     }
     // Colliders below that were on another body (or static) belong to this one now.
@@ -112,7 +115,7 @@ void Rigidbody2D::OnDisable() {
     world_->RunUnlocked([ref = Ref<Rigidbody2D>(this)] {
         if (!ref || !ref->body_ || ref->isActiveAndEnabled()) return;
         for (Collider2D* c : ref->colliders_) ref->world_->contacts().FlushHeld(c);
-        ref->body_->SetEnabled(false);
+        ToB2(ref->body_)->SetEnabled(false);
         ref->world_->DeliverContacts();
     });
 }
@@ -130,7 +133,7 @@ void Rigidbody2D::OnDestroy() {
 
 void Rigidbody2D::DestroyBody() {
     if (!body_) return;
-    b2Body* body = body_;
+    b2Body* body = ToB2(body_);
     body_ = nullptr;
     world_->RemoveBody(this);
     world_->world().DestroyBody(body);
@@ -198,7 +201,7 @@ void Rigidbody2D::RefreshMass() {
         data.I = inertia + shift;
         while (!(data.I - shift > 0)) data.I = std::nextafter(data.I, INFINITY);
     }
-    body_->SetMassData(&data);
+    ToB2(body_)->SetMassData(&data);
 }
 
 float Rigidbody2D::mass() const {
@@ -271,7 +274,7 @@ void Rigidbody2D::ResetCenterOfMass() {
 }
 
 Vector2 Rigidbody2D::worldCenterOfMass() const {
-    if (body_) return FromB2(body_->GetWorldCenter());
+    if (body_) return FromB2(ToB2(body_)->GetWorldCenter());
     return Vector2(transform()->TransformPoint(Vector3(centerOfMass())));
 }
 
@@ -294,15 +297,15 @@ void Rigidbody2D::ApplyBodyType() {
         return;
     }
     const b2BodyType type = ToB2Type(bodyType_);
-    if (body_->GetType() == type) return;
+    if (ToB2(body_)->GetType() == type) return;
     // Box2D recreates every contact of the body; pairs that go on touching report nothing.
     ContactDispatcher& contacts = world_->contacts();
     contacts.SetHolding(true);
-    body_->SetType(type);
+    ToB2(body_)->SetType(type);
     contacts.SetHolding(false);
     if (bodyType_ == RigidbodyType2D::Kinematic) {
-        body_->SetLinearVelocity(b2Vec2_zero);
-        body_->SetAngularVelocity(0);
+        ToB2(body_)->SetLinearVelocity(b2Vec2_zero);
+        ToB2(body_)->SetAngularVelocity(0);
     }
     RefreshMass();
 }
@@ -310,18 +313,18 @@ void Rigidbody2D::ApplyBodyType() {
 void Rigidbody2D::SetGravityScale(float scale) {
     if (!std::isfinite(scale) || scale == gravityScale_) return;
     gravityScale_ = scale;
-    if (body_) body_->SetGravityScale(scale);
+    if (body_) ToB2(body_)->SetGravityScale(scale);
     Touch();
 }
 
 void Rigidbody2D::SetDrag(float drag) {
     drag_ = std::isfinite(drag) ? std::max(0.0f, drag) : 0.0f;
-    if (body_) body_->SetLinearDamping(drag_);
+    if (body_) ToB2(body_)->SetLinearDamping(drag_);
 }
 
 void Rigidbody2D::SetAngularDrag(float drag) {
     angularDrag_ = std::isfinite(drag) ? std::max(0.0f, drag) : 0.0f;
-    if (body_) body_->SetAngularDamping(angularDrag_);
+    if (body_) ToB2(body_)->SetAngularDamping(angularDrag_);
 }
 
 void Rigidbody2D::SetFreezeRotation(bool freeze) {
@@ -330,7 +333,8 @@ void Rigidbody2D::SetFreezeRotation(bool freeze) {
     if (!body_) return;
     world_->RunUnlocked([ref = Ref<Rigidbody2D>(this)] {
         if (!ref || !ref->body_) return;
-        ref->body_->SetFixedRotation(ref->freezeRotation_);  // Box2D resets the mass: put ours back
+        ToB2(ref->body_)
+            ->SetFixedRotation(ref->freezeRotation_);  // Box2D resets the mass: put ours back
         ref->RefreshMass();
         ref->Touch();
     });
@@ -338,59 +342,60 @@ void Rigidbody2D::SetFreezeRotation(bool freeze) {
 
 void Rigidbody2D::SetSleepMode(RigidbodySleepMode2D mode) {
     sleepMode_ = mode;
-    if (body_) body_->SetSleepingAllowed(mode != RigidbodySleepMode2D::NeverSleep);
+    if (body_) ToB2(body_)->SetSleepingAllowed(mode != RigidbodySleepMode2D::NeverSleep);
 }
 
 void Rigidbody2D::SetCollisionDetectionMode(CollisionDetectionMode2D mode) {
     collisionDetectionMode_ = mode;
-    if (body_) body_->SetBullet(mode == CollisionDetectionMode2D::Continuous);
+    if (body_) ToB2(body_)->SetBullet(mode == CollisionDetectionMode2D::Continuous);
 }
 
 Vector2 Rigidbody2D::velocity() const {
-    return body_ ? FromB2(body_->GetLinearVelocity()) : Vector2();
+    return body_ ? FromB2(ToB2(body_)->GetLinearVelocity()) : Vector2();
 }
 
 void Rigidbody2D::SetVelocity(const Vector2& v) {
     if (!body_ || !IsFinite(v)) return;
     movePosition_ = false;
-    if (FromB2(body_->GetLinearVelocity()) == v) return;
-    body_->SetLinearVelocity(ToB2(v));
+    if (FromB2(ToB2(body_)->GetLinearVelocity()) == v) return;
+    ToB2(body_)->SetLinearVelocity(ToB2(v));
     Touch();
 }
 
 float Rigidbody2D::angularVelocity() const {
-    return body_ ? body_->GetAngularVelocity() * Mathf::Rad2Deg : 0.0f;
+    return body_ ? ToB2(body_)->GetAngularVelocity() * Mathf::Rad2Deg : 0.0f;
 }
 
 void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
     if (!body_ || !std::isfinite(degreesPerSecond) || freezeRotation_) return;
     moveRotation_ = false;
     const float w = degreesPerSecond * Mathf::Deg2Rad;
-    if (body_->GetAngularVelocity() == w) return;
-    body_->SetAngularVelocity(w);
+    if (ToB2(body_)->GetAngularVelocity() == w) return;
+    ToB2(body_)->SetAngularVelocity(w);
     Touch();
 }
 
 Vector2 Rigidbody2D::GetPointVelocity(const Vector2& worldPoint) const {
-    return body_ ? FromB2(body_->GetLinearVelocityFromWorldPoint(ToB2(worldPoint))) : Vector2();
+    return body_ ? FromB2(ToB2(body_)->GetLinearVelocityFromWorldPoint(ToB2(worldPoint)))
+                 : Vector2();
 }
 
 Vector2 Rigidbody2D::position() const {
-    return body_ ? FromB2(body_->GetPosition()) : FrameOf(*transform()).position;
+    return body_ ? FromB2(ToB2(body_)->GetPosition()) : FrameOf(*transform()).position;
 }
 
 void Rigidbody2D::SetPosition(const Vector2& position) {
     if (!body_ || !IsFinite(position)) return;
-    Teleport(position, body_->GetAngle());
+    Teleport(position, ToB2(body_)->GetAngle());
 }
 
 float Rigidbody2D::rotation() const {
-    return (body_ ? body_->GetAngle() : FrameOf(*transform()).angle) * Mathf::Rad2Deg;
+    return (body_ ? ToB2(body_)->GetAngle() : FrameOf(*transform()).angle) * Mathf::Rad2Deg;
 }
 
 void Rigidbody2D::SetRotation(float degrees) {
     if (!body_ || !std::isfinite(degrees)) return;
-    Teleport(FromB2(body_->GetPosition()), degrees * Mathf::Deg2Rad);
+    Teleport(FromB2(ToB2(body_)->GetPosition()), degrees * Mathf::Deg2Rad);
 }
 
 void Rigidbody2D::Teleport(const Vector2& position, float radians) {
@@ -400,7 +405,7 @@ void Rigidbody2D::Teleport(const Vector2& position, float radians) {
         });
         return;
     }
-    body_->SetTransform(ToB2(position), radians);
+    ToB2(body_)->SetTransform(ToB2(position), radians);
     Touch();
     WriteTransform(true);
 }
@@ -426,38 +431,39 @@ void Rigidbody2D::ApplyMoves(float dt) {
     // Before it moves a dynamic body, Box2D adds gravity to its velocities and then divides them by
     // (1 + dt * damping); the velocities set here are the ones that turn into the wanted ones. A
     // body asleep where it should be is left asleep (a velocity set against gravity would wake it).
-    const bool dynamic = body_->GetType() == b2_dynamicBody;
-    const float angle = body_->GetAngle();
-    float w = body_->GetAngularVelocity();
-    if (dynamic) w /= 1 + dt * body_->GetAngularDamping();
+    const bool dynamic = ToB2(body_)->GetType() == b2_dynamicBody;
+    const float angle = ToB2(body_)->GetAngle();
+    float w = ToB2(body_)->GetAngularVelocity();
+    if (dynamic) w /= 1 + dt * ToB2(body_)->GetAngularDamping();
     if (moveRotation_) {
-        savedAngularVelocity_ = body_->GetAngularVelocity();
+        savedAngularVelocity_ = ToB2(body_)->GetAngularVelocity();
         w = WrapRadians(moveAngle_ - angle) / dt;
         if (w != savedAngularVelocity_) Touch();
-        if (body_->IsAwake())
-            body_->SetAngularVelocity(dynamic ? w * (1 + dt * body_->GetAngularDamping()) : w);
+        if (ToB2(body_)->IsAwake())
+            ToB2(body_)->SetAngularVelocity(
+                dynamic ? w * (1 + dt * ToB2(body_)->GetAngularDamping()) : w);
     }
     if (movePosition_) {
-        savedVelocity_ = FromB2(body_->GetLinearVelocity());
+        savedVelocity_ = FromB2(ToB2(body_)->GetLinearVelocity());
         // The step moves the centre of mass; the origin ends up off it by the centre's offset
         // turned to the angle the body will have then (Box2D turns it at most b2_maxRotation).
         const float turn = std::clamp(dt * w, -b2_maxRotation, b2_maxRotation);
         const b2Vec2 endCenter =
-            ToB2(moveTarget_) + b2Mul(b2Rot(angle + turn), body_->GetLocalCenter());
-        b2Vec2 v = (1 / dt) * (endCenter - body_->GetWorldCenter());
+            ToB2(moveTarget_) + b2Mul(b2Rot(angle + turn), ToB2(body_)->GetLocalCenter());
+        b2Vec2 v = (1 / dt) * (endCenter - ToB2(body_)->GetWorldCenter());
         if (FromB2(v) != savedVelocity_) Touch();
         if (dynamic) {
-            v *= 1 + dt * body_->GetLinearDamping();
-            v -= dt * body_->GetGravityScale() * body_->GetWorld()->GetGravity();
+            v *= 1 + dt * ToB2(body_)->GetLinearDamping();
+            v -= dt * ToB2(body_)->GetGravityScale() * ToB2(body_)->GetWorld()->GetGravity();
         }
-        if (body_->IsAwake()) body_->SetLinearVelocity(v);
+        if (ToB2(body_)->IsAwake()) ToB2(body_)->SetLinearVelocity(v);
     }
 }
 
 void Rigidbody2D::FinishMoves() {
     if (body_) {
-        if (moveRotation_) body_->SetAngularVelocity(savedAngularVelocity_);
-        if (movePosition_) body_->SetLinearVelocity(ToB2(savedVelocity_));
+        if (moveRotation_) ToB2(body_)->SetAngularVelocity(savedAngularVelocity_);
+        if (movePosition_) ToB2(body_)->SetLinearVelocity(ToB2(savedVelocity_));
     }
     moveRotation_ = false;
     movePosition_ = false;
@@ -466,50 +472,50 @@ void Rigidbody2D::FinishMoves() {
 void Rigidbody2D::AddForce(const Vector2& force, ForceMode2D mode) {
     if (!body_ || !IsFinite(force)) return;
     if (mode == ForceMode2D::Impulse) {
-        body_->ApplyLinearImpulseToCenter(ToB2(force), true);
+        ToB2(body_)->ApplyLinearImpulseToCenter(ToB2(force), true);
     } else {
-        body_->ApplyForceToCenter(ToB2(force), true);
+        ToB2(body_)->ApplyForceToCenter(ToB2(force), true);
     }
 }
 
 void Rigidbody2D::AddRelativeForce(const Vector2& localForce, ForceMode2D mode) {
     if (!body_ || !IsFinite(localForce)) return;
-    AddForce(FromB2(body_->GetWorldVector(ToB2(localForce))), mode);
+    AddForce(FromB2(ToB2(body_)->GetWorldVector(ToB2(localForce))), mode);
 }
 
 void Rigidbody2D::AddForceAtPosition(const Vector2& force, const Vector2& worldPoint,
                                      ForceMode2D mode) {
     if (!body_ || !IsFinite(force) || !IsFinite(worldPoint)) return;
     if (mode == ForceMode2D::Impulse) {
-        body_->ApplyLinearImpulse(ToB2(force), ToB2(worldPoint), true);
+        ToB2(body_)->ApplyLinearImpulse(ToB2(force), ToB2(worldPoint), true);
     } else {
-        body_->ApplyForce(ToB2(force), ToB2(worldPoint), true);
+        ToB2(body_)->ApplyForce(ToB2(force), ToB2(worldPoint), true);
     }
 }
 
 void Rigidbody2D::AddTorque(float torque, ForceMode2D mode) {
     if (!body_ || !std::isfinite(torque)) return;
     if (mode == ForceMode2D::Impulse) {
-        body_->ApplyAngularImpulse(torque, true);
+        ToB2(body_)->ApplyAngularImpulse(torque, true);
     } else {
-        body_->ApplyTorque(torque, true);
+        ToB2(body_)->ApplyTorque(torque, true);
     }
 }
 
 bool Rigidbody2D::IsAwake() const {
-    return body_ && body_->IsAwake();
+    return body_ && ToB2(body_)->IsAwake();
 }
 
 void Rigidbody2D::WakeUp() {
-    if (body_ && bodyType_ != RigidbodyType2D::Static) body_->SetAwake(true);
+    if (body_ && bodyType_ != RigidbodyType2D::Static) ToB2(body_)->SetAwake(true);
 }
 
 void Rigidbody2D::Sleep() {
-    if (body_) body_->SetAwake(false);
+    if (body_) ToB2(body_)->SetAwake(false);
 }
 
 bool Rigidbody2D::simulated() const {
-    return body_ && body_->IsEnabled();
+    return body_ && ToB2(body_)->IsEnabled();
 }
 
 void Rigidbody2D::Touch() {
@@ -527,13 +533,13 @@ void Rigidbody2D::SyncFromTransform() {
         t->hasChanged = false;
         return;
     }
-    const b2Vec2 p = body_->GetPosition();
-    const float a = body_->GetAngle();
+    const b2Vec2 p = ToB2(body_)->GetPosition();
+    const float a = ToB2(body_)->GetAngle();
     // Keep the body's own (unbounded) angle when only the position moved; joints measure from it.
     const float turn = WrapRadians(frame.angle - a);
     const float angle = std::fabs(turn) < 1e-6f ? a : a + turn;
     if (p.x != frame.position.x || p.y != frame.position.y || angle != a) {
-        body_->SetTransform(ToB2(frame.position), angle);
+        ToB2(body_)->SetTransform(ToB2(frame.position), angle);
         Touch();
     }
     Rebase();
@@ -547,7 +553,7 @@ void Rigidbody2D::Rebase() {
     if (hasParent_) parentInverse_ = parent->worldToLocalMatrix();
     baseLocalRotation_ = t->localRotation();
     const Frame2D frame = FrameOf(*t);
-    const float a = body_->GetAngle();
+    const float a = ToB2(body_)->GetAngle();
     baseAngle_ = a - WrapRadians(a - frame.angle);
     const Vector3 scale = t->localScale();
     const bool mirrored = WorldMapOf(*t).Determinant() < 0;
@@ -555,7 +561,7 @@ void Rigidbody2D::Rebase() {
     // Turning the local z rotation turns the world picture the other way under a mirror.
     turnSign_ = mirrored != ownMirror ? -1.0f : 1.0f;
     worldZ_ = t->position().z;
-    writtenPosition_ = FromB2(body_->GetPosition());
+    writtenPosition_ = FromB2(ToB2(body_)->GetPosition());
     writtenAngle_ = a;
     int depth = 0;
     for (Transform* p = parent; p; p = p->parent()) ++depth;
@@ -566,14 +572,14 @@ void Rigidbody2D::Rebase() {
 }
 
 void Rigidbody2D::WriteToTransform() {
-    if (!body_ || bodyType_ == RigidbodyType2D::Static || !body_->IsEnabled()) return;
+    if (!body_ || bodyType_ == RigidbodyType2D::Static || !ToB2(body_)->IsEnabled()) return;
     const bool moved = transform()->hasChanged;
     // A kinematic body carried by a moving parent follows its transform (synced before the next
     // step); a dynamic one is where the physics put it.
     if (moved && bodyType_ == RigidbodyType2D::Kinematic) return;
-    const b2Vec2& p = body_->GetPosition();
+    const b2Vec2& p = ToB2(body_)->GetPosition();
     if (!moved && p.x == writtenPosition_.x && p.y == writtenPosition_.y &&
-        body_->GetAngle() == writtenAngle_)
+        ToB2(body_)->GetAngle() == writtenAngle_)
         return;
     WriteTransform(moved);
 }
@@ -581,8 +587,8 @@ void Rigidbody2D::WriteToTransform() {
 void Rigidbody2D::WriteTransform(bool rebase) {
     Transform* t = transform();
     if (rebase) Rebase();
-    const b2Vec2 p = body_->GetPosition();
-    const float a = body_->GetAngle();
+    const b2Vec2 p = ToB2(body_)->GetPosition();
+    const float a = ToB2(body_)->GetAngle();
     // Colliders below that were in step with the body move with it; they have not moved themselves.
     // (Past four, the others are merely rechecked at the next sync.)
     Transform* inStep[4];

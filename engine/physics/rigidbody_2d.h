@@ -6,13 +6,13 @@
 #include "engine/core/matrix4x4.h"
 #include "engine/core/quaternion.h"
 #include "engine/core/vector2.h"
-
-class b2Body;
+#include "engine/physics/physics_handles.h"
 
 namespace engine {
 
 class Collider2D;
-class PhysicsWorld2D;
+class Joint2D;
+class PhysicsWorld2DImpl;
 
 enum class RigidbodyType2D { Dynamic = 0, Kinematic = 1, Static = 2 };
 enum class ForceMode2D { Force = 0, Impulse = 1 };
@@ -103,11 +103,17 @@ public:
     bool simulated() const;
 
     const std::vector<Collider2D*>& attachedColliders() const { return colliders_; }
-    // The Box2D body (created on first need); null when the world cannot have one yet.
-    b2Body* body() const { return body_; }
-    b2Body* EnsureBody();
 
-    // Used by the world and the colliders.
+private:
+    friend void RegisterPhysicsComponents();
+    // The world, the colliders and the joints drive the body through the plumbing below.
+    friend class Collider2D;
+    friend class Joint2D;
+    friend class PhysicsWorld2DImpl;
+
+    // The physics body (created on first need); null when the world cannot have one yet.
+    BodyHandle* body() const { return body_; }
+    BodyHandle* EnsureBody();
     void AttachCollider(Collider2D* collider);
     void DetachCollider(Collider2D* collider);
     void RefreshMass();
@@ -116,9 +122,6 @@ public:
     void FinishMoves();
     void WriteToTransform();
     int hierarchyDepth() const { return depth_; }
-
-private:
-    friend void RegisterPhysicsComponents();
 
     bool IsDynamic() const { return bodyType_ == RigidbodyType2D::Dynamic; }
     void ApplyBodyType();
@@ -140,8 +143,8 @@ private:
     CollisionDetectionMode2D collisionDetectionMode_ = CollisionDetectionMode2D::Discrete;
     float inertiaOverride_ = -1;  // <= 0: from the shapes
 
-    PhysicsWorld2D* world_ = nullptr;
-    b2Body* body_ = nullptr;
+    PhysicsWorld2DImpl* world_ = nullptr;
+    BodyHandle* body_ = nullptr;
     std::vector<Collider2D*> colliders_;
 
     bool customCenter_ = false;

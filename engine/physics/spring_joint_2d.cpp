@@ -6,10 +6,18 @@
 
 #include <box2d/b2_world.h>
 
+#include "engine/physics/internal/box2d_bridge.h"
+#include "engine/physics/internal/joint_defs_2d.h"
+#include "engine/physics/internal/physics_world_2d_impl.h"
+
 namespace engine {
 
-b2Joint* SpringJoint2D::CreateJoint(b2World& world, b2Body* own, b2Body* connected) {
-    b2DistanceJointDef def = MakeDef(own, connected);
+JointHandle* SpringJoint2D::CreateJoint(PhysicsWorld2DImpl& world, BodyHandle* ownHandle,
+                                        BodyHandle* connectedHandle) {
+    b2Body* own = ToB2(ownHandle);
+    b2Body* connected = ToB2(connectedHandle);
+    b2DistanceJointDef def = MakeLengthJointDef(*this, own, connected, AnchorWorld(),
+                                                ConnectedAnchorWorld(), distance());
     const float frequency = std::isfinite(frequency_) ? frequency_ : 0.0f;
     if (frequency > 0) {
         const float ratio = std::isfinite(dampingRatio_) ? std::max(0.0f, dampingRatio_) : 0.0f;
@@ -17,7 +25,7 @@ b2Joint* SpringJoint2D::CreateJoint(b2World& world, b2Body* own, b2Body* connect
         def.maxLength = std::numeric_limits<float>::max();
         b2LinearStiffness(def.stiffness, def.damping, frequency, ratio, def.bodyA, def.bodyB);
     }
-    return world.CreateJoint(&def);
+    return ToHandle(world.world().CreateJoint(&def));
 }
 
 void SpringJoint2D::SetDampingRatio(float ratio) {

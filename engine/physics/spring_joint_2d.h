@@ -14,7 +14,8 @@ public:
     void SetFrequency(float hertz);
 
 protected:
-    b2Joint* CreateJoint(b2World& world, b2Body* own, b2Body* connected) override;
+    JointHandle* CreateJoint(PhysicsWorld2DImpl& world, BodyHandle* own,
+                             BodyHandle* connected) override;
 
 private:
     friend void RegisterPhysicsComponents();

@@ -7,13 +7,18 @@
 #include <box2d/b2_wheel_joint.h>
 #include <box2d/b2_world.h>
 
-#include "engine/physics/physics_math.h"
+#include "engine/physics/internal/box2d_bridge.h"
+#include "engine/physics/internal/joint_defs_2d.h"
+#include "engine/physics/internal/physics_world_2d_impl.h"
 
 namespace engine {
 
-b2Joint* WheelJoint2D::CreateJoint(b2World& world, b2Body* own, b2Body* connected) {
+JointHandle* WheelJoint2D::CreateJoint(PhysicsWorld2DImpl& world, BodyHandle* ownHandle,
+                                       BodyHandle* connectedHandle) {
+    b2Body* own = ToB2(ownHandle);
+    b2Body* connected = ToB2(connectedHandle);
     b2WheelJointDef def;
-    Prepare(def, own, connected);
+    PrepareJointDef(*this, def, own, connected);
     def.localAnchorA = own->GetLocalPoint(ToB2(AnchorWorld()));
     def.localAnchorB = connected->GetLocalPoint(ToB2(ConnectedAnchorWorld()));
     const float angle =
@@ -29,12 +34,12 @@ b2Joint* WheelJoint2D::CreateJoint(b2World& world, b2Body* own, b2Body* connecte
                                 : 0.0f;
         b2LinearStiffness(def.stiffness, def.damping, frequency, ratio, def.bodyA, def.bodyB);
     }
-    return world.CreateJoint(&def);
+    return ToHandle(world.world().CreateJoint(&def));
 }
 
 void WheelJoint2D::ApplyMotor() {
     if (!joint_) return;
-    auto* j = static_cast<b2WheelJoint*>(joint_);
+    auto* j = static_cast<b2WheelJoint*>(ToB2(joint_));
     j->EnableMotor(useMotor_);
     j->SetMotorSpeed(motor_.SpeedRadians());
     j->SetMaxMotorTorque(motor_.Torque());
@@ -56,12 +61,13 @@ void WheelJoint2D::SetMotor(const JointMotor2D& motor) {
 }
 
 float WheelJoint2D::jointTranslation() const {
-    return joint_ ? static_cast<b2WheelJoint*>(joint_)->GetJointTranslation() : 0.0f;
+    return joint_ ? static_cast<b2WheelJoint*>(ToB2(joint_))->GetJointTranslation() : 0.0f;
 }
 
 float WheelJoint2D::jointSpeed() const {
-    return joint_ ? static_cast<b2WheelJoint*>(joint_)->GetJointAngularSpeed() * Mathf::Rad2Deg
-                  : 0.0f;
+    return joint_
+               ? static_cast<b2WheelJoint*>(ToB2(joint_))->GetJointAngularSpeed() * Mathf::Rad2Deg
+               : 0.0f;
 }
 
 }  // namespace engine

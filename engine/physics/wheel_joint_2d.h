@@ -20,7 +20,8 @@ public:
     float jointSpeed() const;
 
 protected:
-    b2Joint* CreateJoint(b2World& world, b2Body* own, b2Body* connected) override;
+    JointHandle* CreateJoint(PhysicsWorld2DImpl& world, BodyHandle* own,
+                             BodyHandle* connected) override;
 
 private:
     friend void RegisterPhysicsComponents();

@@ -1,10 +1,11 @@
-#include "engine/physics/collision_filter.h"
+#include "engine/physics/internal/collision_filter.h"
 
 #include <algorithm>
 
 #include <box2d/b2_fixture.h>
 
 #include "engine/physics/collider_2d.h"
+#include "engine/physics/internal/box2d_bridge.h"
 
 namespace engine {
 
@@ -13,8 +14,8 @@ CollisionFilter::CollisionFilter() {
 }
 
 bool CollisionFilter::ShouldCollide(b2Fixture* fixtureA, b2Fixture* fixtureB) {
-    const Collider2D* a = Collider2D::FromFixture(fixtureA);
-    const Collider2D* b = Collider2D::FromFixture(fixtureB);
+    const Collider2D* a = ColliderOf(fixtureA);
+    const Collider2D* b = ColliderOf(fixtureB);
     if (!a || !b) return true;
     return ShouldCollide(*a, *b);
 }

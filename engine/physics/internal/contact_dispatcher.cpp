@@ -1,4 +1,4 @@
-#include "engine/physics/contact_dispatcher.h"
+#include "engine/physics/internal/contact_dispatcher.h"
 
 #include <algorithm>
 
@@ -8,6 +8,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/physics/collider_2d.h"
+#include "engine/physics/internal/box2d_bridge.h"
 #include "engine/physics/physics_math.h"
 #include "engine/physics/rigidbody_2d.h"
 
@@ -43,8 +44,8 @@ ContactDispatcher::Event ContactDispatcher::MakeEvent(Kind kind, Collider2D* a, 
 void ContactDispatcher::BeginContact(b2Contact* contact) {
     b2Fixture* fa = contact->GetFixtureA();
     b2Fixture* fb = contact->GetFixtureB();
-    Collider2D* a = Collider2D::FromFixture(fa);
-    Collider2D* b = Collider2D::FromFixture(fb);
+    Collider2D* a = ColliderOf(fa);
+    Collider2D* b = ColliderOf(fb);
     if (!a || !b) return;
     const ColliderPair key(a->InstanceId(), b->InstanceId());
     Touch& touch = touching_[key];
@@ -83,8 +84,8 @@ void ContactDispatcher::BeginContact(b2Contact* contact) {
 }
 
 void ContactDispatcher::EndContact(b2Contact* contact) {
-    Collider2D* a = Collider2D::FromFixture(contact->GetFixtureA());
-    Collider2D* b = Collider2D::FromFixture(contact->GetFixtureB());
+    Collider2D* a = ColliderOf(contact->GetFixtureA());
+    Collider2D* b = ColliderOf(contact->GetFixtureB());
     if (!a || !b) return;
     const ColliderPair key(a->InstanceId(), b->InstanceId());
     auto it = touching_.find(key);

@@ -6,8 +6,8 @@
 #include <box2d/b2_world_callbacks.h>
 
 #include "engine/core/ref.h"
-#include "engine/physics/collider_pair.h"
 #include "engine/physics/collision_2d.h"
+#include "engine/physics/internal/collider_pair.h"
 
 namespace engine {
 

@@ -1,9 +1,10 @@
-#include "engine/physics/collider_geometry.h"
+#include "engine/physics/internal/collider_geometry.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "engine/core/log.h"
+#include "engine/physics/internal/box2d_bridge.h"
 #include "engine/physics/physics_math.h"
 
 namespace engine {

@@ -9,7 +9,7 @@
 #include <box2d/b2_world_callbacks.h>
 
 #include "engine/core/layers.h"
-#include "engine/physics/collider_pair.h"
+#include "engine/physics/internal/collider_pair.h"
 
 namespace engine {
 
