@@ -315,7 +315,13 @@ Json WriteField(const T& value, FieldWriter& writer) {
         for (const auto& e : value) list.push_back(WriteField(e, writer));
         return list;
     } else if constexpr (IsRef<T>::value) {
-        return writer.WriteReference(value.get());
+        using Target = typename IsRef<T>::Target;
+        // An interface that components implement beside Object reaches its object by a cross-cast.
+        if constexpr (std::is_base_of_v<Object, Target>) {
+            return writer.WriteReference(value.get());
+        } else {
+            return writer.WriteReference(dynamic_cast<const Object*>(value.get()));
+        }
     } else if constexpr (IsEvent<T>::value) {
         Json list = Json::array();
         for (const auto& call : value.persistentCalls())

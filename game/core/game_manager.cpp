@@ -2,7 +2,6 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
-#include "engine/core/component_registry.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/core/template.h"
@@ -11,6 +10,7 @@
 #include "game/core/game_layers.h"
 #include "game/core/game_set.h"
 #include "game/core/resource_manager.h"
+#include "game/core/toast_screen.h"
 
 namespace game {
 
@@ -40,7 +40,9 @@ void GameManager::FixedUpdate() {
 }
 
 void GameManager::HideAllUI() {
-    // Each screen hides through its own HideUI once the screens module provides them.
+    IScreen* screens[] = {mainPageUI.get(), gameUI.get(), settingUI.get(), gameOverUI.get()};
+    for (IScreen* screen : screens)
+        if (screen) screen->HideUI();
 }
 
 void GameManager::SetBGMState() {
@@ -70,18 +72,12 @@ void GameManager::ShowToast(const std::string& msg) {
     }
     engine::Ref<engine::GameObject> toast = scene()->Instantiate(*tpl, TopUINode.get());
     if (!toast) return;
-    // The toast screen takes its message through its "ShowUI" method, by name, as templates
-    // reach methods.
-    engine::Value argument = msg;
-    for (const auto& component : toast->components()) {
-        const engine::TypeInfo* info = engine::ComponentRegistry::Find(typeid(*component));
-        const engine::MethodInfo* show = info ? info->FindMethod("ShowUI") : nullptr;
-        if (show && show->arity == 1) {
-            show->invoke(component.get(), std::span<const engine::Value>(&argument, 1));
-            return;
-        }
+    IToastScreen* screen = toast->GetComponent<IToastScreen>();
+    if (!screen) {
+        engine::Log::Warning("toast template '" + name + "' has no screen taking a message");
+        return;
     }
-    engine::Log::Warning("toast template '" + name + "' has no screen taking a message");
+    screen->ShowUI(msg);
 }
 
 void GameManager::CleanNode(engine::Transform* node) {

@@ -6,7 +6,12 @@
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/core/transform.h"
+#include "game/core/game_over_screen.h"
+#include "game/core/game_screen.h"
 #include "game/core/map.h"
+#include "game/core/screen.h"
+#include "game/core/side_member.h"
+#include "game/core/teach_screen.h"
 
 namespace engine {
 class AudioSource;
@@ -16,30 +21,27 @@ class CanvasGroup;
 
 namespace game {
 
-// Types of the screens and fighters modules, which build on this one.
-class UI;
-class GameUI;
-class People;
-
 // The scene's match controller: it starts the game when it is created, holds the screens, the
 // music, the camera, the holders of the play field and the screen layer's alpha group, and shows
-// toasts. The match flow itself (maps, rosters, game over) joins with the screens and fighters.
+// toasts. The screens and the roster members are reached through the interfaces of this module,
+// which the screens, fighters and creatures implement; the scene binds the screens by path.
 class GameManager : public engine::Component {
 public:
-    engine::Ref<UI> mainPageUI;
-    engine::Ref<UI> settingUI;
-    engine::Ref<UI> gameOverUI;
-    engine::Ref<UI> teachUI;
-    engine::Ref<UI> ADUnlockItemUI;
-    engine::Ref<GameUI> gameUI;
+    engine::Ref<IScreen> mainPageUI;
+    engine::Ref<IScreen> settingUI;
+    engine::Ref<IGameOverScreen> gameOverUI;
+    engine::Ref<ITeachScreen> teachUI;
+    engine::Ref<IScreen> ADUnlockItemUI;
+    engine::Ref<IGameScreen> gameUI;
     engine::Ref<engine::AudioSource> BGM;
     engine::Ref<engine::Camera> mainCam;
     engine::Ref<engine::Transform> mapNode;
     engine::Ref<Map> nowMap;
     engine::Ref<engine::Transform> TopUINode;
     engine::Ref<engine::CanvasGroup> CG;
-    std::vector<engine::Ref<People>> allPlayer;
-    std::vector<engine::Ref<People>> allEnemy;
+    // The living fighters and creatures of each side; they belong to the in-game screen's holders.
+    std::vector<engine::Ref<ISideMember>> allPlayer;
+    std::vector<engine::Ref<ISideMember>> allEnemy;
 
     // Registers itself in GameSet, then runs the once-per-process start-up.
     void Awake() override;
@@ -48,11 +50,14 @@ public:
     void Start() override;
     void FixedUpdate() override;
 
+    // Hides the main page, the in-game screen, the settings and the game-over screen, in that
+    // order, each that is there; the tutorial and the ad-unlock prompt hide themselves.
     void HideAllUI();
     // Plays the catalogue's music from its start when sound is on, else stops it.
     void SetBGMState();
     void SetMusicVolume(float volume);
-    // A toast with `msg` under TopUINode; it removes itself.
+    // A toast with `msg` under TopUINode, shown by the first component of the toast template's
+    // root that is an IToastScreen; it removes itself.
     void ShowToast(const std::string& msg);
     // Destroys every child of `node` at the end of the frame.
     void CleanNode(engine::Transform* node);

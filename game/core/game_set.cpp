@@ -235,7 +235,8 @@ void GameSet::ResetAllUnlockData() {
     adUnlockAnimals = {};
     adUnlockShields = {};
     adUnlockCloths = {};
-    // The in-game screen's picker resets itself here once the screens module provides it.
+    if (GameManager* manager = gameManager.get())
+        if (IGameScreen* game = manager->gameUI.get()) game->ResetItemState();
 }
 
 void GameSet::OnKitInited() {

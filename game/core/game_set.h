@@ -72,6 +72,7 @@ public:
     void PlayVideoAD(publisher::MVZRVPositionName key, std::function<void()> call);
     void Shake(AllShake kind);
     Lan GetLan() const;
+    // Empties the six ad-unlock lists, then reopens the in-game screen's picker.
     void ResetAllUnlockData();
     void CheckUserData() {}
 

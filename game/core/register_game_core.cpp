@@ -3,6 +3,7 @@
 #include "engine/anim/anim_components.h"
 #include "engine/audio/audio_components.h"
 #include "engine/audio/audio_source.h"
+#include "engine/core/component_registry.h"
 #include "engine/core/type_builder.h"
 #include "engine/physics/register_physics_components.h"
 #include "engine/render/camera.h"
@@ -14,9 +15,15 @@
 #include "game/core/auto_destroy.h"
 #include "game/core/game_fps.h"
 #include "game/core/game_manager.h"
+#include "game/core/game_over_screen.h"
+#include "game/core/game_screen.h"
 #include "game/core/map.h"
 #include "game/core/matter.h"
 #include "game/core/resource_manager.h"
+#include "game/core/screen.h"
+#include "game/core/side_member.h"
+#include "game/core/teach_screen.h"
+#include "game/core/toast_screen.h"
 
 namespace game {
 
@@ -43,7 +50,21 @@ void RegisterGameCoreComponents() {
     RegisterComponent<GameFps>("GameFps");
     RegisterComponent<ResourceManager>("ResourceManager");
     RegisterComponent<AudioManager>("AudioManager").Field("source", &AudioManager::source);
+    // The interfaces are named, not made: a reference that finds none says which one it wanted.
+    using engine::ComponentRegistry;
+    ComponentRegistry::Add("IScreen", typeid(IScreen));
+    ComponentRegistry::Add("IGameScreen", typeid(IGameScreen));
+    ComponentRegistry::Add("IGameOverScreen", typeid(IGameOverScreen));
+    ComponentRegistry::Add("ITeachScreen", typeid(ITeachScreen));
+    ComponentRegistry::Add("IToastScreen", typeid(IToastScreen));
+    ComponentRegistry::Add("ISideMember", typeid(ISideMember));
     RegisterComponent<GameManager>("GameManager")
+        .Field("mainPageUI", &GameManager::mainPageUI)
+        .Field("settingUI", &GameManager::settingUI)
+        .Field("gameOverUI", &GameManager::gameOverUI)
+        .Field("teachUI", &GameManager::teachUI)
+        .Field("ADUnlockItemUI", &GameManager::ADUnlockItemUI)
+        .Field("gameUI", &GameManager::gameUI)
         .Field("BGM", &GameManager::BGM)
         .Field("mainCam", &GameManager::mainCam)
         .Field("mapNode", &GameManager::mapNode)

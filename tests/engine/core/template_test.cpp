@@ -42,6 +42,24 @@ public:
     void Say(std::string w) { lastWord = std::move(w); }
 };
 
+// A reference may name an interface that components implement beside Component.
+class Switch {
+public:
+    virtual ~Switch() = default;
+    virtual void Flip() = 0;
+};
+
+class Lamp : public Component, public Switch {
+public:
+    int flips = 0;
+    void Flip() override { ++flips; }
+};
+
+class Wall : public Component {
+public:
+    Ref<Switch> control;
+};
+
 struct AwakeCounter : Component {
     inline static int awakes = 0;
     void Awake() override { ++awakes; }
@@ -331,6 +349,39 @@ TEST_F(TemplateTest, CloneCopiesFieldsAndRemapsInternalReferences) {
     h->onFire.Invoke();
     EXPECT_EQ(copyBody->GetComponent<Holder>()->fired, 1);
     EXPECT_EQ(original->transform()->Find("Body")->GetComponent<Holder>()->fired, 0);
+}
+
+TEST_F(TemplateTest, InterfaceReferencesBindCloneAndNameWhatTheyMiss) {
+    ComponentRegistry::Add("Switch", typeid(Switch));
+    RegisterComponent<Lamp>("Lamp");
+    RegisterComponent<Wall>("Wall").Field("control", &Wall::control);
+    std::string error;
+    Ref<GameObject> room =
+        Load(R"({"name": "Room", "components": [{"type": "Wall", "control": "Lamp"}],
+        "children": [{"name": "Lamp", "components": [{"type": "Lamp"}]}, {"name": "Bare"}]})",
+             &error);
+    ASSERT_TRUE(room) << error;
+    Lamp* lamp = room->transform()->Find("Lamp")->GetComponent<Lamp>();
+    Ref<Switch> control = room->GetComponent<Wall>()->control;
+    ASSERT_EQ(control.get(), static_cast<Switch*>(lamp));
+    control->Flip();
+    EXPECT_EQ(lamp->flips, 1);
+
+    Ref<GameObject> copy = runtime.scene().Instantiate(*room, nullptr, &error);
+    ASSERT_TRUE(copy) << error;
+    Lamp* copyLamp = copy->transform()->Find("Lamp")->GetComponent<Lamp>();
+    EXPECT_EQ(copy->GetComponent<Wall>()->control.get(), static_cast<Switch*>(copyLamp))
+        << "an interface reference inside the tree points into the copy";
+
+    runtime.scene().Destroy(lamp->gameObject());
+    runtime.RunFrames(1);
+    EXPECT_FALSE(control) << "the handle lets go of a destroyed implementer";
+
+    EXPECT_FALSE(Load(R"({"name": "Room", "components": [{"type": "Wall", "control": "Bare"}],
+        "children": [{"name": "Bare"}]})",
+                      &error));
+    EXPECT_NE(error.find("field 'control': reference \"Bare\" has no Switch"), std::string::npos)
+        << error;
 }
 
 TEST_F(TemplateTest, SceneTemplatesResolvePathsAcrossRoots) {

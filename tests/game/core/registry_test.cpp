@@ -4,16 +4,10 @@
 #include "engine/core/type_builder.h"
 #include "game/core/resource_manager.h"
 #include "game_fixture.h"
+#include "stand_in_screens.h"
 
 namespace game::test {
 namespace {
-
-// Stands in for the screens module's toast: it takes its message by name, as the real one does.
-class MessageScreen : public engine::Component {
-public:
-    std::string shown;
-    void ShowUI(std::string msg) { shown = std::move(msg); }
-};
 
 using RegistryTest = GameFixture;
 
@@ -30,13 +24,12 @@ TEST_F(RegistryTest, EveryInterstitialRequestCountsAndSaves) {
 }
 
 TEST_F(RegistryTest, RewardedAdRunsTheCallbackOnlyOnAGrantAndToastsAFailureOnce) {
-    engine::RegisterComponent<MessageScreen>("MessageScreen")
-        .Method("ShowUI", &MessageScreen::ShowUI);
+    RegisterStandIns();
     StartGame();
     // The toast template comes from the screens module; a stand-in takes its place in the cache.
     std::string error;
     auto toast = engine::Template::Parse(
-        "UI_Toast", R"({"name": "Toast", "components": [{"type": "MessageScreen"}]})", &error);
+        "UI_Toast", R"({"name": "Toast", "components": [{"type": "StandInToast"}]})", &error);
     ASSERT_TRUE(toast) << error;
     ResourceManager::Instance()->resCache.insert_or_assign(
         Set().matter->toastUI_Url,
@@ -63,7 +56,7 @@ TEST_F(RegistryTest, RewardedAdRunsTheCallbackOnlyOnAGrantAndToastsAFailureOnce)
     request(SimAdOutcome::Fail);
     EXPECT_EQ(granted, 1);
     ASSERT_EQ(top->childCount(), 1u) << "one toast";
-    auto* screen = top->children()[0]->GetComponent<MessageScreen>();
+    auto* screen = top->children()[0]->GetComponent<StandInToast>();
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(screen->shown, "No video is ready, try again later");
     EXPECT_TRUE(Set().videoCallback) << "a failed show leaves the callback in place";
