@@ -29,13 +29,12 @@ struct ScreenSlot {
     const char* type;
 };
 constexpr ScreenSlot kScreens[] = {
-    {"mainPageUI", "StandInScreen"},     {"settingUI", "StandInScreen"},
+    {"mainPageUI", "StandInScreen"},         {"settingUI", "StandInScreen"},
     {"gameOverUI", "StandInGameOverScreen"}, {"teachUI", "StandInTeachScreen"},
-    {"ADUnlockItemUI", "StandInScreen"}, {"gameUI", "StandInGameScreen"}};
+    {"ADUnlockItemUI", "StandInScreen"},     {"gameUI", "StandInGameScreen"}};
 
 // What HideAllUI hides, in its order.
-const std::vector<std::string> kHiddenInOrder = {"mainPageUI", "gameUI", "settingUI",
-                                                 "gameOverUI"};
+const std::vector<std::string> kHiddenInOrder = {"mainPageUI", "gameUI", "settingUI", "gameOverUI"};
 
 class GameManagerScreensTest : public GameFixture {
 protected:
@@ -104,13 +103,12 @@ TEST_F(GameManagerScreensTest, SceneBindsEveryScreenAndItsStartHidesTheFourInOrd
     ASSERT_TRUE(StartScene(SceneWithScreens()));
     GameManager& manager = Manager();
     const std::pair<const IScreen*, const char*> bound[] = {
-        {manager.mainPageUI.get(), "mainPageUI"}, {manager.settingUI.get(), "settingUI"},
-        {manager.gameOverUI.get(), "gameOverUI"}, {manager.teachUI.get(), "teachUI"},
+        {manager.mainPageUI.get(), "mainPageUI"},         {manager.settingUI.get(), "settingUI"},
+        {manager.gameOverUI.get(), "gameOverUI"},         {manager.teachUI.get(), "teachUI"},
         {manager.ADUnlockItemUI.get(), "ADUnlockItemUI"}, {manager.gameUI.get(), "gameUI"}};
     for (auto [screen, field] : bound) {
         ASSERT_NE(screen, nullptr) << field;
-        EXPECT_EQ(dynamic_cast<const engine::Component*>(screen)->gameObject(),
-                  ScreenObject(field))
+        EXPECT_EQ(dynamic_cast<const engine::Component*>(screen)->gameObject(), ScreenObject(field))
             << field;
     }
 
@@ -151,8 +149,8 @@ TEST_F(GameManagerScreensTest, HideAllUISkipsAScreenThatIsMissingOrDestroyed) {
             EXPECT_EQ(ScreenCalls(), Calls(others, "HideUI"));
         }
     }
-    ASSERT_TRUE(StartScene(SceneWithScreens({"mainPageUI", "settingUI", "gameOverUI", "teachUI",
-                                             "ADUnlockItemUI", "gameUI"})));
+    ASSERT_TRUE(StartScene(SceneWithScreens(
+        {"mainPageUI", "settingUI", "gameOverUI", "teachUI", "ADUnlockItemUI", "gameUI"})));
     Manager().HideAllUI();
     EXPECT_TRUE(ScreenCalls().empty()) << "a scene without screens hides nothing";
 }
@@ -185,8 +183,7 @@ TEST_F(GameManagerScreensTest, AScreenReferenceWithoutItsInterfaceFailsNamingIt)
 TEST_F(GameManagerScreensTest, ResetAllUnlockDataReopensThePickerWhenThereIsAnInGameScreen) {
     for (bool withGameScreen : {true, false}) {
         SCOPED_TRACE(withGameScreen ? "with the in-game screen" : "without it");
-        ASSERT_TRUE(
-            StartScene(withGameScreen ? SceneWithScreens() : SceneWithScreens({"gameUI"})));
+        ASSERT_TRUE(StartScene(withGameScreen ? SceneWithScreens() : SceneWithScreens({"gameUI"})));
         Set().adUnlockWeapons = {"Axe"};
         Set().adUnlockAnimals = {"Dragon"};
         ScreenCalls().clear();
@@ -229,10 +226,10 @@ TEST_F(GameManagerScreensTest, ToastTakesItsMessageThroughItsInterfaceOnly) {
         if (auto* byName = top->children().back()->GetComponent<MessageByName>()) {
             EXPECT_EQ(byName->shown, "") << "game code is not called by name";
         }
-        EXPECT_EQ(log.Contains(engine::LogLevel::Warning, "toast template '" +
-                                                              Set().matter->toastUI_Url +
-                                                              "' has no screen taking a message"),
-                  !c.shown)
+        EXPECT_EQ(
+            log.Contains(engine::LogLevel::Warning, "toast template '" + Set().matter->toastUI_Url +
+                                                        "' has no screen taking a message"),
+            !c.shown)
             << "a template without one is reported";
     }
 }

@@ -37,14 +37,18 @@ public:
     }
 
 protected:
-    void Note(const std::string& call) { ScreenCalls().push_back(gameObject()->name() + "." + call); }
+    void Note(const std::string& call) {
+        ScreenCalls().push_back(gameObject()->name() + "." + call);
+    }
 };
 
 class StandInGameScreen : public StandInScreen, public IGameScreen {
 public:
     void SetNumState() override { Note("SetNumState"); }
     void ResetItemState() override { Note("ResetItemState"); }
-    void SetOneItem(const EnemyConfig& enemy, float) override { Note("SetOneItem " + enemy.PeopleID); }
+    void SetOneItem(const EnemyConfig& enemy, float) override {
+        Note("SetOneItem " + enemy.PeopleID);
+    }
     void SetOneItem(const ObjConfig& obj) override { Note("SetOneItem " + obj.id); }
 };
 
