@@ -74,7 +74,8 @@ void GameManager::ShowToast(const std::string& msg) {
     // reach methods.
     engine::Value argument = msg;
     for (const auto& component : toast->components()) {
-        const engine::TypeInfo* info = engine::ComponentRegistry::Find(typeid(*component));
+        const engine::Component& c = *component;
+        const engine::TypeInfo* info = engine::ComponentRegistry::Find(typeid(c));
         const engine::MethodInfo* show = info ? info->FindMethod("ShowUI") : nullptr;
         if (show && show->arity == 1) {
             show->invoke(component.get(), std::span<const engine::Value>(&argument, 1));
