@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds and runs the test suites: `bash scripts/test.sh [release|asan|tsan]` (release by default).
+# Builds and runs the test suites: `bash scripts/test.sh [release|clang|asan|tsan]` (release by
+# default; clang is the release build made with clang).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 preset="${1:-release}"

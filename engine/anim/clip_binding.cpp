@@ -12,8 +12,11 @@ namespace engine {
 namespace {
 
 Component* FindComponent(GameObject& object, const TypeInfo& type) {
-    for (const auto& c : object.components())
-        if (c && c->IsAlive() && std::type_index(typeid(*c)) == type.type) return c.get();
+    for (const auto& c : object.components()) {
+        if (!c || !c->IsAlive()) continue;
+        const Component& component = *c;
+        if (std::type_index(typeid(component)) == type.type) return c.get();
+    }
     return nullptr;
 }
 

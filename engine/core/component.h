@@ -11,13 +11,13 @@ namespace engine {
 class GameObject;
 class Transform;
 class Scene;
-// Defined by the physics and UI modules; the callbacks below take them by reference.
+// Defined by the physics module; the contact callbacks below take them by reference.
 class Collider2D;
 struct Collision2D;
-struct PointerEventData;
 
 // Base of every behaviour. Override only what you need; the scene calls the hooks in a fixed order
-// (creation order within a phase).
+// (creation order within a phase). Pointer events come through the handler interfaces of the UI
+// module (engine/ui/pointer_handlers.h).
 class Component : public Object {
 public:
     Component() = default;
@@ -65,16 +65,6 @@ public:
     virtual void OnCollisionExit2D(const Collision2D&) {}
     virtual void OnTriggerEnter2D(Collider2D&) {}
     virtual void OnTriggerExit2D(Collider2D&) {}
-
-    // Pointer hooks, raised by the UI event system.
-    virtual void OnPointerDown(const PointerEventData&) {}
-    virtual void OnPointerUp(const PointerEventData&) {}
-    virtual void OnPointerClick(const PointerEventData&) {}
-    virtual void OnPointerEnter(const PointerEventData&) {}
-    virtual void OnPointerExit(const PointerEventData&) {}
-    virtual void OnBeginDrag(const PointerEventData&) {}
-    virtual void OnDrag(const PointerEventData&) {}
-    virtual void OnEndDrag(const PointerEventData&) {}
 
 private:
     friend class GameObject;

@@ -136,7 +136,8 @@ bool BindPersistentCall(const Json& entry, FieldReader& reader, std::string& err
             return false;
         }
         for (const auto& c : object->components()) {
-            const TypeInfo* info = ComponentRegistry::Find(std::type_index(typeid(*c)));
+            const Component& component = *c;
+            const TypeInfo* info = ComponentRegistry::Find(std::type_index(typeid(component)));
             if (!info || (!call.component.empty() && info->name != call.component)) continue;
             const MethodInfo* method = info->FindMethod(call.method);
             if (!method) continue;

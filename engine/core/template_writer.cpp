@@ -26,10 +26,11 @@ public:
         Json components = Json::array();
         for (const auto& c : object.components_) {
             if (c.get() == t || !c->IsAlive()) continue;
-            const TypeInfo* info = ComponentRegistry::Find(std::type_index(typeid(*c)));
+            const Component& component = *c;
+            const TypeInfo* info = ComponentRegistry::Find(std::type_index(typeid(component)));
             if (!info || !info->factory) {
                 error_ = "cannot clone '" + object.name_ + "': component type " +
-                         typeid(*c).name() + " is not registered";
+                         typeid(component).name() + " is not registered";
                 return false;
             }
             Json entry = {{"type", info->name}, {"enabled", c->enabled_}};

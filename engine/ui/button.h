@@ -8,7 +8,7 @@ namespace engine {
 // A control that raises `onClick` when tapped (pressed and released over it) while it is
 // interactable. Templates bind persistent listeners by method name; RemoveAllListeners on the
 // event drops only the ones added at run time.
-class Button : public Selectable {
+class Button : public Selectable, public IPointerClickHandler {
 public:
     Event<> onClick;
 

@@ -1,75 +1,54 @@
 #include "engine/ui/execute_events.h"
 
-#include <typeindex>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/ui/pointer_event_data.h"
+#include "engine/ui/pointer_handlers.h"
 
 namespace engine {
 
 namespace {
 
-using Hook = void (Component::*)(const PointerEventData&);
+template <class Hook>
+struct HookTraits;
+template <class Handler>
+struct HookTraits<void (Handler::*)(const PointerEventData&)> {
+    using HandlerType = Handler;
+};
 
-Hook HookOf(PointerEvent event) {
+// Calls `visit` with the hook of `event` on its handler interface.
+template <class Visit>
+bool WithHook(PointerEvent event, Visit&& visit) {
     switch (event) {
         case PointerEvent::Down:
-            return &Component::OnPointerDown;
+            return visit(&IPointerDownHandler::OnPointerDown);
         case PointerEvent::Up:
-            return &Component::OnPointerUp;
+            return visit(&IPointerUpHandler::OnPointerUp);
         case PointerEvent::Click:
-            return &Component::OnPointerClick;
+            return visit(&IPointerClickHandler::OnPointerClick);
         case PointerEvent::Enter:
-            return &Component::OnPointerEnter;
+            return visit(&IPointerEnterHandler::OnPointerEnter);
         case PointerEvent::Exit:
-            return &Component::OnPointerExit;
+            return visit(&IPointerExitHandler::OnPointerExit);
         case PointerEvent::BeginDrag:
-            return &Component::OnBeginDrag;
+            return visit(&IBeginDragHandler::OnBeginDrag);
         case PointerEvent::Drag:
-            return &Component::OnDrag;
+            return visit(&IDragHandler::OnDrag);
         case PointerEvent::EndDrag:
-            return &Component::OnEndDrag;
+            return visit(&IEndDragHandler::OnEndDrag);
     }
-    return nullptr;
+    return false;
 }
 
-constexpr int kEventCount = 8;
-
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wpmf-conversions"
-// g++ resolves a virtual member function bound to an object to the final overrider's address
-// (a documented extension); comparing it with the base's tells whether the type overrides it.
-using Resolved = void (*)(Component*, const PointerEventData&);
-
-Resolved Resolve(Component& c, Hook hook) {
-    return (Resolved)(c.*hook);
-}
-
-unsigned ComputeMask(Component& c) {
-    // A bare Component never joins a scene; it only stands for "not overridden".
-    static Component* base = new Component();
-    unsigned mask = 0;
-    for (int i = 0; i < kEventCount; ++i) {
-        const Hook hook = HookOf(static_cast<PointerEvent>(i));
-        if (Resolve(c, hook) != Resolve(*base, hook)) mask |= 1u << i;
-    }
-    return mask;
-}
-#else
-// Without a way to tell overrides apart every hook counts as handled.
-unsigned ComputeMask(Component&) {
-    return (1u << kEventCount) - 1;
-}
-#endif
-
-unsigned MaskOf(const Component& c) {
-    static std::unordered_map<std::type_index, unsigned> masks;
-    const std::type_index type(typeid(c));
-    auto it = masks.find(type);
-    if (it == masks.end()) it = masks.emplace(type, ComputeMask(const_cast<Component&>(c))).first;
-    return it->second;
+// Runs the hook of `event` on `c` when its type handles the event; false when it does not.
+bool Invoke(Component& c, PointerEvent event, const PointerEventData& data) {
+    return WithHook(event, [&](auto hook) {
+        using Handler = typename HookTraits<decltype(hook)>::HandlerType;
+        auto* handler = dynamic_cast<Handler*>(&c);
+        if (handler) (handler->*hook)(data);
+        return handler != nullptr;
+    });
 }
 
 bool Receives(const Component& c, PointerEvent event) {
@@ -79,7 +58,10 @@ bool Receives(const Component& c, PointerEvent event) {
 }  // namespace
 
 bool ExecuteEvents::Handles(const Component& component, PointerEvent event) {
-    return (MaskOf(component) >> static_cast<int>(event)) & 1u;
+    return WithHook(event, [&](auto hook) {
+        using Handler = typename HookTraits<decltype(hook)>::HandlerType;
+        return dynamic_cast<const Handler*>(&component) != nullptr;
+    });
 }
 
 bool ExecuteEvents::Execute(GameObject* object, PointerEvent event, const PointerEventData& data) {
@@ -88,13 +70,11 @@ bool ExecuteEvents::Execute(GameObject* object, PointerEvent event, const Pointe
     std::vector<Ref<Component>> receivers;
     for (const auto& c : object->components())
         if (Receives(*c, event)) receivers.emplace_back(c.get());
-    const Hook hook = HookOf(event);
     bool any = false;
     for (const Ref<Component>& ref : receivers) {
         Component* c = ref.get();
         if (!c || !Receives(*c, event)) continue;
-        (c->*hook)(data);
-        any = true;
+        any = Invoke(*c, event, data) || any;
     }
     return any;
 }

@@ -3,6 +3,7 @@
 #include "engine/core/event.h"
 #include "engine/core/ref.h"
 #include "engine/core/vector2.h"
+#include "engine/ui/pointer_handlers.h"
 #include "engine/ui/rect_transform.h"
 
 namespace engine {
@@ -11,7 +12,10 @@ namespace engine {
 // when not set) along the enabled axes. Clamped movement keeps the viewport inside the content
 // (content smaller than the viewport stays where its pivot puts it); with inertia the content
 // glides on after release, slowing by `decelerationRate` per second. Elastic is treated as Clamped.
-class ScrollRect : public Component {
+class ScrollRect : public Component,
+                   public IBeginDragHandler,
+                   public IDragHandler,
+                   public IEndDragHandler {
 public:
     enum class MovementType { Unrestricted = 0, Elastic = 1, Clamped = 2 };
 

@@ -3,6 +3,7 @@
 #include "engine/core/color.h"
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "engine/ui/pointer_handlers.h"
 
 namespace engine {
 
@@ -20,7 +21,11 @@ struct ColorBlock {
 // Base of the controls that take taps (buttons, toggles). A control acts only while it is active,
 // enabled and interactable, and no canvas group above it turns interaction off. Its target graphic
 // shows its state by a tint.
-class Selectable : public Component {
+class Selectable : public Component,
+                   public IPointerDownHandler,
+                   public IPointerUpHandler,
+                   public IPointerEnterHandler,
+                   public IPointerExitHandler {
 public:
     enum class Transition { None = 0, ColorTint = 1 };
 

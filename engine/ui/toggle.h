@@ -15,7 +15,7 @@ void RegisterUiComponents();
 // actually changes. A tap flips it while it is interactable. In a group, turning it on first
 // turns the group's other toggle off (which reports its change first); turning the last one off
 // is refused unless the group allows it.
-class Toggle : public Selectable {
+class Toggle : public Selectable, public IPointerClickHandler {
 public:
     Event<bool> onValueChanged;
     // The mark shown while on.

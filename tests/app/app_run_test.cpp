@@ -17,11 +17,8 @@
 #include "publisher/kit_texts.h"
 #include "publisher/sim/sim_publisher_service.h"
 #include "publisher/url_opener.h"
+#include "tests/engine/render/driver_leak_pause.h"
 #include "tests/engine/store/temp_folder.h"
-
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
 
 namespace {
 
@@ -148,12 +145,9 @@ TEST_F(InProcessAppTest, BrowserOpenerIsSetInWindowModeOnly) {
     for (bool headless : {true, false}) {
         SCOPED_TRACE(headless ? "headless" : "window");
         {
-#if defined(__SANITIZE_ADDRESS__)
-            // The system's GL drivers, which a window loads, keep allocations LeakSanitizer
-            // reports in unknown modules; the window closes before tracking resumes.
-            std::optional<__lsan::ScopedDisabler> driverLeaks;
+            // The window closes before leak tracking resumes.
+            std::optional<engine::test_support::DriverLeakPause> driverLeaks;
             if (!headless) driverLeaks.emplace();
-#endif
             app::AppOptions options;
             options.headless = headless;
             options.scene = "kit-demo";

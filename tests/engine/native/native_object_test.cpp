@@ -86,9 +86,11 @@ TEST_F(NativeObjectTest, CallsMethodsByNameWithBoxedArgumentsAndResults) {
         {"total", {}, 8},
         {"scale", {2.0, 1.5f}, 3.0},
         {"concat", {"ab", "cd"}, "abcd"},
-        {"sum", {NativeArray{1, int64_t{2}, 3}}, int64_t{6}},
+        // One argument that is an array: boxed first, so that no compiler takes the array for
+        // the argument list itself.
+        {"sum", {NativeValue(NativeArray{1, int64_t{2}, 3})}, int64_t{6}},
         {"keys", {NativeMap{{"b", 1}, {"a", 2}}}, "ab"},
-        {"echo", {NativeArray{true}}, NativeArray{true}},
+        {"echo", {NativeValue(NativeArray{true})}, NativeArray{true}},
         {"echo", {nullptr}, nullptr},
         {"interface", {listener}, "test.Listener"},
         {"interface", {nullptr}, "none"},

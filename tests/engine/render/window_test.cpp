@@ -3,30 +3,19 @@
 
 #include <cstdio>
 
+#include "driver_leak_pause.h"
 #include "render_fixture.h"
 
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
-
 using namespace engine;
+using engine::test_support::DriverLeakPause;
 
 namespace {
-
-// The system's GL drivers, loaded and unloaded by SDL's video subsystem, keep allocations that
-// LeakSanitizer reports as leaks in unknown modules. Window tests pause leak tracking and close
-// their window before it resumes; the same drawing code is leak-checked by the offscreen tests.
-struct DriverLeakPause {
-#if defined(__SANITIZE_ADDRESS__)
-    __lsan::ScopedDisabler disabler;
-#endif
-};
 
 // The test environment's SDL video driver (offscreen or dummy) can host a window without a display.
 class WindowTest : public RenderFixture {};
 
 TEST_F(WindowTest, WindowTargetDrawsAndTakesScreenshotsAtTheNextFrame) {
-    DriverLeakPause pause;
+    [[maybe_unused]] DriverLeakPause pause;
     std::string error;
     WindowSettings settings;
     settings.width = 200;
@@ -53,7 +42,7 @@ TEST_F(WindowTest, WindowTargetDrawsAndTakesScreenshotsAtTheNextFrame) {
 }
 
 TEST_F(WindowTest, SoftwareFallbackCanBeForced) {
-    DriverLeakPause pause;
+    [[maybe_unused]] DriverLeakPause pause;
     WindowSettings settings;
     settings.width = 64;
     settings.height = 64;

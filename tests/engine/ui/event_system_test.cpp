@@ -150,7 +150,7 @@ TEST_F(EventSystemTest, ScriptedTwoFingerDragGivesEachPointerItsOwnDeltas) {
     GameObject* pad = Box("Pad", nullptr, {}, {1280, 720});
     PointerProbe* probe = Probe(pad, "pad");
     std::vector<std::pair<int, Vector2>> drags;
-    struct Recorder : Component {
+    struct Recorder : Component, IDragHandler {
         std::vector<std::pair<int, Vector2>>* out = nullptr;
         void OnDrag(const PointerEventData& d) override { out->push_back({d.pointerId, d.delta}); }
     };
@@ -200,7 +200,7 @@ TEST_F(EventSystemTest, ADragTakesThePressAwayFromAButton) {
 TEST_F(EventSystemTest, RepeatedTapsCountClicks) {
     GameObject* pad = Box("Pad", nullptr, {}, {100, 100});
     int lastCount = 0;
-    struct Counter : Component {
+    struct Counter : Component, IPointerClickHandler {
         int* out = nullptr;
         void OnPointerClick(const PointerEventData& d) override { *out = d.clickCount; }
     };
@@ -286,7 +286,7 @@ TEST_F(EventSystemTest, ExecuteClickDoesNotBubble) {
 
 TEST_F(EventSystemTest, HandlersMayDestroyWhatTheyTouch) {
     GameObject* pad = Box("Pad", nullptr, {}, {100, 100});
-    struct SelfDestruct : Component {
+    struct SelfDestruct : Component, IPointerDownHandler {
         void OnPointerDown(const PointerEventData&) override {
             scene()->DestroyImmediate(gameObject());
         }

@@ -37,7 +37,7 @@ protected:
 
 TEST_F(PointerInputTest, ScriptedTwoFingerDragGivesPerPointerDragDeltas) {
     GameObject* field = Box("TouchUI", nullptr, {}, {1280, 720});
-    struct DragLog : Component {
+    struct DragLog : Component, IDragHandler {
         std::vector<std::pair<int, Vector2>> drags;
         int touchesDuringDrag = -1;
         void OnDrag(const PointerEventData& d) override {

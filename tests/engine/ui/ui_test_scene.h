@@ -12,6 +12,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/pointer_event_data.h"
+#include "engine/ui/pointer_handlers.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_components.h"
 
@@ -59,8 +60,16 @@ protected:
     engine::Canvas* canvas = nullptr;
 };
 
-// Writes every pointer hook it gets, with the pointer, position and delta, to a shared log.
-class PointerProbe : public engine::Component {
+// Writes every pointer event it gets, with the pointer, position and delta, to a shared log.
+class PointerProbe : public engine::Component,
+                     public engine::IPointerDownHandler,
+                     public engine::IPointerUpHandler,
+                     public engine::IPointerClickHandler,
+                     public engine::IPointerEnterHandler,
+                     public engine::IPointerExitHandler,
+                     public engine::IBeginDragHandler,
+                     public engine::IDragHandler,
+                     public engine::IEndDragHandler {
 public:
     inline static std::vector<std::string>* log = nullptr;
     std::string id = "p";
@@ -85,7 +94,7 @@ private:
 };
 
 // Takes only clicks (so presses and drags bubble past it).
-class ClickOnly : public engine::Component {
+class ClickOnly : public engine::Component, public engine::IPointerClickHandler {
 public:
     int clicks = 0;
     void OnPointerClick(const engine::PointerEventData&) override { ++clicks; }
