@@ -4,20 +4,14 @@
 
 #include "app/ad_overlay_view.h"
 #include "app/browser_opener.h"
-#include "engine/assets/asset_cipher.h"
-#include "engine/assets/asset_package.h"
-#include "engine/assets/package_file.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
-#include "engine/core/template.h"
 #include "engine/input/input_system.h"
 #include "engine/render/renderer.h"
 #include "engine/store/localisation_store.h"
 #include "engine/store/save_store.h"
 #include "engine/store/user_data_folder.h"
-#include "game/core/builtin_resources.h"
-#include "game/core/game_const.h"
 #include "game/core/main_scene.h"
 #include "game/core/splash_screen.h"
 #include "game/modules/all_components.h"
@@ -155,31 +149,9 @@ bool GameApp::LoadFirstScene() {
             engine::Log::Warning(engine::Str("language '", options_.language, "' is not shipped"));
         return true;
     }
-    // Another scene of the package, such as the kit's demo screen.
-    std::optional<std::vector<uint8_t>> bytes;
-    if (auto file = game::BuiltinResources::Locate(game::GameConst::kPackageResource, &error))
-        bytes = engine::ReadPackageFile(*file, engine::DefaultAssetKey(), error);
-    if (bytes)
-        package_ = engine::AssetPackage::Open(std::move(*bytes), engine::DefaultAssetKey(), error);
-    if (!package_) {
-        engine::Log::Error(engine::Str("cannot open the asset package: ", error));
-        return false;
-    }
-    auto text = package_->ReadBytes(options_.scene, engine::AssetType::Template);
-    if (!text) {
-        engine::Log::Error(
-            engine::Str("no scene named '", options_.scene, "' in the asset package"));
-        return false;
-    }
-    auto tpl = engine::Template::Parse(
-        options_.scene, std::string_view(reinterpret_cast<const char*>(text->data()), text->size()),
-        &error);
-    if (!tpl) {
+    // Another scene of the game's package, such as the kit's demo screen.
+    if (!game::LoadPackageScene(scene, options_.scene, &error)) {
         engine::Log::Error(error);
-        return false;
-    }
-    if (!scene.LoadScene(tpl, &error)) {
-        engine::Log::Error(engine::Str("cannot start scene '", options_.scene, "': ", error));
         return false;
     }
     return true;

@@ -6,7 +6,6 @@
 #include "engine/core/runtime.h"
 
 namespace engine {
-class AssetPackage;
 class LocalisationStore;
 class SaveStore;
 }  // namespace engine
@@ -47,7 +46,6 @@ private:
     engine::Runtime runtime_;
     bool windowed_ = false;
     std::unique_ptr<engine::LocalisationStore> localisation_;
-    std::unique_ptr<engine::AssetPackage> package_;
 };
 
 }  // namespace app

@@ -14,6 +14,9 @@
 
 namespace {
 
+// Any key: the engine holds none, the caller brings its cipher.
+constexpr engine::AssetKey kKey = {0x42, 0x52, 0x57, 0x4C};
+
 // About 4 MB: 200 sprite-like files of 16 KiB (half noise, half flat, as PNGs roughly are), a
 // catalogue and templates.
 const std::vector<uint8_t>& PackageBytes() {
@@ -35,7 +38,7 @@ const std::vector<uint8_t>& PackageBytes() {
                 {"templates/t" + std::to_string(i) + ".json", {text.begin(), text.end()}});
         }
         std::string error;
-        auto packed = tools::AssetPacker::Pack(std::move(files), engine::DefaultAssetKey(), error);
+        auto packed = tools::AssetPacker::Pack(std::move(files), kKey, error);
         if (!packed) {
             std::fprintf(stderr, "cannot pack: %s\n", error.c_str());
             std::abort();
@@ -49,7 +52,8 @@ void BM_OpenPackage(benchmark::State& state) {
     const auto& source = PackageBytes();
     for (auto _ : state) {
         std::string error;
-        auto package = engine::AssetPackage::Open(source, engine::DefaultAssetKey(), error);
+        auto package =
+            engine::AssetPackage::Open(source, engine::AssetCipher::WithKey(kKey), error);
         if (!package) state.SkipWithError(error.c_str());
         benchmark::DoNotOptimize(package.get());
     }
@@ -62,7 +66,7 @@ void BM_DecipherOnly(benchmark::State& state) {
     const auto& source = PackageBytes();
     for (auto _ : state) {
         std::vector<uint8_t> copy = source;
-        engine::AssetCipher::Apply(copy, engine::DefaultAssetKey());
+        engine::AssetCipher::Apply(copy, kKey);
         benchmark::DoNotOptimize(copy.data());
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(source.size()));
@@ -73,7 +77,7 @@ void BM_UnsealOnly(benchmark::State& state) {
     for (auto _ : state) {
         std::vector<uint8_t> copy = source;
         std::string error;
-        auto payload = engine::UnsealPackage(copy, engine::DefaultAssetKey(), error);
+        auto payload = engine::UnsealPackage(copy, engine::AssetCipher::WithKey(kKey), error);
         if (!payload) state.SkipWithError(error.c_str());
         benchmark::DoNotOptimize(payload);
     }

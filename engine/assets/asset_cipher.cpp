@@ -4,13 +4,6 @@
 
 namespace engine {
 
-AssetKey DefaultAssetKey() {
-    // A byte above 255 or a count other than four fails to compile here.
-    constexpr uint8_t bytes[] = {BRAWLSAND_ASSET_KEY_BYTES};
-    static_assert(sizeof(bytes) == 4, "BRAWLSAND_ASSET_KEY must hold exactly four bytes");
-    return {bytes[0], bytes[1], bytes[2], bytes[3]};
-}
-
 void AssetCipher::Apply(std::span<uint8_t> data, AssetKey key) {
     // Whole 8-byte words first (8 is a multiple of the key length, so the key stays in phase);
     // packages are megabytes and this runs on every start-up.
@@ -26,6 +19,10 @@ void AssetCipher::Apply(std::span<uint8_t> data, AssetKey key) {
         std::memcpy(data.data() + i, &word, 8);
     }
     for (; i < data.size(); ++i) data[i] ^= key[i % 4];
+}
+
+PackageCipher AssetCipher::WithKey(AssetKey key) {
+    return [key](std::span<uint8_t> bytes) { Apply(bytes, key); };
 }
 
 }  // namespace engine

@@ -75,11 +75,11 @@ PHYSFS_EnumerateCallbackResult CollectName(void* names, const char*, const char*
 
 }  // namespace
 
-std::unique_ptr<AssetPackage> AssetPackage::Open(std::vector<uint8_t> bytes, AssetKey key,
-                                                 std::string& error) {
+std::unique_ptr<AssetPackage> AssetPackage::Open(std::vector<uint8_t> bytes,
+                                                 const PackageCipher& cipher, std::string& error) {
     std::unique_ptr<AssetPackage> package(new AssetPackage());
     package->bytes_ = std::move(bytes);
-    auto payload = UnsealPackage(package->bytes_, key, error);
+    auto payload = UnsealPackage(package->bytes_, cipher, error);
     if (!payload) return nullptr;
     if (IsEmptyZip(*payload)) return package;
     if (!StartsWith(*payload, kLocalHeader)) {
@@ -91,10 +91,11 @@ std::unique_ptr<AssetPackage> AssetPackage::Open(std::vector<uint8_t> bytes, Ass
 }
 
 std::unique_ptr<AssetPackage> AssetPackage::OpenFile(const std::filesystem::path& file,
-                                                     AssetKey key, std::string& error) {
-    auto bytes = ReadPackageFile(file, key, error);
+                                                     const PackageCipher& cipher,
+                                                     std::string& error) {
+    auto bytes = ReadPackageFile(file, cipher, error);
     if (!bytes) return nullptr;
-    auto package = Open(std::move(*bytes), key, error);
+    auto package = Open(std::move(*bytes), cipher, error);
     if (!package) error = Str(file, ": ", error);
     return package;
 }

@@ -24,15 +24,15 @@ namespace engine {
 // file-system paths. Main thread only (the cache and loaders take no lock).
 class AssetPackage {
 public:
-    // Deciphers bytes in place, checks the header and mounts the payload. Null with a message
-    // (which check failed and the sizes involved) for a wrong key or a truncated, damaged or
-    // foreign file, or a package holding two assets of one name.
-    static std::unique_ptr<AssetPackage> Open(std::vector<uint8_t> bytes, AssetKey key,
-                                              std::string& error);
+    // Checks the header, deciphers bytes in place with the caller's cipher (once) and mounts the
+    // payload. Null with a message (which check failed and the sizes involved) for a wrong key or
+    // a truncated, damaged or foreign file, or a package holding two assets of one name.
+    static std::unique_ptr<AssetPackage> Open(std::vector<uint8_t> bytes,
+                                              const PackageCipher& cipher, std::string& error);
     // Open on a file's bytes, read only once its header and size agree (see ReadPackageFile): a
     // folder, a device or a huge foreign file is refused without reading it.
-    static std::unique_ptr<AssetPackage> OpenFile(const std::filesystem::path& file, AssetKey key,
-                                                  std::string& error);
+    static std::unique_ptr<AssetPackage> OpenFile(const std::filesystem::path& file,
+                                                  const PackageCipher& cipher, std::string& error);
 
     ~AssetPackage();
     AssetPackage(const AssetPackage&) = delete;
@@ -60,6 +60,9 @@ public:
     }
 
     AssetLoaders& Loaders() { return loaders_; }
+    // Everything loaded from the package, for every caller: an asset stored here (a stand-in) is
+    // what Load gives for its name.
+    AssetCache& Cache() { return cache_; }
     const AssetCache& Cache() const { return cache_; }
 
 private:

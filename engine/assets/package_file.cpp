@@ -34,7 +34,8 @@ const char* KindOf(fs::file_type type) {
 
 }  // namespace
 
-std::optional<std::vector<uint8_t>> ReadPackageFile(const fs::path& file, AssetKey key,
+std::optional<std::vector<uint8_t>> ReadPackageFile(const fs::path& file,
+                                                    const PackageCipher& cipher,
                                                     std::string& error) {
     // Judged before opening: opening a FIFO waits for a writer, and a folder or a device has no
     // size to trust.
@@ -67,7 +68,7 @@ std::optional<std::vector<uint8_t>> ReadPackageFile(const fs::path& file, AssetK
         error = Str("cannot read the header of asset package ", file);
         return std::nullopt;
     }
-    const auto header = ReadPackageHeader(head, key, error);
+    const auto header = ReadPackageHeader(head, cipher, error);
     if (!header || !PayloadLengthMatches(*header, size - PackageHeader::kSize, error)) {
         error = Str(file, ": ", error);
         return std::nullopt;

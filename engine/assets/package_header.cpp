@@ -50,7 +50,7 @@ bool LooksEncipheredWithAnotherKey(std::span<const uint8_t> magic) {
 
 }  // namespace
 
-std::vector<uint8_t> SealPackage(std::span<const uint8_t> payload, AssetKey key) {
+std::vector<uint8_t> SealPackage(std::span<const uint8_t> payload, const PackageCipher& cipher) {
     std::vector<uint8_t> out(PackageHeader::kSize + payload.size());
     std::copy(PackageHeader::kMagic.begin(), PackageHeader::kMagic.end(), out.begin());
     PutLe(out, 8, PackageHeader::kVersion, 4);
@@ -58,12 +58,12 @@ std::vector<uint8_t> SealPackage(std::span<const uint8_t> payload, AssetKey key)
     PutLe(out, 16, payload.size(), 8);
     if (!payload.empty())
         std::memcpy(out.data() + PackageHeader::kSize, payload.data(), payload.size());
-    AssetCipher::Apply(out, key);
+    cipher(out);
     return out;
 }
 
-std::optional<PackageHeader> ReadPackageHeader(std::span<const uint8_t> bytes, AssetKey key,
-                                               std::string& error) {
+std::optional<PackageHeader> ReadPackageHeader(std::span<const uint8_t> bytes,
+                                               const PackageCipher& cipher, std::string& error) {
     if (bytes.size() < PackageHeader::kSize) {
         error = Str("asset package is truncated: ", bytes.size(), " bytes, the header alone needs ",
                     PackageHeader::kSize);
@@ -71,7 +71,7 @@ std::optional<PackageHeader> ReadPackageHeader(std::span<const uint8_t> bytes, A
     }
     std::array<uint8_t, PackageHeader::kSize> plain;
     std::copy_n(bytes.begin(), PackageHeader::kSize, plain.begin());
-    AssetCipher::Apply(plain, key);
+    cipher(plain);
     auto magic = std::span<const uint8_t>(plain).first(PackageHeader::kMagic.size());
     if (!std::equal(magic.begin(), magic.end(), PackageHeader::kMagic.begin())) {
         error = LooksEncipheredWithAnotherKey(magic)
@@ -106,13 +106,14 @@ bool PayloadLengthMatches(const PackageHeader& header, uint64_t held, std::strin
     return true;
 }
 
-std::optional<std::span<const uint8_t>> UnsealPackage(std::span<uint8_t> bytes, AssetKey key,
+std::optional<std::span<const uint8_t>> UnsealPackage(std::span<uint8_t> bytes,
+                                                      const PackageCipher& cipher,
                                                       std::string& error) {
-    const auto header = ReadPackageHeader(bytes, key, error);
+    const auto header = ReadPackageHeader(bytes, cipher, error);
     if (!header) return std::nullopt;
     const uint64_t held = bytes.size() - PackageHeader::kSize;
     if (!PayloadLengthMatches(*header, held, error)) return std::nullopt;
-    AssetCipher::Apply(bytes, key);
+    cipher(bytes);
     std::span<const uint8_t> payload =
         std::span<const uint8_t>(bytes).subspan(PackageHeader::kSize);
     const uint32_t actual = Crc32(payload);

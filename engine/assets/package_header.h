@@ -28,21 +28,23 @@ struct PackageHeader {
     uint64_t payloadLength = 0;
 };
 
-// Header + payload, enciphered with key: the bytes of a package file.
-std::vector<uint8_t> SealPackage(std::span<const uint8_t> payload, AssetKey key);
+// Header + payload, enciphered with cipher: the bytes of a package file.
+std::vector<uint8_t> SealPackage(std::span<const uint8_t> payload, const PackageCipher& cipher);
 
 // Deciphers a copy of the first kSize bytes and checks magic and version, so a file can be judged
 // before the rest of it is read. Nothing, with a message, for a short, foreign or newer header or
 // a wrong key.
-std::optional<PackageHeader> ReadPackageHeader(std::span<const uint8_t> bytes, AssetKey key,
-                                               std::string& error);
+std::optional<PackageHeader> ReadPackageHeader(std::span<const uint8_t> bytes,
+                                               const PackageCipher& cipher, std::string& error);
 
 // Whether `held` payload bytes are what the header announces; the message names both sizes.
 bool PayloadLengthMatches(const PackageHeader& header, uint64_t held, std::string& error);
 
-// Deciphers bytes in place and checks magic, version, length and checksum. Returns the payload
-// (a view into bytes) or nothing, with a message saying which check failed.
-std::optional<std::span<const uint8_t>> UnsealPackage(std::span<uint8_t> bytes, AssetKey key,
+// Checks magic, version and length on a copy of the header, then deciphers bytes in place (one
+// pass) and checks the checksum. Returns the payload (a view into bytes) or nothing, with a message
+// saying which check failed; bytes are left enciphered when the header is refused.
+std::optional<std::span<const uint8_t>> UnsealPackage(std::span<uint8_t> bytes,
+                                                      const PackageCipher& cipher,
                                                       std::string& error);
 
 }  // namespace engine

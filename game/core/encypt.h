@@ -8,7 +8,8 @@
 namespace game {
 
 // The asset package's cipher: a repeating 4-byte XOR with the game's key (the BRAWLSAND_ASSET_KEY
-// build setting, the one the packer enciphers with). Its own inverse.
+// build setting, the one the packer enciphers with). Its own inverse. The package is opened with
+// DealData as its cipher, so this is the one pass that deciphers it.
 class Encypt {
 public:
     static const engine::AssetKey& xorKey();

@@ -8,7 +8,7 @@
 #include <fstream>
 
 #include "engine/assets/asset_package.h"
-#include "engine/assets/package_file.h"
+#include "engine/assets/default_asset_loaders.h"
 #include "engine/core/log.h"
 #include "engine/core/mathf.h"
 #include "engine/core/scene.h"
@@ -20,7 +20,6 @@
 #include "game/core/encypt.h"
 #include "game/core/game_const.h"
 #include "game/core/game_manager.h"
-#include "game/core/resource_loaders.h"
 #include "publisher/mvz_sdk_manager.h"
 
 namespace game {
@@ -87,28 +86,28 @@ void GameSet::LoadCatalogue() {
     }
 }
 
-void GameSet::OpenPackage() {
+bool GameSet::OpenPackage(std::string* reason) {
+    if (assetPackage) return true;
     std::string error;
+    std::optional<std::filesystem::path> file =
+        BuiltinResources::Locate(GameConst::kPackageResource, &error);
     // The header is checked before the body is read, so a foreign file in the package's place is
-    // refused without reading it whole.
-    std::optional<std::vector<uint8_t>> bytes;
-    if (auto file = BuiltinResources::Locate(GameConst::kPackageResource, &error))
-        bytes = engine::ReadPackageFile(*file, Encypt::xorKey(), error);
-    if (!bytes) {
-        engine::Log::Error(error);
-        return;
-    }
-    Encypt::DealData(*bytes);
-    // Already deciphered: the package sees a key of zeros, under which XOR changes nothing.
-    std::shared_ptr<engine::AssetPackage> package =
-        engine::AssetPackage::Open(std::move(*bytes), engine::AssetKey{0, 0, 0, 0}, error);
+    // refused without reading it whole; the body is then deciphered once, by the game's cipher.
+    std::shared_ptr<engine::AssetPackage> package;
+    if (file) package = engine::AssetPackage::OpenFile(*file, Encypt::DealData, error);
     if (!package) {
-        engine::Log::Error("asset package '" + std::string(GameConst::kPackageResource) +
-                           "': " + error);
-        return;
+        if (reason)
+            *reason = error;
+        else
+            engine::Log::Error(error);
+        return false;
     }
-    RegisterGameAssetLoaders(package);
+    engine::DefaultAssetLoaderSettings settings;
+    settings.spritePixelsPerUnit = GameConst::kSpritePixelsPerUnit;
+    settings.scene = engine::Scene::Current();
+    engine::RegisterDefaultAssetLoaders(package, settings);
     assetPackage = std::move(package);
+    return true;
 }
 
 void GameSet::LoadLanguages() {

@@ -62,6 +62,11 @@ public:
 
     // The start-up, once per process (the scene's GameManager calls it when it is created).
     void SetGameConfig();
+    // Opens the shipped asset package into assetPackage, with the engine's loaders and name
+    // lookups (nested templates of the current scene), unless it is open already. False when it
+    // cannot be opened, with the file and the reason in `reason`, else in the log. Start-up calls
+    // it; so does loading another scene of the package.
+    bool OpenPackage(std::string* reason = nullptr);
     // Writes userData whole under the user-data key. False (logged) when the store refused it.
     bool SaveUserData();
     // The sound switch and the fight counter: each change is saved at once, so a setting survives
@@ -111,7 +116,6 @@ private:
 
     void StartDebugPanel();
     void LoadCatalogue();
-    void OpenPackage();
     void LoadLanguages();
     void LoadUserData();
     void OnKitInited();

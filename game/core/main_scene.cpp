@@ -1,11 +1,14 @@
 #include "game/core/main_scene.h"
 
+#include "engine/assets/asset_package.h"
 #include "engine/core/scene.h"
 #include "engine/core/template.h"
 #include "game/core/builtin_resources.h"
 #include "game/core/game_const.h"
 #include "game/core/game_layers.h"
+#include "game/core/game_set.h"
 #include "game/core/register_game_core.h"
+#include "game/core/resource_manager.h"
 
 namespace game {
 
@@ -23,6 +26,33 @@ bool LoadMainScene(engine::Scene& scene, std::string* error) {
     }
     scene.MakeCurrent();
     return scene.LoadScene(std::move(tpl), error);
+}
+
+bool LoadPackageScene(engine::Scene& scene, const std::string& name, std::string* error) {
+    RegisterGameCoreComponents();
+    // Current first: the package's nested templates resolve in the current scene.
+    scene.MakeCurrent();
+    GameSet& set = GameSet::instance();
+    std::string reason;
+    if (!set.OpenPackage(&reason)) {
+        if (error) *error = "cannot open the asset package: " + reason;
+        return false;
+    }
+    std::shared_ptr<engine::Template> tpl;
+    if (ResourceManager* resources = ResourceManager::Instance())
+        tpl = resources->LoadRes<engine::Template>(name);
+    if (!tpl) {
+        if (error)
+            *error = set.assetPackage->Contains(name, engine::AssetType::Template)
+                         ? "scene '" + name + "' of the asset package cannot be loaded"
+                         : "no scene named '" + name + "' in the asset package";
+        return false;
+    }
+    if (!scene.LoadScene(std::move(tpl), error)) {
+        if (error) *error = "cannot start scene '" + name + "': " + *error;
+        return false;
+    }
+    return true;
 }
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "app/game_app.h"
+#include "engine/assets/asset_package.h"
 #include "engine/core/log.h"
 #include "engine/store/save_store.h"
 #include "engine/store/user_data_folder.h"
@@ -74,6 +75,18 @@ TEST(AppRunTest, KitDemoCountsLoginsInTheGameSaveStoreAcrossRestarts) {
     }
 }
 
+// A scene name the package does not hold stops the program, naming it.
+TEST(AppRunTest, UnknownSceneNameStopsNamingTheScene) {
+    TempFolder data;
+    auto run = RunProgram(kProgram, {"--headless", "--scene", "No_Such_Scene", "--frames", "2",
+                                     "--data-dir", data.Path()});
+    EXPECT_NE(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("no scene named 'No_Such_Scene' in the asset package"),
+              std::string::npos)
+        << run.output;
+    EXPECT_EQ(run.output.find("ran 2 frames"), std::string::npos) << run.output;
+}
+
 // The app in this process, as main() runs it, on the shipped assets of the build.
 class InProcessAppTest : public ::testing::Test {
 protected:
@@ -136,6 +149,29 @@ TEST_F(InProcessAppTest, KitServiceAndBridgeAreReleasedAtExitWithCallbacksInFlig
             game::GameSet::ResetInstance();
         }
     }
+}
+
+// A scene other than the game's comes from the game's own package, through its one cache: the app
+// opens no package of its own.
+TEST_F(InProcessAppTest, OtherScenesComeFromTheGamesPackage) {
+    TempFolder data;
+    game::GameSet::ResetInstance();
+    {
+        app::AppOptions options;
+        options.headless = true;
+        options.scene = "kit-demo";
+        options.frames = 2;
+        options.dataDir = data.Path();
+        app::GameApp game(options);
+        ASSERT_EQ(game.Run(), 0);
+        const auto& package = game::GameSet::instance().assetPackage;
+        ASSERT_TRUE(package);
+        const engine::AssetCache::Slot* scene = package->Cache().Find("kit-demo");
+        ASSERT_NE(scene, nullptr);
+        EXPECT_TRUE(scene->asset);
+        EXPECT_NE(game.runtime().scene().Find("KitDemo"), nullptr);
+    }
+    game::GameSet::ResetInstance();
 }
 
 // Only a window opens pages in the browser; a headless run keeps the kit's logging default, and

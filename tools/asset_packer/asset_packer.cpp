@@ -60,6 +60,13 @@ std::optional<std::vector<PackFile>> AssetPacker::Collect(const fs::path& root,
     return files;
 }
 
+engine::AssetKey AssetPacker::BuildKey() {
+    // A byte above 255 or a count other than four fails to compile here.
+    constexpr uint8_t bytes[] = {BRAWLSAND_ASSET_KEY_BYTES};
+    static_assert(sizeof(bytes) == 4, "BRAWLSAND_ASSET_KEY must hold exactly four bytes");
+    return {bytes[0], bytes[1], bytes[2], bytes[3]};
+}
+
 std::optional<std::vector<uint8_t>> AssetPacker::Pack(std::vector<PackFile> files,
                                                       engine::AssetKey key, std::string& error) {
     std::sort(files.begin(), files.end(),
@@ -69,7 +76,7 @@ std::optional<std::vector<uint8_t>> AssetPacker::Pack(std::vector<PackFile> file
     for (const PackFile& file : files)
         if (!index.Add(file.path, error) || !zip.Add(file.path, file.data, error))
             return std::nullopt;
-    return engine::SealPackage(zip.Finish(), key);
+    return engine::SealPackage(zip.Finish(), engine::AssetCipher::WithKey(key));
 }
 
 std::optional<std::vector<uint8_t>> AssetPacker::PackFolder(const fs::path& root,

@@ -19,6 +19,9 @@ struct PackFile {
 // enciphered with the asset key. The asset_packer tool and the tests share it.
 class AssetPacker {
 public:
+    // The key the build gives the packer: the BRAWLSAND_ASSET_KEY setting, which the game's
+    // cipher uses too.
+    static engine::AssetKey BuildKey();
     // Every file below root, sorted by path. Hidden files and folders (".name") and Markdown
     // notes (*.md) describe the content and stay out.
     static std::optional<std::vector<PackFile>> Collect(const std::filesystem::path& root,

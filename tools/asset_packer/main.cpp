@@ -5,7 +5,6 @@
 #include <fstream>
 #include <string>
 
-#include "engine/assets/asset_cipher.h"
 #include "tools/asset_packer/asset_packer.h"
 
 namespace fs = std::filesystem;
@@ -48,7 +47,8 @@ int main(int argc, char** argv) {
     std::optional<std::vector<uint8_t>> package;
     if (files) {
         const size_t count = files->size();
-        package = tools::AssetPacker::Pack(std::move(*files), engine::DefaultAssetKey(), error);
+        package =
+            tools::AssetPacker::Pack(std::move(*files), tools::AssetPacker::BuildKey(), error);
         if (package && WritePackage(argv[2], *package, error)) {
             std::printf("asset_packer: %zu files, %zu bytes -> %s\n", count, package->size(),
                         argv[2]);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <physfs.h>
 
+#include "engine/assets/package_header.h"
 #include "engine/core/log.h"
 #include "tests/engine/assets/package_test_util.h"
 
@@ -127,12 +128,42 @@ TEST(AssetPackage, OpenFileReadsAPackageFromDisk) {
     test::TempFolder folder("open_file");
     folder.Write("game.pak", test::Pack(test::SampleFiles()));
     std::string error;
-    auto package = AssetPackage::OpenFile(folder.Path() / "game.pak", DefaultAssetKey(), error);
+    auto package = AssetPackage::OpenFile(folder.Path() / "game.pak", test::Cipher(), error);
     ASSERT_TRUE(package) << error;
     EXPECT_TRUE(package->Contains("head_red", AssetType::Sprite));
 
-    EXPECT_FALSE(AssetPackage::OpenFile(folder.Path() / "missing.pak", DefaultAssetKey(), error));
+    EXPECT_FALSE(AssetPackage::OpenFile(folder.Path() / "missing.pak", test::Cipher(), error));
     EXPECT_NE(error.find("missing.pak"), std::string::npos) << error;
+}
+
+// The engine holds no key: the caller's cipher checks the header on a copy, then deciphers the
+// whole file once, in place.
+TEST(AssetPackage, TheCallersCipherDeciphersTheFileOnce) {
+    test::TempFolder folder("cipher_passes");
+    const std::vector<uint8_t> sealed = test::Pack(test::SampleFiles());
+    folder.Write("game.pak", sealed);
+    std::vector<size_t> passes;
+    const PackageCipher counting = [&passes](std::span<uint8_t> bytes) {
+        passes.push_back(bytes.size());
+        AssetCipher::Apply(bytes, test::kKey);
+    };
+    std::string error;
+    auto package = AssetPackage::OpenFile(folder.Path() / "game.pak", counting, error);
+    ASSERT_TRUE(package) << error;
+    EXPECT_TRUE(package->Contains("head_red", AssetType::Sprite));
+    size_t whole = 0;
+    for (size_t length : passes) {
+        if (length == sealed.size())
+            ++whole;
+        else
+            EXPECT_EQ(length, PackageHeader::kSize) << "only header copies besides the one pass";
+    }
+    EXPECT_EQ(whole, 1u);
+
+    // Another cipher is a wrong key, told apart from a foreign file.
+    EXPECT_FALSE(
+        AssetPackage::OpenFile(folder.Path() / "game.pak", test::Cipher({1, 2, 3, 4}), error));
+    EXPECT_NE(error.find("wrong asset package key"), std::string::npos) << error;
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ using test::Bytes;
 
 std::vector<uint8_t> PackFolder(const fs::path& root) {
     std::string error;
-    auto bytes = tools::AssetPacker::PackFolder(root, DefaultAssetKey(), error);
+    auto bytes = tools::AssetPacker::PackFolder(root, test::kKey, error);
     EXPECT_TRUE(bytes) << error;
     return bytes ? *bytes : std::vector<uint8_t>{};
 }
@@ -76,14 +76,14 @@ TEST(AssetPacker, RejectsNamesTheGameCannotUse) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
         std::string error;
-        EXPECT_FALSE(tools::AssetPacker::Pack(c.files, DefaultAssetKey(), error));
+        EXPECT_FALSE(tools::AssetPacker::Pack(c.files, test::kKey, error));
         EXPECT_NE(error.find(c.message), std::string::npos) << error;
     }
 }
 
 TEST(AssetPacker, MissingFolderIsAnError) {
     std::string error;
-    EXPECT_FALSE(tools::AssetPacker::PackFolder("/nonexistent/assets", DefaultAssetKey(), error));
+    EXPECT_FALSE(tools::AssetPacker::PackFolder("/nonexistent/assets", test::kKey, error));
     EXPECT_NE(error.find("does not exist or is not a folder"), std::string::npos) << error;
 }
 
@@ -93,7 +93,8 @@ TEST(AssetPacker, BuiltPackageMatchesTheAssetFolder) {
     const fs::path built = fs::path(BRAWLSAND_BINARY_DIR) / "assets" / "brawlsand.pak";
     if (!fs::exists(built)) GTEST_SKIP() << built << " is not built";
     std::string error;
-    auto package = AssetPackage::OpenFile(built, DefaultAssetKey(), error);
+    auto package =
+        AssetPackage::OpenFile(built, AssetCipher::WithKey(tools::AssetPacker::BuildKey()), error);
     ASSERT_TRUE(package) << error;
     auto sources = tools::AssetPacker::Collect(fs::path(BRAWLSAND_SOURCE_DIR) / "assets", error);
     ASSERT_TRUE(sources) << error;

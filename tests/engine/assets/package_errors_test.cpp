@@ -21,9 +21,9 @@ std::vector<uint8_t> Sealed() {
 // A package whose header is rewritten in the clear: decipher, edit, encipher again.
 std::vector<uint8_t> WithPlainHeader(std::function<void(std::vector<uint8_t>&)> edit) {
     std::vector<uint8_t> bytes = Sealed();
-    AssetCipher::Apply(bytes, DefaultAssetKey());
+    AssetCipher::Apply(bytes, test::kKey);
     edit(bytes);
-    AssetCipher::Apply(bytes, DefaultAssetKey());
+    AssetCipher::Apply(bytes, test::kKey);
     return bytes;
 }
 
@@ -42,7 +42,7 @@ struct Damage {
 };
 
 std::vector<Damage> Damages() {
-    const AssetKey key = DefaultAssetKey();
+    const AssetKey key = test::kKey;
     return {
         {"wrong key", Sealed, kOtherKey, "wrong asset package key"},
         {"empty file", [] { return std::vector<uint8_t>{}; }, key,
@@ -78,27 +78,27 @@ std::vector<Damage> Damages() {
         {"foreign file",
          [] {
              auto b = Bytes("\x89PNG\r\n\x1a\n and then a picture, not a package");
-             AssetCipher::Apply(b, DefaultAssetKey());
+             AssetCipher::Apply(b, test::kKey);
              return b;
          },
          key, "not an asset package: bad magic"},
         {"newer version", [] { return WithPlainHeader([](auto& b) { b[8] = 2; }); }, key,
          "unsupported asset package version 2 (this build reads version 1)"},
         {"payload not a zip",
-         [] { return SealPackage(Bytes("plain text where a zip belongs"), DefaultAssetKey()); },
-         key, "payload is not a zip archive"},
+         [] { return SealPackage(Bytes("plain text where a zip belongs"), test::Cipher()); }, key,
+         "payload is not a zip archive"},
         {"broken zip",
          [] {
              auto zip = ZipOf(test::SampleFiles());
              zip.resize(zip.size() - 22);  // no end-of-directory record
-             return SealPackage(zip, DefaultAssetKey());
+             return SealPackage(zip, test::Cipher());
          },
          key, "PhysicsFS cannot mount"},
         {"two assets with one name",
          [] {
              return SealPackage(ZipOf({{"sprites/knife.png", Bytes("png")},
                                        {"templates/weapons/knife.json", Bytes("{}")}}),
-                                DefaultAssetKey());
+                                test::Cipher());
          },
          key, "duplicate asset name 'knife': sprites/knife.png and templates/weapons/knife.json"},
     };
@@ -109,7 +109,7 @@ TEST(PackageErrors, EachFailureIsReportedWithItsOwnMessage) {
     for (const Damage& damage : damages) {
         SCOPED_TRACE(damage.what);
         std::string error;
-        EXPECT_FALSE(AssetPackage::Open(damage.bytes(), damage.key, error));
+        EXPECT_FALSE(AssetPackage::Open(damage.bytes(), test::Cipher(damage.key), error));
         EXPECT_NE(error.find(damage.message), std::string::npos) << error;
         for (const Damage& other : damages) {
             if (&other == &damage) continue;
@@ -124,14 +124,14 @@ TEST(PackageErrors, SizesAndChecksumsAreNamed) {
     auto sealed = Sealed();
     const size_t payload = sealed.size() - PackageHeader::kSize;
     sealed.erase(sealed.end() - 100, sealed.end());
-    EXPECT_FALSE(AssetPackage::Open(sealed, DefaultAssetKey(), error));
+    EXPECT_FALSE(AssetPackage::Open(sealed, test::Cipher(), error));
     EXPECT_NE(error.find("announces " + std::to_string(payload) +
                          " payload bytes, the file holds " + std::to_string(payload - 100)),
               std::string::npos)
         << error;
 
     sealed = WithPlainHeader([](auto& b) { b[12] ^= 0xFF; });
-    EXPECT_FALSE(AssetPackage::Open(sealed, DefaultAssetKey(), error));
+    EXPECT_FALSE(AssetPackage::Open(sealed, test::Cipher(), error));
     EXPECT_NE(error.find("does not match 0x"), std::string::npos) << error;
 }
 
@@ -152,8 +152,8 @@ TEST(PackageErrors, UnusableEntriesInsideTheZipFailTheOpen) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
         std::string error;
-        auto bytes = SealPackage(ZipOf({{c.path, Bytes("{}")}}), DefaultAssetKey());
-        EXPECT_FALSE(AssetPackage::Open(bytes, DefaultAssetKey(), error));
+        auto bytes = SealPackage(ZipOf({{c.path, Bytes("{}")}}), test::Cipher());
+        EXPECT_FALSE(AssetPackage::Open(bytes, test::Cipher(), error));
         EXPECT_NE(error.find(c.message), std::string::npos) << error;
     }
 }
@@ -173,7 +173,7 @@ TEST(PackageErrors, AForgedSymbolicLinkSizeIsRefusedBeforeAllocating) {
     zip[directory + 5] = 3;                        // made by: Unix
     Put32At(zip, directory + 38, 0120777u << 16);  // external attributes: a symbolic link
     std::string error;
-    EXPECT_FALSE(AssetPackage::Open(SealPackage(zip, DefaultAssetKey()), DefaultAssetKey(), error));
+    EXPECT_FALSE(AssetPackage::Open(SealPackage(zip, test::Cipher()), test::Cipher(), error));
     EXPECT_NE(error.find("out of memory"), std::string::npos) << error;
 }
 

@@ -62,7 +62,7 @@ TEST(PackageFile, APathThatIsNotARegularFileIsRefusedByName) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
         std::string error;
-        EXPECT_FALSE(AssetPackage::OpenFile(c.path, DefaultAssetKey(), error));
+        EXPECT_FALSE(AssetPackage::OpenFile(c.path, test::Cipher(), error));
         EXPECT_TRUE(Has(error, c.path.string())) << error;
         EXPECT_TRUE(Has(error, c.message)) << error;
     }
@@ -75,10 +75,10 @@ TEST(PackageFile, AHugeFileIsRefusedFromItsHeaderWithoutReadingIt) {
     const uint64_t payload = sealed.size() - PackageHeader::kSize;
     // A real header announcing the whole 2 GiB.
     std::vector<uint8_t> fullLength(sealed.begin(), sealed.begin() + PackageHeader::kSize);
-    AssetCipher::Apply(fullLength, DefaultAssetKey());
+    AssetCipher::Apply(fullLength, test::kKey);
     const uint64_t announced = kTwoGiB - PackageHeader::kSize;
     for (int i = 0; i < 8; ++i) fullLength[16 + i] = static_cast<uint8_t>(announced >> (8 * i));
-    AssetCipher::Apply(fullLength, DefaultAssetKey());
+    AssetCipher::Apply(fullLength, test::kKey);
 
     struct Case {
         const char* what;
@@ -102,7 +102,7 @@ TEST(PackageFile, AHugeFileIsRefusedFromItsHeaderWithoutReadingIt) {
         fs::resize_file(file, kTwoGiB);
         std::string error;
         const uint64_t before = BytesReadSoFar();
-        EXPECT_FALSE(AssetPackage::OpenFile(file, DefaultAssetKey(), error));
+        EXPECT_FALSE(AssetPackage::OpenFile(file, test::Cipher(), error));
         EXPECT_LT(BytesReadSoFar() - before, uint64_t(1) << 20) << "the body was read";
         EXPECT_TRUE(Has(error, file.string())) << error;
         EXPECT_TRUE(Has(error, c.message)) << error;
@@ -144,14 +144,14 @@ TEST(PackageFile, AFileLongerOrShorterThanItsHeaderSaysIsRefusedWithBothSizes) {
         SCOPED_TRACE(c.what);
         folder.Write("game.pak", c.bytes);
         std::string error;
-        EXPECT_FALSE(AssetPackage::OpenFile(folder.Path() / "game.pak", DefaultAssetKey(), error));
+        EXPECT_FALSE(AssetPackage::OpenFile(folder.Path() / "game.pak", test::Cipher(), error));
         EXPECT_TRUE(Has(error, (folder.Path() / "game.pak").string())) << error;
         EXPECT_TRUE(Has(error, c.message)) << error;
     }
 
     folder.Write("game.pak", sealed);
     std::string error;
-    auto package = AssetPackage::OpenFile(folder.Path() / "game.pak", DefaultAssetKey(), error);
+    auto package = AssetPackage::OpenFile(folder.Path() / "game.pak", test::Cipher(), error);
     ASSERT_TRUE(package) << error;
     EXPECT_EQ(package->AssetCount(), test::SampleFiles().size());
 }

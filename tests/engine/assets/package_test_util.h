@@ -16,6 +16,12 @@
 
 namespace engine::test {
 
+// Any key works for the engine, which holds none: the game and the packer bring theirs.
+constexpr AssetKey kKey = {0x3C, 0xA5, 0x19, 0x7E};
+inline PackageCipher Cipher(AssetKey key = kKey) {
+    return AssetCipher::WithKey(key);
+}
+
 inline std::vector<uint8_t> Bytes(std::string_view text) {
     return std::vector<uint8_t>(text.begin(), text.end());
 }
@@ -42,18 +48,16 @@ inline std::vector<tools::PackFile> SampleFiles() {
     };
 }
 
-inline std::vector<uint8_t> Pack(std::vector<tools::PackFile> files,
-                                 AssetKey key = DefaultAssetKey()) {
+inline std::vector<uint8_t> Pack(std::vector<tools::PackFile> files, AssetKey key = kKey) {
     std::string error;
     auto bytes = tools::AssetPacker::Pack(std::move(files), key, error);
     EXPECT_TRUE(bytes) << error;
     return bytes ? *bytes : std::vector<uint8_t>{};
 }
 
-inline std::unique_ptr<AssetPackage> OpenOrFail(std::vector<uint8_t> bytes,
-                                                AssetKey key = DefaultAssetKey()) {
+inline std::unique_ptr<AssetPackage> OpenOrFail(std::vector<uint8_t> bytes, AssetKey key = kKey) {
     std::string error;
-    auto package = AssetPackage::Open(std::move(bytes), key, error);
+    auto package = AssetPackage::Open(std::move(bytes), Cipher(key), error);
     EXPECT_TRUE(package) << error;
     return package;
 }

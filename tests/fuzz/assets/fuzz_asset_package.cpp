@@ -16,11 +16,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     namespace fuzz = engine::fuzz;
     fuzz::Quiet();
     if (size == 0) return 0;
-    const engine::AssetKey key = engine::DefaultAssetKey();
+    // The key the seed corpus is sealed with; the engine itself holds none.
+    static const engine::PackageCipher cipher =
+        engine::AssetCipher::WithKey({0x42, 0x52, 0x57, 0x4C});
     std::vector<uint8_t> bytes(data + 1, data + size);
-    if (data[0] & 1) bytes = engine::SealPackage(bytes, key);
+    if (data[0] & 1) bytes = engine::SealPackage(bytes, cipher);
     std::string error;
-    auto package = engine::AssetPackage::Open(std::move(bytes), key, error);
+    auto package = engine::AssetPackage::Open(std::move(bytes), cipher, error);
     if (!package) {
         fuzz::Check(!error.empty(), "a rejected package gives no error");
         return 0;

@@ -1,8 +1,8 @@
 #include <set>
 
+#include "engine/assets/asset_package.h"
 #include "engine/core/template.h"
 #include "engine/core/type_builder.h"
-#include "game/core/resource_manager.h"
 #include "game_fixture.h"
 #include "stand_in_screens.h"
 
@@ -31,9 +31,9 @@ TEST_F(RegistryTest, RewardedAdRunsTheCallbackOnlyOnAGrantAndToastsAFailureOnce)
     auto toast = engine::Template::Parse(
         "UI_Toast", R"({"name": "Toast", "components": [{"type": "StandInToast"}]})", &error);
     ASSERT_TRUE(toast) << error;
-    ResourceManager::Instance()->resCache.insert_or_assign(
-        Set().matter->toastUI_Url,
-        ResourceManager::CachedAsset{typeid(engine::Template), std::shared_ptr<void>(toast)});
+    ASSERT_TRUE(Set().assetPackage);
+    Set().assetPackage->Cache().Store(Set().matter->toastUI_Url, typeid(engine::Template),
+                                      std::shared_ptr<void>(toast));
 
     using publisher::sim::SimAdOutcome;
     int granted = 0;

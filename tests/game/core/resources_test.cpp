@@ -1,6 +1,8 @@
 #include "engine/assets/asset_package.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
+#include "engine/core/scene.h"
 #include "engine/core/template.h"
 #include "engine/physics/box_collider_2d.h"
 #include "engine/physics/rigidbody_2d.h"
@@ -9,13 +11,14 @@
 #include "game/core/map.h"
 #include "game/core/resource_manager.h"
 #include "game_fixture.h"
+#include "tools/asset_packer/asset_packer.h"
 
 namespace game::test {
 namespace {
 
 TEST(Encypt, RepeatingKeyXorIsItsOwnInverse) {
     const engine::AssetKey key = Encypt::xorKey();
-    EXPECT_EQ(key, engine::DefaultAssetKey()) << "the packer's key";
+    EXPECT_EQ(key, tools::AssetPacker::BuildKey()) << "the packer's key";
     std::vector<uint8_t> empty;
     Encypt::DealData(empty);
     EXPECT_TRUE(empty.empty());
@@ -62,8 +65,9 @@ TEST_F(ResourcesTest, LoadResReadsEachNameOnceAndCachesMisses) {
     EXPECT_GT(firstMissMessages, 0u) << "the package reports the miss";
     EXPECT_FALSE(resources->LoadRes<CountedSprite>("No_Such_Sprite"));
     EXPECT_EQ(log.Records().size(), firstMissMessages) << "the miss is cached: no second read";
-    ASSERT_EQ(resources->resCache.count("No_Such_Sprite"), 1u);
-    EXPECT_EQ(resources->resCache.at("No_Such_Sprite").asset, nullptr);
+    const engine::AssetCache::Slot* miss = Set().assetPackage->Cache().Find("No_Such_Sprite");
+    ASSERT_NE(miss, nullptr);
+    EXPECT_EQ(miss->asset, nullptr);
 
     // Keyed by name alone: a name loaded as one type is nothing as another.
     EXPECT_FALSE(resources->LoadRes<engine::Template>("Icon_Knife"));
@@ -74,6 +78,50 @@ TEST_F(ResourcesTest, LoadResReadsEachNameOnceAndCachesMisses) {
     ASSERT_TRUE(scene);
     EXPECT_TRUE(scene->isScene());
     EXPECT_EQ(resources->LoadRes<engine::Template>("Scene_Main"), scene);
+}
+
+// ResourceManager and the engine's name lookups (sprite and clip fields, nested templates) read
+// through the package's one cache: the same object whoever asks first, one read per name, and a
+// name loaded as one type is nothing as another on either path.
+TEST_F(ResourcesTest, LoadResAndTheEnginesLookupsShareOneCache) {
+    StartGame();
+    ResourceManager* resources = ResourceManager::Instance();
+    ASSERT_NE(resources, nullptr);
+    const engine::AssetCache& cache = Set().assetPackage->Cache();
+
+    // Each name asked one way first...
+    ASSERT_FALSE(Set().matter->allMap.empty());
+    const std::string mapName = Set().matter->allMap.front().Map_Url;
+    auto knife = engine::Sprite::Resolve("Icon_Knife");
+    auto click = resources->LoadRes<engine::AudioClip>("Sfx_Button");
+    auto map = runtime->scene().templateResolver()(mapName);
+    ASSERT_TRUE(knife && click && map);
+    const size_t loaded = cache.Size();
+    // ...and the other way after.
+    EXPECT_EQ(resources->LoadRes<engine::Sprite>("Icon_Knife"), knife);
+    EXPECT_EQ(engine::AudioClip::Find("Sfx_Button"), click);
+    EXPECT_EQ(resources->LoadRes<engine::Template>(mapName), map);
+    EXPECT_EQ(cache.Size(), loaded) << "one entry per name, whoever asked first";
+
+    engine::LogCapture log;
+    EXPECT_FALSE(resources->LoadRes<engine::AudioClip>("Icon_Knife"));
+    EXPECT_FALSE(engine::Sprite::Resolve(mapName));
+    EXPECT_FALSE(runtime->scene().templateResolver()("Sfx_Button"));
+    EXPECT_EQ(cache.Size(), loaded);
+}
+
+TEST_F(ResourcesTest, LoadResBeforeThePackageOpensIsAnError) {
+    runtime->scene().MakeCurrent();
+    ASSERT_FALSE(Set().assetPackage);
+    ResourceManager* resources = ResourceManager::Instance();
+    ASSERT_NE(resources, nullptr);
+    engine::LogCapture log;
+    EXPECT_FALSE(resources->LoadRes<engine::Template>("Scene_Main"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
+                             "'Scene_Main' requested before the asset package was opened"));
+    // Nothing was kept: once the package is open the name loads.
+    ASSERT_TRUE(Set().OpenPackage());
+    EXPECT_TRUE(resources->LoadRes<engine::Template>("Scene_Main"));
 }
 
 TEST_F(ResourcesTest, SpritesLoadAtTheContentScaleAndResolveForTemplates) {
@@ -122,7 +170,7 @@ TEST_F(ResourcesTest, MusicIsNotLoadedWhileSoundIsOff) {
     StartGame();
     Deliver();  // the kit's init result asks for the music
     Set().gameManager->SetBGMState();
-    EXPECT_EQ(ResourceManager::Instance()->resCache.count(Set().matter->BGM_Url), 0u);
+    EXPECT_EQ(Set().assetPackage->Cache().Find(Set().matter->BGM_Url), nullptr);
     EXPECT_FALSE(Set().gameManager->BGM->isPlaying());
 }
 
