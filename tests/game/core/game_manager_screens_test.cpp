@@ -93,9 +93,8 @@ protected:
         std::string error;
         auto toast = engine::Template::Parse(Set().matter->toastUI_Url, text, &error);
         ASSERT_TRUE(toast) << error;
-        ResourceManager::Instance()->resCache.insert_or_assign(
-            Set().matter->toastUI_Url,
-            ResourceManager::CachedAsset{typeid(engine::Template), std::shared_ptr<void>(toast)});
+        Set().assetPackage->Cache().Store(Set().matter->toastUI_Url, typeid(engine::Template),
+                                          std::shared_ptr<void>(toast));
     }
 };
 
