@@ -333,8 +333,8 @@ void Rigidbody2D::SetFreezeRotation(bool freeze) {
     if (!body_) return;
     world_->RunUnlocked([ref = Ref<Rigidbody2D>(this)] {
         if (!ref || !ref->body_) return;
-        ToB2(ref->body_)
-            ->SetFixedRotation(ref->freezeRotation_);  // Box2D resets the mass: put ours back
+        // Box2D resets the mass: put ours back.
+        ToB2(ref->body_)->SetFixedRotation(ref->freezeRotation_);
         ref->RefreshMass();
         ref->Touch();
     });
