@@ -97,6 +97,17 @@ protected:
         game::BuiltinResources::SetFolder({});
         engine::SetUserDataFolderOverride({});
     }
+
+    // A run of `frames` frames of `scene` (the game's when empty) with its data in `dataDir`.
+    static app::AppOptions Options(const std::string& scene, int frames, const fs::path& dataDir,
+                                   bool headless = true) {
+        app::AppOptions options;
+        options.headless = headless;
+        options.scene = scene;
+        options.frames = frames;
+        options.dataDir = dataDir;
+        return options;
+    }
 };
 
 // At exit the simulated service (with its thread) and the bridge that holds it are gone before
@@ -112,12 +123,7 @@ TEST_F(InProcessAppTest, KitServiceAndBridgeAreReleasedAtExitWithCallbacksInFlig
             std::weak_ptr<SimPublisherService> seen;
             engine::LogCapture capture;
             {
-                app::AppOptions options;
-                options.headless = true;
-                options.scene = scene;
-                options.frames = 20;
-                options.dataDir = data.Path();
-                app::GameApp game(options);
+                app::GameApp game(Options(scene, 20, data.Path()));
                 // Focus changes keep the service's thread calling back into the kit while it runs.
                 std::atomic<bool> stop = false;
                 std::thread focus([&] {
@@ -157,12 +163,7 @@ TEST_F(InProcessAppTest, OtherScenesComeFromTheGamesPackage) {
     TempFolder data;
     game::GameSet::ResetInstance();
     {
-        app::AppOptions options;
-        options.headless = true;
-        options.scene = "kit-demo";
-        options.frames = 2;
-        options.dataDir = data.Path();
-        app::GameApp game(options);
+        app::GameApp game(Options("kit-demo", 2, data.Path()));
         ASSERT_EQ(game.Run(), 0);
         const auto& package = game::GameSet::instance().assetPackage;
         ASSERT_TRUE(package);
@@ -184,12 +185,7 @@ TEST_F(InProcessAppTest, BrowserOpenerIsSetInWindowModeOnly) {
             // The window closes before leak tracking resumes.
             std::optional<engine::test_support::DriverLeakPause> driverLeaks;
             if (!headless) driverLeaks.emplace();
-            app::AppOptions options;
-            options.headless = headless;
-            options.scene = "kit-demo";
-            options.frames = 2;
-            options.dataDir = data.Path();
-            app::GameApp game(options);
+            app::GameApp game(Options("kit-demo", 2, data.Path(), headless));
             ASSERT_EQ(game.Run(), 0);
             publisher::UrlOpener::Handler opener = publisher::UrlOpener::SetHandler({});
             EXPECT_EQ(static_cast<bool>(opener), !headless);
