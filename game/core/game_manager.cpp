@@ -7,6 +7,7 @@
 #include "engine/core/template.h"
 #include "engine/core/time.h"
 #include "game/core/audio_manager.h"
+#include "game/core/extend_fun.h"
 #include "game/core/game_layers.h"
 #include "game/core/game_set.h"
 #include "game/core/resource_manager.h"
@@ -90,6 +91,39 @@ void GameManager::PlayHitAudio() {
     if (AudioManager* audio = GameSet::instance().audioManager.get())
         audio->PlayAudio(GameSet::instance().matter->hitOnAudio_Url);
     hitAudioCD_ = 0.2f;
+}
+
+void GameManager::AddPlayer(ISideMember* p) {
+    allPlayer.emplace_back(p);
+    if (IGameScreen* screen = gameUI.get()) screen->SetNumState();
+}
+
+void GameManager::AddEnemy(ISideMember* p) {
+    allEnemy.emplace_back(p);
+    if (IGameScreen* screen = gameUI.get()) screen->SetNumState();
+}
+
+void GameManager::RemovePlayer(ISideMember* p) {
+    Remove(allPlayer, p, false);
+}
+
+void GameManager::RemoveEnemy(ISideMember* p) {
+    Remove(allEnemy, p, true);
+}
+
+void GameManager::Remove(std::vector<engine::Ref<ISideMember>>& roster, ISideMember* p,
+                         bool isWin) {
+    for (auto it = roster.begin(); it != roster.end(); ++it) {
+        if (it->get() == p) {
+            roster.erase(it);
+            break;
+        }
+    }
+    if (IGameScreen* screen = gameUI.get()) screen->SetNumState();
+    if (!roster.empty()) return;
+    ExtendFun::DelayDoSecond(this, 1.0f, [this, isWin] {
+        if (IGameOverScreen* screen = gameOverUI.get()) screen->ShowUI(isWin);
+    });
 }
 
 }  // namespace game

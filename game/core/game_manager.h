@@ -64,9 +64,19 @@ public:
     // At most one hit sound per 0.2 s of game time.
     void PlayHitAudio();
 
+    // Rosters: a unit joins its side when it is set up and leaves it when it dies; each change
+    // refreshes the in-game screen's counts, and a side left empty brings up the game-over screen
+    // 1 s later (a loss for the Player side, a win for the Enemy side).
+    void AddPlayer(ISideMember* p);
+    void AddEnemy(ISideMember* p);
+    void RemovePlayer(ISideMember* p);
+    void RemoveEnemy(ISideMember* p);
+
     float hitAudioCD() const { return hitAudioCD_; }
 
 private:
+    void Remove(std::vector<engine::Ref<ISideMember>>& roster, ISideMember* p, bool isWin);
+
     float hitAudioCD_ = 0;
 };
 

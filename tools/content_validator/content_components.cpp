@@ -13,10 +13,8 @@ void RegisterContentComponents() {
 
 const std::vector<std::string>& PendingComponentTypes() {
     static const std::vector<std::string> types = {
-        // Fighters, limbs, equipment and pick-ups.
-        "People", "People_Toilet", "Body", "Shield", "DropItem", "Weapon_F", "Weapon_Cold",
-        "Weapon_Fire", "Weapon_Hot", "Weapon_Hot_ShutNum", "Shell", "Shell_Arrow", "Shell_Boom",
-        "Shell_Rock", "Shell_RPG", "Boom", "Boom_Gas", "Boom_Fly", "Boom_OnBody", "FlyBag",
+        // The toilet fighter, bombs and the jetpack.
+        "People_Toilet", "Boom", "Boom_Gas", "Boom_Fly", "Boom_OnBody", "FlyBag",
         // Creatures and vehicles.
         "Animal", "Animal_Dragon", "Animal_ArrowCar", "Animal_ArrowCarShootMore", "Animal_RockCar",
         "Animal_Tank", "MoTo",

@@ -1,0 +1,172 @@
+#include "game/fighters/people.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/core/log.h"
+#include "engine/core/scene.h"
+#include "game/core/extend_fun.h"
+#include "game/core/game_const.h"
+#include "game/core/game_manager.h"
+#include "game/core/game_set.h"
+#include "game/fighters/battle_effects.h"
+#include "game/fighters/body.h"
+#include "game/fighters/boom.h"
+#include "game/fighters/shield.h"
+#include "game/fighters/weapon_f.h"
+
+namespace game {
+
+People::People()
+    : usingWeaponID(GameConst::kDefaultWeaponID), usingShieldID(GameConst::kBlank) {}
+
+void People::Init(From from, const std::string& id, float pr) {
+    this->from = from;
+    canUseShield = true;
+    canUseWeapon = true;
+    isDie = false;
+    GameSet& set = GameSet::instance();
+    const PeopleConfig* config = set.matter ? set.matter->GetPeople(id) : nullptr;
+    if (!config) {
+        engine::Log::Error("fighter '" + gameObject()->name() + "': no fighter record '" + id +
+                           "' in the catalogue");
+        return;
+    }
+    Life = static_cast<int>(std::floor(static_cast<float>(config->life) * pr));
+    canRide = config->canRide;
+    canCloth = config->canCloth;
+
+    std::vector<Body*> limbs;
+    gameObject()->GetComponentsInChildren(limbs, true);
+    for (Body* limb : limbs) limb->Init(this);
+
+    lookFor = from == From::Player ? LookForword::Right : LookForword::Left;
+    SetWeaponState(std::string(GameConst::kDefaultWeaponID), false);
+    if (GameManager* manager = set.gameManager.get()) {
+        if (from == From::Player)
+            manager->AddPlayer(this);
+        else
+            manager->AddEnemy(this);
+    }
+    SetLookFor(lookFor);
+
+    if (ragdoll::RagdollCreature* creature = RC.get()) {
+        // A second Init replaces the listener instead of taking every pick-up twice.
+        if (pickUpListener_) creature->OnRagdollLimbTriggerEnter2D.RemoveListener(pickUpListener_);
+        engine::Ref<People> self(this);
+        pickUpListener_ = creature->OnRagdollLimbTriggerEnter2D.AddListener(
+            [self](ragdoll::RagdollLimb* part, engine::Collider2D* col) {
+                if (People* people = self.get()) people->OnPickUpContact(part, col);
+            });
+    }
+}
+
+void People::SetLookFor(LookForword lookFor) {
+    this->lookFor = lookFor;
+    const bool left = lookFor == LookForword::Left;
+    for (auto& sprite : allBody)
+        if (sprite) sprite->flipX = left;
+    SetAnimatorFloat(GameConst::kAniFacing, left ? 0.0f : 1.0f);
+    if (Weapon_F* weapon = usingWeapon.get(); weapon && weaponConfig) {
+        const bool cold = weaponConfig->kind == WeaponKind::Cold;
+        engine::Vector3 euler = cold ? (left ? engine::Vector3(0, 0, 180)
+                                             : engine::Vector3(180, 0, 0))
+                                     : (left ? engine::Vector3(0, 180, 0) : engine::Vector3());
+        weapon->transform()->SetLocalEulerAngles(euler);
+    }
+    for (ClothPartOnPeople& slot : allCloth) {
+        engine::SpriteRenderer* sprite = slot.sprite.get();
+        if (!sprite) continue;
+        sprite->flipX = left;
+        if (!clothConfig) continue;
+        for (const ClothPart& part : clothConfig->allPart) {
+            if (part.kind != slot.kind) continue;
+            sprite->transform()->SetLocalPosition(left ? part.leftPos : part.rightPos);
+            break;
+        }
+    }
+    if (Boom_OnBody* bomb = boomBody.get()) bomb->SetLookFor(lookFor);
+    if (FlyBag* bag = flyBag.get()) bag->SetLookFor(lookFor);
+    if (Shield* shield = usingShield.get()) shield->SetLookFor(lookFor);
+}
+
+void People::Done() {
+    if (!canUseWeapon || isDie) return;
+    if (Weapon_F* weapon = usingWeapon.get()) weapon->SetAtk(false);
+}
+
+void People::Die() {
+    isDie = true;
+    if (ragdoll::RagdollCreature* creature = RC.get()) creature->DeactivateAllMuscles();
+    if (GameManager* manager = GameSet::instance().gameManager.get()) {
+        if (from == From::Player)
+            manager->RemovePlayer(this);
+        else
+            manager->RemoveEnemy(this);
+    }
+    engine::Ref<engine::GameObject> self(gameObject());
+    ExtendFun::DelayDoSecond(this, 5.0f, [self] {
+        if (engine::GameObject* object = self.get()) object->scene()->Destroy(object);
+    });
+    if (FlyBag* bag = flyBag.get()) bag->KillMe();
+}
+
+void People::Atk() {
+    if (!canUseWeapon || isDie) return;
+    if (weaponConfig) BattleEffects::PlaySound(weaponConfig->AtkAudio_Url);
+    if (Weapon_F* weapon = usingWeapon.get()) weapon->SetAtk(true);
+}
+
+void People::CutOff(Body* body) {
+    if (!body) return;
+    const std::string& name = body->gameObject()->name();
+    switch (body->kind) {
+        case BodyKind::Leg:
+            if (name == GameConst::kLethalLegName1 || name == GameConst::kLethalLegName2) Die();
+            break;
+        case BodyKind::Arm_Right:
+            canUseWeapon = false;
+            if (name == GameConst::kLethalArmName) Die();
+            break;
+        default:
+            break;
+    }
+}
+
+void People::HitMe(int power) {
+    engine::Log::Debug(gameObject()->name() + " hit for " + std::to_string(power));
+    if (isDie) return;
+    if (power < Life) {
+        Life -= power;
+        if (GameManager* manager = GameSet::instance().gameManager.get()) manager->PlayHitAudio();
+    } else {
+        Life = 0;
+        Die();
+    }
+}
+
+void People::NoG(bool No) {
+    std::vector<Body*> limbs;
+    gameObject()->GetComponentsInChildren(limbs, true);
+    for (Body* limb : limbs) limb->NoG(No);
+}
+
+void People::OnBodyColEnter(ragdoll::RagdollLimb*, engine::Collider2D* col) {
+    if (col) engine::Log::Debug(col->gameObject()->name());
+}
+
+engine::Vector2 People::CenterPosition() const {
+    if (engine::Rigidbody2D* body = center.get()) return body->position();
+    const engine::Vector3 p = transform()->position();
+    return {p.x, p.y};
+}
+
+void People::SetAnimatorFloat(std::string_view name, float value) {
+    if (engine::Animator* animator = ani.get()) animator->SetFloat(name, value);
+}
+
+void People::SetAnimatorTrigger(std::string_view name) {
+    if (engine::Animator* animator = ani.get()) animator->SetTrigger(name);
+}
+
+}  // namespace game

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/core/ref.h"
+#include "engine/physics/rigidbody_2d.h"
+#include "game/fighters/shell.h"
+
+namespace game {
+
+// A thrown rock: launched by one impulse, it shatters on its first contact.
+class Shell_Rock : public Shell {
+public:
+    engine::Ref<engine::Rigidbody2D> rg;
+
+    void Awake() override;
+    void Update() override;
+    void OnTriggerEnter2D(engine::Collider2D& other) override;
+    void Init(int power, From from) override;
+};
+
+}  // namespace game

@@ -1,0 +1,11 @@
+#include "game/fighters/weapon_hot_shut_num.h"
+
+#include "game/fighters/people.h"
+
+namespace game {
+
+void Weapon_Hot_ShutNum::Init(People* father) { this->father.Reset(father); }
+void Weapon_Hot_ShutNum::SetAtk(bool) {}
+
+
+}  // namespace game

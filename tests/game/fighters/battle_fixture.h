@@ -1,0 +1,79 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/scene.h"
+#include "engine/core/template.h"
+#include "engine/core/type_builder.h"
+#include "game/core/game_manager.h"
+#include "game/core/game_set.h"
+#include "game/core/resource_manager.h"
+#include "game/fighters/people.h"
+#include "game/modules/all_components.h"
+#include "tests/game/core/game_fixture.h"
+#include "tests/game/core/stand_in_screens.h"
+
+namespace game::test {
+
+// A headless battle on the shipped catalogue, package and first scene: the sandbox's first map,
+// a stand-in in-game screen holding the two side holders, and fighters made from the shipped
+// templates as the placement code makes them.
+class BattleFixture : public GameFixture {
+protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        RegisterAllComponents();
+        RegisterStandIns();
+        StartGame();
+        engine::Scene& scene = runtime->scene();
+        engine::GameObject* screen = scene.CreateGameObject("GameUI");
+        gameScreen = screen->AddComponent<StandInGameScreen>();
+        playerNode = scene.CreateGameObject("playerNode", screen->transform())->transform();
+        enemyNode = scene.CreateGameObject("enemyNode", screen->transform())->transform();
+        manager()->gameUI.Reset(gameScreen);
+        BuildMap(Set().matter->allMap.front().ID);
+    }
+
+    GameManager* manager() { return Set().gameManager.get(); }
+
+    // The map template of `mapID` under the manager's map holder.
+    void BuildMap(const std::string& mapID) {
+        const MapConfig* map = Set().matter->GetMap(mapID);
+        ASSERT_NE(map, nullptr) << mapID;
+        auto tpl = ResourceManager::Instance()->LoadRes<engine::Template>(map->Map_Url);
+        ASSERT_TRUE(tpl) << map->Map_Url;
+        ASSERT_TRUE(runtime->scene().Instantiate(*tpl, manager()->mapNode.get()));
+    }
+
+    // A fighter of the catalogue record `id` for `side`, standing with its feet at `x` on the
+    // ground, set up as a placement sets it up.
+    People* SpawnFighter(const std::string& id, From side, float x, float y = 0) {
+        const PeopleConfig* config = Set().matter->GetPeople(id);
+        EXPECT_NE(config, nullptr) << id;
+        if (!config) return nullptr;
+        const std::string& name =
+            side == From::Player ? config->playerPeople_Url : config->enemyPeople_Url;
+        auto tpl = ResourceManager::Instance()->LoadRes<engine::Template>(name);
+        EXPECT_TRUE(tpl) << name;
+        if (!tpl) return nullptr;
+        engine::Ref<engine::GameObject> made = runtime->scene().Instantiate(
+            *tpl, engine::Vector3(x, y, 0), engine::Quaternion::Identity(),
+            side == From::Player ? playerNode : enemyNode);
+        People* people = made ? made->GetComponent<People>() : nullptr;
+        EXPECT_NE(people, nullptr) << name;
+        if (people) people->Init(side, id, 1.0f);
+        return people;
+    }
+
+    // Steps the game in 60 Hz frames (three physics steps every five frames).
+    void RunSeconds(float seconds) { runtime->RunSeconds(seconds); }
+    void RunFrames(int frames) { runtime->RunFrames(frames); }
+
+    StandInGameScreen* gameScreen = nullptr;
+    engine::Transform* playerNode = nullptr;
+    engine::Transform* enemyNode = nullptr;
+};
+
+}  // namespace game::test
