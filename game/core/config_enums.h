@@ -5,7 +5,8 @@ namespace game {
 // Which weapon tab lists a weapon; also sets its mounting angles on the fighter.
 enum class WeaponKind { Hot = 0, Cold = 1 };
 
-// The holder's attack animation; the value is what the fighter animator's attack-kind float gets.
+// The holder's attack animation. The fighter animator's attack-kind float takes each kind's own
+// animation value (game::AttackKindFloat), which differs from the numbers here.
 enum class AtkAniKind {
     Hand = 0,
     SmallGun = 1,

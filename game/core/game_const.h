@@ -23,19 +23,34 @@ inline constexpr std::string_view kGroundTag = "Ground";  // + ground layer
 inline constexpr std::string_view kPickUpTag = "Weapon";  // + attack-kind animator float
 
 // Layers beyond the engine's "Default" 0. The limb, bomb and ground layers carry the tag texts.
+// Who meets whom (GameLayers::Install sets it; every other pair collides):
+//   limb   (8)  limbs and creature bodies: not limbs, pick-up solids, held items or bombs, so
+//               fighters pass through each other and nothing they carry pushes them;
+//   ground (9)  everything that falls rests on it, except held items;
+//   bomb  (10)  bombs, strap-on bombs and jetpacks: projectiles and the ground only;
+//   drop  (11)  the solid part of a pick-up (its trigger sits on Default, which limbs meet);
+//   held  (12)  held weapons and shields (shield colliders are triggers): projectiles only, and
+//               blade rays that include the layer, so a shield blocks blows and shots without
+//               walling opponents off;
+//   shell (13)  projectiles (dynamic triggers): limbs, ground, bombs and held items.
 inline constexpr int kLimbLayer = 8;
 inline constexpr int kGroundLayer = 9;
 inline constexpr int kBombLayer = 10;
 inline constexpr int kDropLayer = 11;
+inline constexpr int kHeldLayer = 12;
+inline constexpr int kShellLayer = 13;
 inline constexpr int kUILayer = 5;
 inline constexpr std::string_view kDropLayerName = "Drop";
+inline constexpr std::string_view kHeldLayerName = "Held";
+inline constexpr std::string_view kShellLayerName = "Shell";
 inline constexpr std::string_view kUILayerName = "UI";
 
 // Fighter and creature animator parameters.
-inline constexpr std::string_view kAniFacing = "Face";          // float: 0 Left, 1 Right
-inline constexpr std::string_view kAniWalk = "Walk";            // float: 1 while walking
-inline constexpr std::string_view kAniAttack = "Atk";           // trigger
-inline constexpr std::string_view kAniAttackKind = kPickUpTag;  // float: AtkAniKind value
+inline constexpr std::string_view kAniFacing = "Face";  // float: 0 Left, 1 Right
+inline constexpr std::string_view kAniWalk = "Walk";    // float: 1 while walking
+inline constexpr std::string_view kAniAttack = "Atk";   // trigger
+// float: the attack kind's animation value (game::AttackKindFloat), not its AtkAniKind number
+inline constexpr std::string_view kAniAttackKind = kPickUpTag;
 inline constexpr std::string_view kAniShield = "HoldShield";    // float
 inline constexpr std::string_view kAniRiding = "Ride";          // bool, on a motorbike
 inline constexpr std::string_view kAniDeath = "Die";            // trigger, creatures

@@ -13,13 +13,23 @@ void GameLayers::InstallNames() {
     engine::LayerTable::SetName(GameConst::kGroundLayer, GameConst::kGroundTag);
     engine::LayerTable::SetName(GameConst::kBombLayer, GameConst::kBombTag);
     engine::LayerTable::SetName(GameConst::kDropLayer, GameConst::kDropLayerName);
+    engine::LayerTable::SetName(GameConst::kHeldLayer, GameConst::kHeldLayerName);
+    engine::LayerTable::SetName(GameConst::kShellLayer, GameConst::kShellLayerName);
 }
 
 void GameLayers::Install(engine::Scene& scene) {
     InstallNames();
     engine::PhysicsWorld2D& world = scene.GetSystem<engine::PhysicsWorld2D>();
-    world.IgnoreLayerCollision(GameConst::kLimbLayer, GameConst::kLimbLayer);
-    world.IgnoreLayerCollision(GameConst::kDropLayer, GameConst::kLimbLayer);
+    using namespace GameConst;
+    constexpr int kDefaultLayer = 0;
+    world.IgnoreLayerCollision(kLimbLayer, kLimbLayer);
+    world.IgnoreLayerCollision(kDropLayer, kLimbLayer);
+    world.IgnoreLayerCollision(kBombLayer, kLimbLayer);
+    for (int other :
+         {kDefaultLayer, kLimbLayer, kGroundLayer, kBombLayer, kDropLayer, kHeldLayer, kUILayer})
+        world.IgnoreLayerCollision(kHeldLayer, other);
+    for (int other : {kDefaultLayer, kDropLayer, kShellLayer, kUILayer})
+        world.IgnoreLayerCollision(kShellLayer, other);
 }
 
 }  // namespace game

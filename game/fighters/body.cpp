@@ -59,9 +59,9 @@ void Body::Init(People* father) {
     back->transform()->SetLocalRotation(engine::Quaternion::Identity());
     // World scale 1 whatever the limb's own scale.
     const engine::Vector3 limbScale = transform()->lossyScale();
-    back->transform()->SetLocalScale(
-        engine::Vector3(limbScale.x != 0 ? 1 / limbScale.x : 1, limbScale.y != 0 ? 1 / limbScale.y : 1,
-                        limbScale.z != 0 ? 1 / limbScale.z : 1));
+    back->transform()->SetLocalScale(engine::Vector3(limbScale.x != 0 ? 1 / limbScale.x : 1,
+                                                     limbScale.y != 0 ? 1 / limbScale.y : 1,
+                                                     limbScale.z != 0 ? 1 / limbScale.z : 1));
     engine::SpriteRenderer* backRenderer = back->AddComponent<engine::SpriteRenderer>();
     backRenderer->sortingOrder = -3;
     backSprite.Reset(backRenderer);
@@ -96,7 +96,8 @@ void Body::HitMe(int Power, const engine::Vector3& from, float F, bool isFire) {
 
     const engine::Vector2 d = PushDirection(from);
     if (d.x != 0 || d.y != 0) {
-        if (engine::Rigidbody2D* body = rg.get()) body->AddForce(d * F, engine::ForceMode2D::Impulse);
+        if (engine::Rigidbody2D* body = rg.get())
+            body->AddForce(d * F, engine::ForceMode2D::Impulse);
         if (fighter)
             if (engine::Rigidbody2D* torso = fighter->center.get())
                 torso->AddForce(d * F, engine::ForceMode2D::Impulse);

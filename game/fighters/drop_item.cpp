@@ -2,6 +2,8 @@
 
 namespace game {
 
-void DropItem::Awake() { canUse = true; }
+void DropItem::Awake() {
+    canUse = true;
+}
 
 }  // namespace game

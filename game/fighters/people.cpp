@@ -17,8 +17,7 @@
 
 namespace game {
 
-People::People()
-    : usingWeaponID(GameConst::kDefaultWeaponID), usingShieldID(GameConst::kBlank) {}
+People::People() : usingWeaponID(GameConst::kDefaultWeaponID), usingShieldID(GameConst::kBlank) {}
 
 void People::Init(From from, const std::string& id, float pr) {
     this->from = from;
@@ -69,9 +68,9 @@ void People::SetLookFor(LookForword lookFor) {
     SetAnimatorFloat(GameConst::kAniFacing, left ? 0.0f : 1.0f);
     if (Weapon_F* weapon = usingWeapon.get(); weapon && weaponConfig) {
         const bool cold = weaponConfig->kind == WeaponKind::Cold;
-        engine::Vector3 euler = cold ? (left ? engine::Vector3(0, 0, 180)
-                                             : engine::Vector3(180, 0, 0))
-                                     : (left ? engine::Vector3(0, 180, 0) : engine::Vector3());
+        engine::Vector3 euler =
+            cold ? (left ? engine::Vector3(0, 0, 180) : engine::Vector3(180, 0, 0))
+                 : (left ? engine::Vector3(0, 180, 0) : engine::Vector3());
         weapon->transform()->SetLocalEulerAngles(euler);
     }
     for (ClothPartOnPeople& slot : allCloth) {

@@ -7,7 +7,11 @@ void People::FixedUpdate() {}
 void People::AttackAction() {}
 void People::MountStep() {}
 void People::HuntStep() {}
-People* People::NearestOpponent(People* current) const { return current; }
-const std::vector<engine::Ref<ISideMember>>* People::OpponentRoster() const { return nullptr; }
+People* People::NearestOpponent(People* current) const {
+    return current;
+}
+const std::vector<engine::Ref<ISideMember>>* People::OpponentRoster() const {
+    return nullptr;
+}
 
 }  // namespace game

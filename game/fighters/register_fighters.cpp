@@ -25,11 +25,8 @@ void RegisterEnums() {
     using engine::RegisterEnum;
     RegisterEnum<From>("From", {{"Enemy", 0}, {"Player", 1}});
     RegisterEnum<LookForword>("LookForword", {{"Left", 0}, {"Right", 1}});
-    RegisterEnum<BodyKind>("BodyKind", {{"Head", 0},
-                                        {"Body", 1},
-                                        {"Arm_Left", 2},
-                                        {"Arm_Right", 3},
-                                        {"Leg", 4}});
+    RegisterEnum<BodyKind>(
+        "BodyKind", {{"Head", 0}, {"Body", 1}, {"Arm_Left", 2}, {"Arm_Right", 3}, {"Leg", 4}});
     engine::RegisterRecord<ClothPartOnPeople>("ClothPartOnPeople")
         .Field("kind", &ClothPartOnPeople::kind)
         .Field("sprite", &ClothPartOnPeople::sprite);

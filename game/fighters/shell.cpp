@@ -2,7 +2,6 @@
 
 namespace game {
 
-
 void Shell::Update() {}
 void Shell::OnTriggerEnter2D(engine::Collider2D&) {}
 void Shell::Init(int power, game::From from) {

@@ -2,7 +2,6 @@
 
 namespace game {
 
-
 void Shell_RPG::Update() {}
 void Shell_RPG::OnTriggerEnter2D(engine::Collider2D&) {}
 void Shell_RPG::Init(int power, game::From from) {

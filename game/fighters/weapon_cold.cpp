@@ -4,7 +4,9 @@
 
 namespace game {
 
-void Weapon_Cold::Init(People* father) { this->father.Reset(father); }
+void Weapon_Cold::Init(People* father) {
+    this->father.Reset(father);
+}
 void Weapon_Cold::SetAtk(bool) {}
 void Weapon_Cold::LateUpdate() {}
 

@@ -12,7 +12,8 @@
 namespace game {
 
 // A blade or club: while a swing lasts it sweeps rays along its edge, late in every frame, from
-// where each point was to where it is. An opposing shield stops a ray; a victim is hit once a swing.
+// where each point was to where it is. An opposing shield stops a ray; a victim is hit once a
+// swing.
 class Weapon_Cold : public Weapon_F {
 public:
     engine::LayerMask layer;

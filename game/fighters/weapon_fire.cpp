@@ -4,7 +4,9 @@
 
 namespace game {
 
-void Weapon_Fire::Init(People* father) { this->father.Reset(father); }
+void Weapon_Fire::Init(People* father) {
+    this->father.Reset(father);
+}
 void Weapon_Fire::SetAtk(bool) {}
 void Weapon_Fire::FixedUpdate() {}
 

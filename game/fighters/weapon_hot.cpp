@@ -4,8 +4,9 @@
 
 namespace game {
 
-void Weapon_Hot::Init(People* father) { this->father.Reset(father); }
+void Weapon_Hot::Init(People* father) {
+    this->father.Reset(father);
+}
 void Weapon_Hot::SetAtk(bool) {}
-
 
 }  // namespace game

@@ -4,8 +4,9 @@
 
 namespace game {
 
-void Weapon_Hot_ShutNum::Init(People* father) { this->father.Reset(father); }
+void Weapon_Hot_ShutNum::Init(People* father) {
+    this->father.Reset(father);
+}
 void Weapon_Hot_ShutNum::SetAtk(bool) {}
-
 
 }  // namespace game
