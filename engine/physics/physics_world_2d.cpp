@@ -17,6 +17,14 @@ void PhysicsWorld2D::Step(float dt) {
     impl_->Step(dt);
 }
 
+double PhysicsWorld2D::solverSeconds() const {
+    return impl_->solverSeconds();
+}
+
+long long PhysicsWorld2D::solverSteps() const {
+    return impl_->solverSteps();
+}
+
 Vector2 PhysicsWorld2D::gravity() const {
     return impl_->gravity();
 }

@@ -28,6 +28,11 @@ public:
     // One step of `dt` seconds: what FixedStep does with the scene's fixed step length.
     void Step(float dt);
 
+    // Wall-clock seconds spent inside the physics engine's own world step, and the number of such
+    // steps, since the world was made: what the rest of a step costs is measured against these.
+    double solverSeconds() const;
+    long long solverSteps() const;
+
     Vector2 gravity() const;
     // Wakes every body so that sleeping ones feel the change.
     void SetGravity(const Vector2& gravity);

@@ -12,6 +12,10 @@ bool Screenshot(engine::Scene& scene, const std::string& path, std::string* erro
     return scene.GetSystem<engine::Renderer>().Screenshot(path, error);
 }
 
+void DrawOnlyForScreenshots(engine::Scene& scene) {
+    scene.GetSystem<engine::Renderer>().SetDrawEveryFrame(false);
+}
+
 engine::Color ReadPixel(engine::Scene& scene, int x, int y) {
     return scene.GetSystem<engine::Renderer>().ReadPixel(x, y);
 }

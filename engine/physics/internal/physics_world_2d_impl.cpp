@@ -1,6 +1,7 @@
 #include "engine/physics/internal/physics_world_2d_impl.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include <box2d/b2_body.h>
 #include <box2d/b2_fixture.h>
@@ -51,7 +52,11 @@ void PhysicsWorld2DImpl::Step(float dt) {
     }
     for (size_t i = 0; i < bodies_.size(); ++i) bodies_[i]->SyncFromTransform();
     for (size_t i = 0; i < movers_.size(); ++i) movers_[i]->ApplyMoves(dt);
+    const auto solverStart = std::chrono::steady_clock::now();
     world_.Step(dt, velocityIterations_, positionIterations_);
+    solverSeconds_ +=
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - solverStart).count();
+    ++solverSteps_;
     RunDeferred();
     for (size_t i = 0; i < movers_.size(); ++i) movers_[i]->FinishMoves();
     movers_.clear();

@@ -34,6 +34,8 @@ public:
 
     Vector2 gravity() const;
     void SetGravity(const Vector2& gravity);
+    double solverSeconds() const { return solverSeconds_; }
+    long long solverSteps() const { return solverSteps_; }
     int velocityIterations() const { return velocityIterations_; }
     int positionIterations() const { return positionIterations_; }
     void SetIterations(int velocityIterations, int positionIterations);
@@ -76,6 +78,8 @@ private:
     std::unique_ptr<Goodbyes> goodbyes_;
     b2World world_;
     b2Body* ground_ = nullptr;
+    double solverSeconds_ = 0;
+    long long solverSteps_ = 0;
     int velocityIterations_ = 8;
     int positionIterations_ = 3;
     std::vector<Rigidbody2D*> bodies_;      // creation order

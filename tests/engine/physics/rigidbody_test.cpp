@@ -205,5 +205,19 @@ TEST_F(RigidbodyTest, PosesWriteBackUnderRotatedAndMirroredParents) {
     }
 }
 
+// The solver clock counts the physics engine's own steps, and only those that step: a step of no
+// time is skipped whole.
+TEST_F(PhysicsTest, SolverClockCountsTheWorldSteps) {
+    GameObject* go = scene().CreateGameObject("Box");
+    go->AddComponent<BoxCollider2D>()->SetSize(Vector2(1, 1));
+    go->AddComponent<Rigidbody2D>();
+    EXPECT_EQ(world().solverSteps(), 0);
+    Steps(5);
+    EXPECT_EQ(world().solverSteps(), 5);
+    world().Step(0);
+    EXPECT_EQ(world().solverSteps(), 5);
+    EXPECT_GT(world().solverSeconds(), 0.0);
+}
+
 }  // namespace
 }  // namespace engine
