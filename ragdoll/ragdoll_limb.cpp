@@ -63,13 +63,10 @@ bool RagdollLimb::ProbeGround() const {
     const Vector2 boundsCenter = limbCollider_->bounds().center();
     const Vector2 center(boundsCenter.x + offset.x, boundsCenter.y + offset.y);
     engine::Collider2D* own = limbCollider_.get();
-    for (engine::Collider2D* hit :
-         engine::Physics2D::OverlapCircleAll(center, groundCheckRadius, groundLayer)) {
-        if (hit == own) continue;
-        if (engine::Physics2D::GetIgnoreCollision(own, hit)) continue;
-        return true;
-    }
-    return false;
+    return engine::Physics2D::OverlapCircleAny(
+        center, groundCheckRadius, groundLayer, [own](engine::Collider2D* hit) {
+            return hit != own && !engine::Physics2D::GetIgnoreCollision(own, hit);
+        });
 }
 
 void RagdollLimb::FixedUpdate() {

@@ -41,9 +41,7 @@ class GameOverProbe : public engine::Component, public IGameOverScreen {
 public:
     void ShowUI() override {}
     void HideUI() override {}
-    void ShowUI(bool isWin) override {
-        shows.push_back({engine::Time::time(), isWin});
-    }
+    void ShowUI(bool isWin) override { shows.push_back({engine::Time::time(), isWin}); }
     struct Show {
         float time;
         bool isWin;
@@ -58,9 +56,9 @@ inline const std::vector<std::string>& MixedFighters() {
     return ids;
 }
 inline const std::vector<std::string>& MixedWeapons() {
-    static const std::vector<std::string> ids = {"Sword", "Pistol", "Spear",  "Rifle",
-                                                 "Axe",   "Bow",    "Knife",  "Shotgun",
-                                                 "Hammer", "Rocket", "Hand",   "Flamer"};
+    static const std::vector<std::string> ids = {"Sword",  "Pistol", "Spear", "Rifle",
+                                                 "Axe",    "Bow",    "Knife", "Shotgun",
+                                                 "Hammer", "Rocket", "Hand",  "Flamer"};
     return ids;
 }
 

@@ -61,6 +61,16 @@ private:
     std::function<void(b2Fixture*)> fn_;
 };
 
+// An AABB query that stops as soon as `fn` says so.
+class StoppingAabbQuery : public b2QueryCallback {
+public:
+    explicit StoppingAabbQuery(std::function<bool(b2Fixture*)> fn) : fn_(std::move(fn)) {}
+    bool ReportFixture(b2Fixture* fixture) override { return !fn_(fixture); }
+
+private:
+    std::function<bool(b2Fixture*)> fn_;
+};
+
 class RayQuery : public b2RayCastCallback {
 public:
     RayQuery(LayerMask mask, float length, std::vector<RaycastHit2D>& hits)
@@ -166,6 +176,32 @@ std::vector<Collider2D*> Physics2D::OverlapCircleAll(const Vector2& center, floa
     out.reserve(found.size());
     for (const Found& f : found) out.push_back(f.collider);
     return out;
+}
+
+bool Physics2D::OverlapCircleAny(const Vector2& center, float radius, LayerMask mask,
+                                 const std::function<bool(Collider2D*)>& accept) {
+    PhysicsWorld2D* w = world();
+    if (!w || !IsFinite(center) || !std::isfinite(radius) || radius < 0) return false;
+    b2CircleShape circle;
+    circle.m_p = ToB2(center);
+    circle.m_radius = radius;
+    b2Transform identity;
+    identity.SetIdentity();
+    bool found = false;
+    StoppingAabbQuery query([&](b2Fixture* f) {
+        Collider2D* c = ColliderOf(f);
+        if (!InMask(c, mask)) return false;
+        if (!b2TestOverlap(&circle, 0, f->GetShape(), 0, identity, f->GetBody()->GetTransform()))
+            return false;
+        if (accept && !accept(c)) return false;
+        found = true;
+        return true;
+    });
+    b2AABB box;
+    box.lowerBound = circle.m_p - b2Vec2(radius, radius);
+    box.upperBound = circle.m_p + b2Vec2(radius, radius);
+    PhysicsWorld2DImpl::Of(*w).world().QueryAABB(&query, box);
+    return found;
 }
 
 Collider2D* Physics2D::OverlapCircle(const Vector2& center, float radius, LayerMask mask) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <limits>
 #include <vector>
 
@@ -32,6 +33,10 @@ public:
                                                      LayerMask mask = kDefaultRaycastLayers);
     static Collider2D* OverlapCircle(const Vector2& center, float radius,
                                      LayerMask mask = kDefaultRaycastLayers);
+    // Whether any collider that `accept` takes (all when it is empty) overlaps the circle; stops
+    // at the first, with no distances or sorting: for probes asked many times a frame.
+    static bool OverlapCircleAny(const Vector2& center, float radius, LayerMask mask,
+                                 const std::function<bool(Collider2D*)>& accept = {});
     // Colliders that contain the point, in creation order.
     static std::vector<Collider2D*> OverlapPointAll(const Vector2& point,
                                                     LayerMask mask = kDefaultRaycastLayers);

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "engine/physics/physics_2d.h"
@@ -53,6 +54,37 @@ TEST_F(QueriesTest, OverlapCircleKeepsToTheMask) {
         Names(Physics2D::OverlapCircleAll(Vector2(0, 0), 1, LayerMask((1u << 8) | (1u << 9)))),
         (std::vector<std::string>{"Limb", "Ground"}));
     EXPECT_TRUE(Physics2D::OverlapCircleAll(Vector2(0, 0), 1, LayerMask()).empty());
+}
+
+// The early-out probe answers what the full query would, for every circle of a table, and
+// consults the filter only for colliders that really overlap.
+TEST_F(QueriesTest, OverlapCircleAnyAgreesWithTheFullQuery) {
+    Circle("A", Vector2(0, 0), 0.5f, 8);
+    Circle("B", Vector2(2, 0), 0.5f, 9);
+    Circle("C", Vector2(2.6f, 0), 0.2f, 8);
+    Steps(1);
+    struct Case {
+        Vector2 center;
+        float radius;
+        LayerMask mask;
+    };
+    const Case cases[] = {
+        {{0, 0}, 0.1f, LayerMask::All()},      {{1.2f, 0}, 0.6f, LayerMask::All()},
+        {{1.2f, 0}, 0.6f, LayerMask::Only(9)}, {{1.2f, 0}, 0.1f, LayerMask::All()},
+        {{2.4f, 0}, 0.1f, LayerMask::Only(8)}, {{5, 5}, 1, LayerMask::All()}};
+    for (const Case& c : cases) {
+        const bool expected = !Physics2D::OverlapCircleAll(c.center, c.radius, c.mask).empty();
+        EXPECT_EQ(Physics2D::OverlapCircleAny(c.center, c.radius, c.mask), expected)
+            << c.center.x << " r " << c.radius;
+    }
+    std::vector<std::string> asked;
+    EXPECT_FALSE(
+        Physics2D::OverlapCircleAny(Vector2(2.3f, 0), 0.2f, LayerMask::All(), [&](Collider2D* hit) {
+            asked.push_back(hit->gameObject()->name());
+            return false;
+        }));
+    std::sort(asked.begin(), asked.end());
+    EXPECT_EQ(asked, (std::vector<std::string>{"B", "C"}));
 }
 
 TEST_F(QueriesTest, RaycastAllIsSortedAndCountsTheStartInsideColliderAtZero) {

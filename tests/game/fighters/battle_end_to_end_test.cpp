@@ -32,14 +32,16 @@ TEST(BattleEndToEnd, MixedFiveOnFiveEndsInOneGameOver) {
     std::filesystem::create_directories(out);
     for (int second : {0, 5, 10}) {
         if (second > 0) battle.RunSeconds(5);
-        const std::string path = (out / ("battle_5v5_" + std::to_string(second) + "s.png")).string();
+        const std::string path =
+            (out / ("battle_5v5_" + std::to_string(second) + "s.png")).string();
         ASSERT_TRUE(ragdoll::test::Screenshot(battle.scene(), path, &error)) << error;
         battle.RunFrames(1);
         EXPECT_EQ(battle.NonFinitePoses(), 0) << "at " << second << " s";
     }
     const float took = battle.RunUntilGameOver(80);
-    ASSERT_GE(took, 0) << "no game over within 90 s; players left " << battle.manager()->allPlayer.size()
-                       << ", enemies left " << battle.manager()->allEnemy.size();
+    ASSERT_GE(took, 0) << "no game over within 90 s; players left "
+                       << battle.manager()->allPlayer.size() << ", enemies left "
+                       << battle.manager()->allEnemy.size();
     battle.RunSeconds(3);
     ASSERT_EQ(battle.gameOver().shows.size(), 1u);
     const bool isWin = battle.gameOver().shows.front().isWin;
