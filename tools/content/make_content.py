@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the game's generated content into assets/: the catalogue, the map templates, sprites,
-sounds and the localisation files. Run it from anywhere; the output is committed, so the build never runs it.
+"""Writes the game's generated content into assets/: the catalogue, the map and held weapon
+templates, sprites, sounds and the localisation files. Run it from anywhere; the output is committed, so the build never runs it.
 
     python3 tools/content/make_content.py [--check]
 
@@ -19,6 +19,7 @@ from maps import all_maps  # noqa: E402
 from sounds import all_sounds  # noqa: E402
 from sprites import all_sprites  # noqa: E402
 from synth import wav  # noqa: E402
+from weapon_templates import all_weapon_templates  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 ASSETS = os.path.join(ROOT, "assets")
@@ -33,6 +34,9 @@ def outputs():
             json.dumps(document, indent=2, ensure_ascii=False) + "\n").encode("utf-8")
     for name, template in sorted(all_maps().items()):
         files["templates/maps/%s.json" % name] = (json.dumps(template, indent=2) + "\n").encode()
+    for name, template in sorted(all_weapon_templates().items()):
+        files["templates/weapons/%s.json" % name] = (json.dumps(template, indent=2) +
+                                                     "\n").encode()
     for (folder, name), canvas in sorted(all_sprites().items()):
         files["sprites/%s/%s.png" % (folder, name)] = canvas.png()
     for name, samples in sorted(all_sounds().items()):
