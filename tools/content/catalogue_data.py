@@ -13,14 +13,16 @@ Names follow one scheme so that every asset name is unique across asset types:
 
 COLD, HOT = "Cold", "Hot"
 
-# ID, kind, animation, range, power, cool-down, sound, shield allowed, price, needs an ad
+# ID, kind, animation, range, power, cool-down, sound, shield allowed, price, needs an ad. A cold
+# weapon's range is where its fighter stops walking: it stands 0.1-0.5 m closer once braked, and
+# its swing reaches a standing opponent from there.
 WEAPONS = [
-    ("Hand", COLD, "Hand", 1.0, 8, 0.8, "Sfx_Punch", True, 0, False),
-    ("Knife", COLD, "Knife", 1.1, 14, 0.6, "Sfx_Stab", True, 50, False),
-    ("Spear", COLD, "Spear", 1.8, 18, 1.0, "Sfx_Stab", False, 80, False),
-    ("Sword", COLD, "LightChop", 1.4, 22, 0.9, "Sfx_Slash", True, 100, False),
-    ("Axe", COLD, "HeavyChop", 1.5, 32, 1.4, "Sfx_Chop", False, 150, True),
-    ("Hammer", COLD, "HeavyChop", 1.6, 40, 1.8, "Sfx_Smash", False, 200, True),
+    ("Hand", COLD, "Hand", 0.9, 8, 0.8, "Sfx_Punch", True, 0, False),
+    ("Knife", COLD, "Knife", 1.0, 14, 0.6, "Sfx_Stab", True, 50, False),
+    ("Spear", COLD, "Spear", 1.5, 18, 1.0, "Sfx_Stab", False, 80, False),
+    ("Sword", COLD, "LightChop", 1.2, 22, 0.9, "Sfx_Slash", True, 100, False),
+    ("Axe", COLD, "HeavyChop", 1.05, 32, 1.4, "Sfx_Chop", False, 150, True),
+    ("Hammer", COLD, "HeavyChop", 1.0, 40, 1.8, "Sfx_Smash", False, 200, True),
     ("Pistol", HOT, "SmallGun", 6.0, 12, 1.0, "Sfx_Shot", True, 120, False),
     ("Rifle", HOT, "BigGun", 8.0, 10, 1.6, "Sfx_Burst", False, 200, False),
     ("Shotgun", HOT, "BigGun", 4.0, 30, 1.5, "Sfx_Shotgun", False, 180, False),
