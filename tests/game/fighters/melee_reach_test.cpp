@@ -28,6 +28,11 @@ struct ReachCase {
     bool bothWalk;  // else the enemy stands and only the player walks in
 };
 
+const ReachCase kReachCases[] = {{"Hand", true},   {"Hand", false},  {"Knife", true},
+                                 {"Knife", false}, {"Spear", true},  {"Spear", false},
+                                 {"Sword", true},  {"Sword", false}, {"Axe", true},
+                                 {"Axe", false},   {"Hammer", true}, {"Hammer", false}};
+
 class MeleeReachTest : public WeaponFixture, public ::testing::WithParamInterface<ReachCase> {
 protected:
     void Walk(People* fighter, People* target) {
@@ -95,14 +100,21 @@ std::string CaseName(const ::testing::TestParamInfo<ReachCase>& info) {
     return std::string(info.param.weapon) + (info.param.bothWalk ? "BothWalk" : "OneWalks");
 }
 
-INSTANTIATE_TEST_SUITE_P(ColdWeapons, MeleeReachTest,
-                         ::testing::Values(ReachCase{"Hand", true}, ReachCase{"Hand", false},
-                                           ReachCase{"Knife", true}, ReachCase{"Knife", false},
-                                           ReachCase{"Spear", true}, ReachCase{"Spear", false},
-                                           ReachCase{"Sword", true}, ReachCase{"Sword", false},
-                                           ReachCase{"Axe", true}, ReachCase{"Axe", false},
-                                           ReachCase{"Hammer", true}, ReachCase{"Hammer", false}),
-                         CaseName);
+INSTANTIATE_TEST_SUITE_P(ColdWeapons, MeleeReachTest, ::testing::ValuesIn(kReachCases), CaseName);
+
+class MeleeReachCasesTest : public WeaponFixture {};
+
+TEST_F(MeleeReachCasesTest, EveryColdWeaponOfTheCatalogueIsWalkedBothWays) {
+    for (const WeaponConfig& weapon : Set().matter->allWeapon) {
+        if (weapon.kind != WeaponKind::Cold) continue;
+        for (bool both : {true, false}) {
+            const bool listed = std::any_of(
+                std::begin(kReachCases), std::end(kReachCases),
+                [&](const auto& c) { return weapon.ID == c.weapon && c.bothWalk == both; });
+            EXPECT_TRUE(listed) << weapon.ID << (both ? " both walk" : " one walks");
+        }
+    }
+}
 
 }  // namespace
 }  // namespace game::test
