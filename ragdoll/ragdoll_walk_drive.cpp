@@ -37,12 +37,14 @@ float RagdollWalkDrive::CurrentForce() const {
 void RagdollWalkDrive::FixedUpdate() {
     const auto* creature = GetComponent<RagdollCreature>();
     if (drive != 0) {
-        braking_ = stopBrake > 0;
+        brakeLeft_ = stopBrake > 0 ? kMaxBrakeSeconds : 0;
         const float force = CurrentForce();
         if (force != 0) PushedBody(*creature)->AddForce(engine::Vector2(force, 0));
         return;
     }
-    if (braking_) braking_ = creature && Brake(*creature);
+    if (brakeLeft_ <= 0) return;
+    brakeLeft_ -= engine::Time::deltaTime();
+    if (!creature || !Brake(*creature)) brakeLeft_ = 0;
 }
 
 bool RagdollWalkDrive::Brake(const RagdollCreature& creature) const {

@@ -38,7 +38,10 @@ private:
     // false once the body stands (or is in the air, or has nothing held).
     bool Brake(const RagdollCreature& creature) const;
 
-    bool braking_ = false;
+    // Seconds the brake may still act: a walk's stop takes well under this, and a body that is
+    // carried on (by a mount, say) is not held back for long.
+    static constexpr float kMaxBrakeSeconds = 1.0f;
+    float brakeLeft_ = 0;
 };
 
 }  // namespace ragdoll
