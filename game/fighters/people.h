@@ -114,11 +114,12 @@ private:
     // Whether an attack state plays (or is about to) on any layer of the animator.
     bool AttackAnimationPlaying() const;
 
-    // The template `templateName` made under `node` in place of what it holds; null (reported,
-    // nothing changed) when there is no node or template.
+    // The template `templateName` made under `node`, beside what it holds until the caller has
+    // checked it; null (reported, nothing changed) when there is no node or template.
     engine::GameObject* MakeHeldItem(const std::string& templateName, engine::Transform* node,
                                      const std::string& what);
-    void ClearShieldNode();
+    // Destroys every child of `node` but `keep`.
+    void ClearHolder(engine::Transform* node, const engine::GameObject* keep = nullptr);
     // The pick-up `item` is taken: it is used up, removed, and the equip sound plays.
     void TakeDrop(DropItem* item);
     void ReportEquipError(const std::string& what) const;

@@ -50,18 +50,19 @@ engine::GameObject* People::MakeHeldItem(const std::string& templateName, engine
         ReportEquipError("no template '" + templateName + "' for " + what);
         return nullptr;
     }
-    // What the holder holds now goes only once the new item stands, so a broken template leaves
-    // the fighter as it was.
-    std::vector<engine::GameObject*> previous;
-    for (engine::Transform* child : node->children()) previous.push_back(child->gameObject());
     engine::Ref<engine::GameObject> made = scene()->Instantiate(*tpl, node);
     if (!made) {
         ReportEquipError("template '" + templateName + "' for " + what + " could not be made");
         return nullptr;
     }
     made->transform()->SetLocalPosition(engine::Vector3());
-    for (engine::GameObject* old : previous) scene()->Destroy(old);
     return made.get();
+}
+
+void People::ClearHolder(engine::Transform* node, const engine::GameObject* keep) {
+    if (!node) return;
+    for (engine::Transform* child : node->children())
+        if (child->gameObject() != keep) scene()->Destroy(child->gameObject());
 }
 
 void People::SetWeaponState(const std::string& ID, bool needChangeLookFor) {
@@ -82,6 +83,7 @@ void People::SetWeaponState(const std::string& ID, bool needChangeLookFor) {
         scene()->Destroy(made);
         return;
     }
+    ClearHolder(WeaponNode.get(), made);
     usingWeaponID = ID;
     weaponConfig = config;
     SetAnimatorFloat(GameConst::kAniAttackKind, AttackKindFloat(config->aniValue));
@@ -92,7 +94,7 @@ void People::SetWeaponState(const std::string& ID, bool needChangeLookFor) {
 
 void People::SetShieldState(const std::string& ID) {
     if (ID == GameConst::kBlank) {
-        ClearShieldNode();
+        ClearHolder(shieldNode.get());
         shieldConfig = nullptr;
         usingShield.Reset();
         usingShieldID = std::string(GameConst::kBlank);
@@ -117,6 +119,7 @@ void People::SetShieldState(const std::string& ID) {
         scene()->Destroy(made);
         return;
     }
+    ClearHolder(shieldNode.get(), made);
     usingShieldID = ID;
     // One shield per life: once this one breaks the fighter gets no other.
     canUseShield = false;
@@ -125,11 +128,6 @@ void People::SetShieldState(const std::string& ID) {
     usingShield.Reset(shield);
     shield->Init(this, ID, from);
     SetLookFor(lookFor);
-}
-
-void People::ClearShieldNode() {
-    if (engine::Transform* node = shieldNode.get())
-        for (engine::Transform* child : node->children()) scene()->Destroy(child->gameObject());
 }
 
 void People::SetClothState(const std::string& ID) {

@@ -119,8 +119,8 @@ protected:
     // A fighter without a body: a People on a still, kinematic point at `at`, on its side's
     // roster, so distances are exact.
     People* SpawnDummy(From side, engine::Vector2 at, const std::string& name = "Dummy") {
-        engine::GameObject* object = runtime->scene().CreateGameObject(
-            name, side == From::Player ? playerNode : enemyNode);
+        engine::GameObject* object =
+            runtime->scene().CreateGameObject(name, side == From::Player ? playerNode : enemyNode);
         object->transform()->SetPosition(engine::Vector3(at.x, at.y, 0));
         auto* body = object->AddComponent<engine::Rigidbody2D>();
         body->SetBodyType(engine::RigidbodyType2D::Kinematic);

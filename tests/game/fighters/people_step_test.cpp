@@ -65,9 +65,7 @@ protected:
         return times;
     }
 
-    std::string ArmsState(People* fighter) {
-        return fighter->ani->GetCurrentStateInfo(1).name;
-    }
+    std::string ArmsState(People* fighter) { return fighter->ani->GetCurrentStateInfo(1).name; }
 };
 
 TEST_F(PeopleStepTest, CoolDownAttacksOnTheSecondStepInReachAndRunsOnlyInReach) {
@@ -120,15 +118,15 @@ TEST_P(TargetChoiceTest, NearestLivingOpponentKeepsTheCurrentOneOnTies) {
     EXPECT_EQ(subject->AtkTarget.get(), enemies[c.expected]) << c.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, TargetChoiceTest,
-    ::testing::Values(TargetCase{"no target: nearest", {3, 2, 4}, -1, 1},
-                      TargetCase{"no target, tie: earlier in roster", {-2, 2}, -1, 0},
-                      TargetCase{"no target, tie other order", {2, -2}, -1, 0},
-                      TargetCase{"strictly nearer replaces", {3, 2}, 0, 1},
-                      TargetCase{"tie keeps current", {-2, 2}, 1, 1},
-                      TargetCase{"farther never replaces", {1, -1.5f}, 0, 0}),
-    [](const auto& info) { return "Case" + std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(Cases, TargetChoiceTest,
+                         ::testing::Values(TargetCase{"no target: nearest", {3, 2, 4}, -1, 1},
+                                           TargetCase{
+                                               "no target, tie: earlier in roster", {-2, 2}, -1, 0},
+                                           TargetCase{"no target, tie other order", {2, -2}, -1, 0},
+                                           TargetCase{"strictly nearer replaces", {3, 2}, 0, 1},
+                                           TargetCase{"tie keeps current", {-2, 2}, 1, 1},
+                                           TargetCase{"farther never replaces", {1, -1.5f}, 0, 0}),
+                         [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 TEST_F(PeopleStepTest, DeadTargetIsDroppedAndTheNextStepPicksWithoutTurningOrAttacking) {
     People* subject = SpawnDummy(From::Player, {0, 3}, "Subject");
@@ -271,8 +269,8 @@ struct DispatchCase {
     const char* weapon;
     const char* sound;
     bool riding;
-    bool atOnce;   // Atk in the step of the decision
-    int attacks;   // Atk calls before the cool-down ends
+    bool atOnce;  // Atk in the step of the decision
+    int attacks;  // Atk calls before the cool-down ends
 };
 
 class AttackDispatchTest : public PeopleStepTest,
