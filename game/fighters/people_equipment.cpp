@@ -1,7 +1,5 @@
 #include <string>
-#include <vector>
 
-#include "engine/core/component_registry.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/core/template.h"

@@ -24,7 +24,8 @@ protected:
     // The cloth slot sprites of `fighter`, by slot.
     std::vector<engine::SpriteRenderer*> SlotSprites(People* fighter) {
         std::vector<engine::SpriteRenderer*> sprites;
-        for (const ClothPartOnPeople& slot : fighter->allCloth) sprites.push_back(slot.sprite.get());
+        for (const ClothPartOnPeople& slot : fighter->allCloth)
+            sprites.push_back(slot.sprite.get());
         return sprites;
     }
 
@@ -51,8 +52,8 @@ protected:
 
 TEST_F(EquipmentTest, AttackKindFloatFollowsTheAnimationTable) {
     const std::pair<AtkAniKind, float> table[] = {
-        {AtkAniKind::Hand, 0},      {AtkAniKind::SmallGun, 2},  {AtkAniKind::BigGun, 6},
-        {AtkAniKind::Knife, 5},     {AtkAniKind::Spear, 1},     {AtkAniKind::LightChop, 3},
+        {AtkAniKind::Hand, 0},      {AtkAniKind::SmallGun, 2}, {AtkAniKind::BigGun, 6},
+        {AtkAniKind::Knife, 5},     {AtkAniKind::Spear, 1},    {AtkAniKind::LightChop, 3},
         {AtkAniKind::HeavyChop, 4}, {AtkAniKind::RPG, 7}};
     People* fighter = SpawnFighter("Soldier", From::Player, 0);
     ASSERT_TRUE(fighter);
@@ -111,8 +112,8 @@ TEST_F(EquipmentTest, WeaponIsRefusedWithoutTheRightArmOrLife) {
 // Broken catalogue or content: reported with what and where; the fighter keeps what it had.
 TEST_F(EquipmentTest, MissingWeaponRecordOrTemplateChangesNothing) {
     StoreTemplate("Held_NoComponent", "DropItem");
-    WeaponConfig& noTemplate = AddWeapon("T_Lost", "Weapon_Cold", WeaponKind::Cold,
-                                         AtkAniKind::RPG, "Sfx_Stab", true);
+    WeaponConfig& noTemplate =
+        AddWeapon("T_Lost", "Weapon_Cold", WeaponKind::Cold, AtkAniKind::RPG, "Sfx_Stab", true);
     noTemplate.Weapon_Url = "Held_Nowhere";
     AddWeapon("T_Hollow", "Weapon_Cold", WeaponKind::Cold, AtkAniKind::RPG, "Sfx_Stab", true)
         .Weapon_Url = "Held_NoComponent";
@@ -121,10 +122,9 @@ TEST_F(EquipmentTest, MissingWeaponRecordOrTemplateChangesNothing) {
     fighter->SetWeaponState("T_Cold", true);
     engine::Ref<Weapon_F> held = fighter->usingWeapon;
     const float kind = AniFloat(fighter, GameConst::kAniAttackKind);
-    const std::pair<const char*, const char*> cases[] = {
-        {"Nothing", "no weapon record 'Nothing'"},
-        {"T_Lost", "no template 'Held_Nowhere'"},
-        {"T_Hollow", "has no weapon component"}};
+    const std::pair<const char*, const char*> cases[] = {{"Nothing", "no weapon record 'Nothing'"},
+                                                         {"T_Lost", "no template 'Held_Nowhere'"},
+                                                         {"T_Hollow", "has no weapon component"}};
     for (auto [id, message] : cases) {
         engine::LogCapture log;
         fighter->SetWeaponState(id, true);

@@ -69,16 +69,13 @@ TEST_P(LethalLimbTest, LosingALimbKillsOrDisarmsByName) {
     EXPECT_EQ(manager()->allEnemy.empty(), c.dies) << c.limb;
 }
 
-INSTANTIATE_TEST_SUITE_P(Limbs, LethalLimbTest,
-                         ::testing::Values(LimbCase{"Shin_L", true, true},
-                                           LimbCase{"Shin_R", true, true},
-                                           LimbCase{"Thigh_L", false, true},
-                                           LimbCase{"Thigh_R", false, true},
-                                           LimbCase{"UpArm_R", true, false},
-                                           LimbCase{"LowArm_R", false, false},
-                                           LimbCase{"UpArm_L", false, true},
-                                           LimbCase{"LowArm_L", false, true}),
-                         [](const auto& info) { return std::string(info.param.limb); });
+INSTANTIATE_TEST_SUITE_P(
+    Limbs, LethalLimbTest,
+    ::testing::Values(LimbCase{"Shin_L", true, true}, LimbCase{"Shin_R", true, true},
+                      LimbCase{"Thigh_L", false, true}, LimbCase{"Thigh_R", false, true},
+                      LimbCase{"UpArm_R", true, false}, LimbCase{"LowArm_R", false, false},
+                      LimbCase{"UpArm_L", false, true}, LimbCase{"LowArm_L", false, true}),
+    [](const auto& info) { return std::string(info.param.limb); });
 
 }  // namespace
 }  // namespace game::test

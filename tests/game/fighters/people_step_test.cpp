@@ -363,5 +363,28 @@ TEST_F(PeopleStepTest, CutRightArmPlaysTheAttackWithoutABlow) {
     EXPECT_EQ(Plays("Sfx_Stab"), 0u) << "Atk does nothing";
 }
 
+TEST_F(PeopleStepTest, FightersOnFootWalkIntoReachFacingEachOtherAndStrike) {
+    People* player = SpawnFighter("Soldier", From::Player, -3);
+    People* enemy = SpawnFighter("Soldier", From::Enemy, 3);
+    ASSERT_TRUE(player && enemy);
+    const float reach = player->weaponConfig->AtkRange;
+    auto gap = [&] { return enemy->CenterPosition().x - player->CenterPosition().x; };
+    int steps = 0;
+    while (gap() > reach && steps < 250) {
+        Steps(1);
+        ++steps;
+        EXPECT_EQ(Plays(player->weaponConfig->AtkAudio_Url), 0u) << "no blow out of reach";
+    }
+    ASSERT_LE(gap(), reach) << "still apart after " << steps << " steps";
+    EXPECT_GT(gap(), 0) << "they meet face to face, not past each other";
+    EXPECT_EQ(player->lookFor, LookForword::Right);
+    EXPECT_EQ(enemy->lookFor, LookForword::Left);
+    Steps(1);
+    EXPECT_EQ(WalkOf(player), 0.0f);
+    EXPECT_EQ(WalkOf(enemy), 0.0f);
+    RunSeconds(0.5f);
+    EXPECT_GE(Plays(player->weaponConfig->AtkAudio_Url), 2u) << "both strike once in reach";
+}
+
 }  // namespace
 }  // namespace game::test

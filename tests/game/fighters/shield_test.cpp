@@ -15,8 +15,8 @@ struct ShieldHitCase {
     bool broken;
 };
 
-class ShieldHitTest : public EquipmentFixture, public ::testing::WithParamInterface<ShieldHitCase> {
-};
+class ShieldHitTest : public EquipmentFixture,
+                      public ::testing::WithParamInterface<ShieldHitCase> {};
 
 TEST_P(ShieldHitTest, BreaksAtExactlyItsLifeAndIsNeverReplaced) {
     const ShieldHitCase& c = GetParam();
@@ -44,14 +44,12 @@ TEST_P(ShieldHitTest, BreaksAtExactlyItsLifeAndIsNeverReplaced) {
     EXPECT_TRUE(drop->canUse);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ShieldHitTest,
-                         ::testing::Values(ShieldHitCase{{39}, 1, false},
-                                           ShieldHitCase{{0}, 40, false},
-                                           ShieldHitCase{{40}, 0, true},
-                                           ShieldHitCase{{20, 19, 1}, 0, true},
-                                           ShieldHitCase{{55}, 0, true},
-                                           ShieldHitCase{{40, 5}, 0, true}),
-                         [](const auto& info) { return "Case" + std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ShieldHitTest,
+    ::testing::Values(ShieldHitCase{{39}, 1, false}, ShieldHitCase{{0}, 40, false},
+                      ShieldHitCase{{40}, 0, true}, ShieldHitCase{{20, 19, 1}, 0, true},
+                      ShieldHitCase{{55}, 0, true}, ShieldHitCase{{40, 5}, 0, true}),
+    [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 class ShieldTest : public EquipmentFixture {};
 
