@@ -186,13 +186,12 @@ TEST_F(PickUpTest, TouchingTakesItWithTheBattleOffAndTheFirstOfTwoGetsIt) {
     DropItem* item = SpawnDrop(ChooseKind::Weapon_Cold, "T_Cold", From::Player,
                                {(a.x + b.x) / 2, (a.y + b.y) / 2}, {0.8f, 0.4f});
     engine::Ref<engine::GameObject> object(item->gameObject());
+    // The step's frame removes the taken item at its end.
     Steps(1);
-    EXPECT_FALSE(item->canUse);
-    EXPECT_EQ(first->usingWeaponID, "T_Cold");
-    EXPECT_EQ(second->usingWeaponID, GameConst::kDefaultWeaponID);
-    EXPECT_EQ(Plays(catalogue->useWeaponAudio_Url), 1u);
-    RunFrames(1);
     EXPECT_FALSE(object);
+    EXPECT_EQ(first->usingWeaponID, "T_Cold");
+    EXPECT_EQ(second->usingWeaponID, GameConst::kDefaultWeaponID) << "it found the item used";
+    EXPECT_EQ(Plays(catalogue->useWeaponAudio_Url), 1u);
 }
 
 TEST_F(PickUpTest, PickUpOfTheOtherSideStaysThoughTouched) {
@@ -208,11 +207,15 @@ TEST_F(PickUpTest, PickUpOfTheOtherSideStaysThoughTouched) {
     EXPECT_FALSE(fighter->usingShield);
     EXPECT_EQ(fighter->clothConfig, nullptr);
     // The same pick-ups of its own side are all taken by touch.
-    DropItem* own[] = {SpawnDrop(ChooseKind::Weapon_Cold, "T_Cold", From::Player, c),
-                       SpawnDrop(ChooseKind::Shield, "WoodShield", From::Player, c),
-                       SpawnDrop(ChooseKind::Cloth, "LeatherArmor", From::Player, c)};
+    SpawnDrop(ChooseKind::Weapon_Cold, "T_Cold", From::Player, c);
+    SpawnDrop(ChooseKind::Shield, "WoodShield", From::Player, c);
+    SpawnDrop(ChooseKind::Cloth, "LeatherArmor", From::Player, c);
     Steps(1);
-    for (DropItem* item : own) EXPECT_TRUE(Holds(fighter, *item)) << item->ID;
+    EXPECT_EQ(fighter->usingWeaponID, "T_Cold");
+    EXPECT_EQ(fighter->usingShieldID, "WoodShield");
+    ASSERT_TRUE(fighter->clothConfig);
+    EXPECT_EQ(fighter->clothConfig->ID, "LeatherArmor");
+    EXPECT_EQ(Plays(catalogue->useWeaponAudio_Url), 3u);
 }
 
 }  // namespace
