@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "engine/core/template.h"
-#include "game/fighters/attack_kind.h"
 #include "game/fighters/weapon_f.h"
 #include "tests/game/fighters/battle_fixture.h"
 
@@ -13,31 +12,15 @@ namespace game::test {
 // A battle in which fighters hold the shipped weapon templates.
 class WeaponFixture : public BattleFixture {
 protected:
-    // Puts the held template of weapon `id` in `fighter`'s hand as equipping does: the template
-    // under the WeaponNode, the record, the attack-kind float and the facing's turn.
+    // Equips `fighter` with weapon `id` as a pick-up does, turned to its facing.
     Weapon_F* Equip(People* fighter, const std::string& id) {
-        const WeaponConfig* config = Set().matter->GetWeapon(id);
-        EXPECT_NE(config, nullptr) << id;
-        engine::Transform* node = fighter ? fighter->WeaponNode.get() : nullptr;
-        EXPECT_NE(node, nullptr);
-        if (!config || !node) return nullptr;
-        std::vector<engine::Transform*> old(node->children());
-        for (engine::Transform* child : old) runtime->scene().DestroyImmediate(child->gameObject());
-        auto tpl = ResourceManager::Instance()->LoadRes<engine::Template>(config->Weapon_Url);
-        EXPECT_TRUE(tpl) << config->Weapon_Url;
-        if (!tpl) return nullptr;
-        engine::Ref<engine::GameObject> made = runtime->scene().Instantiate(*tpl, node);
-        Weapon_F* weapon = made ? made->GetComponent<Weapon_F>() : nullptr;
-        EXPECT_NE(weapon, nullptr) << config->Weapon_Url;
-        if (!weapon) return nullptr;
-        fighter->usingWeaponID = id;
-        fighter->weaponConfig = config;
-        fighter->usingWeapon.Reset(weapon);
-        weapon->Init(fighter);
-        if (engine::Animator* animator = fighter->ani.get())
-            animator->SetFloat(GameConst::kAniAttackKind, AttackKindFloat(config->aniValue));
-        fighter->SetLookFor(fighter->lookFor);
-        return weapon;
+        EXPECT_NE(fighter, nullptr);
+        if (!fighter) return nullptr;
+        fighter->SetWeaponState(id, true);
+        EXPECT_EQ(fighter->usingWeaponID, id);
+        Weapon_F* weapon = fighter->usingWeapon.get();
+        EXPECT_NE(weapon, nullptr) << id;
+        return fighter->usingWeaponID == id ? weapon : nullptr;
     }
 
     // Starts the fighter's attack animation, whose events call Atk and Done.
