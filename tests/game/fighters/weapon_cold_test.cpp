@@ -112,6 +112,7 @@ struct ShieldCase {
     bool ownedByHolder;
     float top;  // the shield reaches from 0.7 m to here
     bool victimHit;
+    int shieldHits;  // blade points whose ray it stopped
 };
 
 class WeaponColdShieldTest : public WeaponColdTest,
@@ -122,22 +123,24 @@ TEST_P(WeaponColdShieldTest, OpposingShieldStopsItsRaysOnly) {
     People* victim = SpawnFighter("Soldier", From::Enemy, 0);
     ASSERT_TRUE(victim);
     const int full = victim->Life;
-    PlaceShield(-0.8f, 0.7f, c.top, c.side, c.ownedByHolder ? holder : nullptr);
+    Shield* shield = PlaceShield(-0.8f, 0.7f, c.top, c.side, c.ownedByHolder ? holder : nullptr);
     blade->SetAtk(true);
     // One frame's sweep crosses the shield and the fighter behind it with the same rays.
     SweepTo(1.5f, 3.0f);
     EXPECT_EQ(victim->Life, c.victimHit ? full - power : full);
+    // Damaged once by every ray it stopped.
+    EXPECT_EQ(shield->life, 1000 - c.shieldHits * power);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shields, WeaponColdShieldTest,
                          ::testing::Values(
                              // Every point meets the shield: nobody behind it is hurt.
-                             ShieldCase{"OpposingCoversAll", From::Enemy, false, 1.5f, false},
+                             ShieldCase{"OpposingCoversAll", From::Enemy, false, 1.5f, false, 4},
                              // The top point passes over it and still hits the fighter.
-                             ShieldCase{"OpposingCoversLowerPoints", From::Enemy, false, 1.3f,
-                                        true},
-                             ShieldCase{"OwnSideNeverBlocks", From::Player, false, 1.5f, true},
-                             ShieldCase{"HoldersOwnNeverBlocks", From::Enemy, true, 1.5f, true}),
+                             ShieldCase{"OpposingCoversLowerPoints", From::Enemy, false, 1.3f, true,
+                                        3},
+                             ShieldCase{"OwnSideNeverBlocks", From::Player, false, 1.5f, true, 0},
+                             ShieldCase{"HoldersOwnNeverBlocks", From::Enemy, true, 1.5f, true, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WeaponColdTest, TaggedCollidersWithoutTheirComponentAreSkipped) {
