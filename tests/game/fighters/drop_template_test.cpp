@@ -138,5 +138,36 @@ TEST_F(DropTemplateTest, PickUpsLandAmongLimbsWithoutPushingAndReportToThem) {
     }
 }
 
+// A fighter walking over a resting pick-up: its limbs hear of the trigger, the pick-up stays put
+// and the fighter walks on.
+TEST_F(DropTemplateTest, AFighterWalksOverEveryPickUp) {
+    for (const ShippedDrop& d : ShippedDrops(*Set().matter)) {
+        engine::GameObject* drop = SpawnDrop(d.name, 0, 0.6f);
+        ASSERT_TRUE(drop) << d.name;
+        People* walker = SpawnFighter("Soldier", From::Player, -2);
+        ASSERT_TRUE(walker);
+        // It walks on its pose clips, not on the battle's targeting.
+        walker->SetEnabled(false);
+        auto* trigger = drop->GetComponent<engine::Collider2D>();
+        int reports = 0;
+        for (const auto& limb : walker->RC->ragdollLimbs)
+            limb->OnRagdollLimbTriggerEnter2D.AddListener(
+                [&reports, trigger](ragdoll::RagdollLimb*, engine::Collider2D* other) {
+                    reports += other == trigger;
+                });
+        RunSeconds(1);
+        const float restX = drop->transform()->position().x;
+        walker->ani->SetFloat(GameConst::kAniWalk, 1);
+        RunSeconds(4);
+        EXPECT_GT(reports, 0) << d.name;
+        EXPECT_GT(ChestX(walker), restX + 1.0f) << d.name << ": walked on past it";
+        EXPECT_NEAR(drop->transform()->position().x, restX, 0.01f) << d.name << ": not kicked";
+        EXPECT_NEAR(SolidBottom(drop), 0, 0.03f) << d.name;
+        runtime->scene().DestroyImmediate(drop);
+        runtime->scene().DestroyImmediate(walker->gameObject());
+        RunFrames(1);
+    }
+}
+
 }  // namespace
 }  // namespace game::test
