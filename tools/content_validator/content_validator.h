@@ -49,6 +49,7 @@ struct ContentReport {
 //     component types registered (through `registerComponents`) — unknown types, fields and
 //     broken references are errors — without running any component. A type named in
 //     `pendingTypes` that nobody has registered is reported as pending and left out of the build.
+// 11. Projectiles: the `shell` of every gun and the `RPGBoomEff` of every rocket name a template.
 class ContentValidator {
 public:
     using Registration = std::function<void()>;
