@@ -58,6 +58,7 @@ struct ContentReport {
 //     weapon allows it, a cloth by one that may wear clothes and wears none).
 // 12. Equipment templates: a drop template carries on its root a DropItem whose Kind and ID are
 //     those of the record that names it; a held shield template carries a Shield on its root.
+// 13. Projectiles: the `shell` of every gun and the `RPGBoomEff` of every rocket name a template.
 class ContentValidator {
 public:
     using Registration = std::function<void()>;

@@ -98,6 +98,22 @@ TEST(ContentValidator, BrokenContentFailsWithANamedError) {
                          {"type": "SpriteRenderer", "sprite": "No_Such_Sprite"}]})"));
          },
          {"templates/effects/Eff_Spark.json", "no sprite named 'No_Such_Sprite'"}},
+        {"gun firing a missing projectile",
+         [](const TempCopy& c) {
+             c.Write("templates/weapons/W_TestGun.json",
+                     std::string(R"({"name": "W_TestGun", "components": [
+                         {"type": "Weapon_Hot", "shell": "No_Such_Shell"}]})"));
+         },
+         {"templates/weapons/W_TestGun.json: Weapon_Hot.shell",
+          "no template named 'No_Such_Shell'"}},
+        {"rocket leaving a missing blast",
+         [](const TempCopy& c) {
+             nlohmann::json rocket = c.Read("templates/shells/Shell_Rocket.json");
+             rocket["components"][0]["RPGBoomEff"] = "Sprite_Blast";
+             c.Write("templates/shells/Shell_Rocket.json", rocket);
+         },
+         {"templates/shells/Shell_Rocket.json: Shell_RPG.RPGBoomEff",
+          "no template named 'Sprite_Blast'"}},
         {"template kind produced but a name missing",
          [](const TempCopy& c) { fs::remove(c.root() / "templates/maps/Map_Desert.json"); },
          {"allMap[1] (Desert).Map_Url", "no template named 'Map_Desert'"}},
