@@ -108,6 +108,26 @@ TEST_P(WeaponHotAimTest, ShotInTheShootingPoseLeavesTowardTheOpponent) {
     }
 }
 
+// With the real projectiles, a Player and an Enemy that shoot at each other from the gun's reach
+// both hit.
+TEST_P(WeaponHotAimTest, PlayerAndEnemyShootingAtEachOtherFromReachBothHit) {
+    const GunCase& gun = GetParam();
+    const float reach = Set().matter->GetWeapon(gun.id)->AtkRange;
+    People* player = SpawnFighter("Soldier", From::Player, -reach / 2);
+    People* enemy = SpawnFighter("Soldier", From::Enemy, reach / 2);
+    ASSERT_TRUE(player && enemy);
+    for (People* fighter : {player, enemy}) {
+        ASSERT_TRUE(Equip(fighter, gun.id));
+        fighter->Life = 10000;
+    }
+    RunSeconds(0.5f);
+    PlayAttack(player);
+    PlayAttack(enemy);
+    RunSeconds(2.0f);
+    EXPECT_LT(enemy->Life, 10000) << "the player's shot missed";
+    EXPECT_LT(player->Life, 10000) << "the enemy's shot missed";
+}
+
 INSTANTIATE_TEST_SUITE_P(Guns, WeaponHotAimTest, ::testing::ValuesIn(kGuns),
                          [](const auto& info) { return std::string(info.param.id); });
 
