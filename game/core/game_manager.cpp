@@ -29,11 +29,12 @@ void GameManager::Awake() {
 void GameManager::Start() {
     HideAllUI();
     GameSet& set = GameSet::instance();
-    if (set.userData.isFirstPlay && set.matter->allMap.empty())
+    const bool noMap = !set.matter || set.matter->allMap.empty();
+    if (set.userData.isFirstPlay && noMap)
         engine::Log::Error(
-            "first launch: the catalogue has no map for the sandbox; opening the "
-            "main page and keeping the first-play flag");
-    if (!set.userData.isFirstPlay || set.matter->allMap.empty()) {
+            "first launch: the catalogue has no map for the sandbox; opening the main page and "
+            "keeping the first-play flag");
+    if (!set.userData.isFirstPlay || noMap) {
         if (IScreen* page = mainPageUI.get()) page->ShowUI();
         return;
     }
@@ -84,6 +85,10 @@ void GameManager::PutMap(const engine::Template& map) {
 
 void GameManager::SetMapState() {
     GameSet& set = GameSet::instance();
+    if (!set.matter) {
+        engine::Log::Error("SetMapState: no catalogue is loaded; nothing to build");
+        return;
+    }
     if (set.gameKind != GameKind::Fight) {
         auto tpl = MapTemplate(set.nowMapID, "SandBox (GameSet.nowMapID)");
         if (!tpl) return;

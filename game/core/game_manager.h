@@ -28,9 +28,10 @@ class Template;
 namespace game {
 
 // The scene's match controller: it starts the game when it is created, holds the screens, the
-// music, the camera, the holders of the play field and the screen layer's alpha group, and shows
-// toasts. The screens and the roster members are reached through the interfaces of this module,
-// which the screens, fighters and creatures implement; the scene binds the screens by path.
+// music, the camera, the holders of the play field and the screen layer's alpha group, builds the
+// map or level, ends a match when a side is empty, and shows toasts and coin flights. The screens
+// and the roster members are reached through the interfaces of this module, which the screens,
+// fighters and creatures implement; the scene binds the screens by path.
 class GameManager : public engine::Component {
 public:
     engine::Ref<IScreen> mainPageUI;

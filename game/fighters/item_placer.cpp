@@ -103,6 +103,10 @@ engine::GameObject* ItemPlacer::Place(const ObjConfig& obj) {
 
 People* ItemPlacer::Place(const EnemyConfig& enemy, float) {
     const std::string where = engine::Str("level enemy '", enemy.PeopleID, "'");
+    if (!GameSet::instance().matter) {
+        engine::Log::Error(where + ": no catalogue is loaded; not placed");
+        return nullptr;
+    }
     const Matter& matter = *GameSet::instance().matter;
     const PeopleConfig* record = matter.GetPeople(enemy.PeopleID);
     if (!record) {
@@ -158,6 +162,10 @@ engine::GameObject* ItemPlacer::Spawn(ChooseKind kind, const std::string& id, Fr
                                       const engine::Vector3& position, bool playSound,
                                       const std::string& where) {
     if (kind == ChooseKind::Machine) return nullptr;
+    if (!GameSet::instance().matter) {
+        engine::Log::Error(where + ": no catalogue is loaded; not placed");
+        return nullptr;
+    }
     const std::string* name = TemplateName(*GameSet::instance().matter, kind, id, side);
     if (!name) {
         engine::Log::Error(where + ": no such record in the catalogue; not placed");

@@ -131,6 +131,28 @@ TEST_F(MatchFlowTest, SecondLaunchOpensTheMainPageAndKeepsTheFlagCleared) {
     EXPECT_EQ((*StoredUserData())["isFirstPlay"], false);
 }
 
+TEST_F(MatchFlowTest, FirstLaunchWithoutAMapOpensTheMainPageAndKeepsTheFlag) {
+    RegisterGameCoreComponents();
+    GameLayers::InstallNames();
+    RegisterStandIns();
+    auto tpl =
+        engine::Template::FromJson(std::string(GameConst::kMainSceneName), SceneWithScreens());
+    runtime->scene().MakeCurrent();
+    ASSERT_TRUE(runtime->scene().LoadScene(tpl));
+    // The catalogue is loaded when the scene is made; the scene starts with the first frame.
+    auto matter = std::make_shared<Matter>(*Set().matter);
+    matter->allMap.clear();
+    Set().matter = matter;
+    ScreenCalls().clear();
+    engine::LogCapture log;
+    runtime->RunFrames(1);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "the catalogue has no map for the sandbox"));
+    std::vector<std::string> expected = Calls(kHiddenInOrder, "HideUI");
+    expected.push_back("mainPageUI.ShowUI");
+    EXPECT_EQ(ScreenCalls(), expected);
+    EXPECT_TRUE(Set().userData.isFirstPlay) << "the tutorial waits for a catalogue with a map";
+}
+
 TEST_F(MatchFlowTest, StartGameHidesTheScreensAndOpensTheInGameScreen) {
     StartReturning();
     Manager().StartGame();
