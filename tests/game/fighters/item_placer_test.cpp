@@ -174,7 +174,9 @@ TEST_F(ItemPlacerTest, EachKindGoesUnderItsSidesHolderAtThePointWithZZero) {
                 EXPECT_EQ(creature->initID, c.id);
                 EXPECT_FLOAT_EQ(creature->initPr, 1.0f);
             }
-            if (auto* bomb = made->GetComponent<TestBomb>()) EXPECT_EQ(bomb->initID, c.id);
+            if (auto* bomb = made->GetComponent<TestBomb>()) {
+                EXPECT_EQ(bomb->initID, c.id);
+            }
         }
     }
 }
@@ -236,7 +238,6 @@ TEST_F(ItemPlacerTest, LevelEnemyStandsWhereStoredWithItsEquipmentAndBodyBomb) {
     EXPECT_EQ(fighter->transform()->parent(), enemyNode);
     EXPECT_EQ(fighter->transform()->position(), engine::Vector3(3, 2, 5)) << "as stored";
     EXPECT_EQ(fighter->from, From::Enemy);
-    EXPECT_EQ(fighter->Life, Set().matter->GetPeople("Recorder")->life) << "pr is not applied";
     EXPECT_EQ(manager()->EnemyCount(), 1);
     EXPECT_EQ(DropSounds(), sounds + 1);
     EXPECT_EQ(fighter->equipped,
@@ -253,12 +254,42 @@ TEST_F(ItemPlacerTest, LevelEnemyStandsWhereStoredWithItsEquipmentAndBodyBomb) {
     EXPECT_EQ(bomb->people.get(), fighter);
 }
 
+// The shipped fighter with the shipped equipment: what the level names is what it carries and
+// wears.
+TEST_F(ItemPlacerTest, ShippedLevelEnemyCarriesAndWearsWhatTheLevelNames) {
+    EnemyConfig enemy;
+    enemy.pos = {2, 0, 0};
+    enemy.PeopleID = "Soldier";
+    enemy.WeaponID = "Spear";
+    enemy.ShieldID = "WoodShield";
+    enemy.ClothID = "LeatherArmor";
+    People* fighter = placer->Place(enemy, 1);
+    ASSERT_NE(fighter, nullptr);
+    EXPECT_EQ(fighter->usingShieldID, "WoodShield");
+    EXPECT_TRUE(fighter->usingShield);
+    ASSERT_NE(fighter->clothConfig, nullptr);
+    EXPECT_EQ(fighter->clothConfig->ID, "LeatherArmor");
+    const Matter& matter = *Set().matter;
+    EXPECT_EQ(fighter->Life,
+              matter.GetPeople("Soldier")->life + matter.GetCloth("LeatherArmor")->life)
+        << "the record's full life and the cloth's";
+
+    EnemyConfig bare = enemy;
+    bare.WeaponID = bare.ShieldID = bare.ClothID = std::string(GameConst::kBlank);
+    People* plain = placer->Place(bare, 1);
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(plain->usingWeaponID, GameConst::kDefaultWeaponID) << "the default weapon stays";
+    EXPECT_FALSE(plain->usingShield);
+    EXPECT_EQ(plain->clothConfig, nullptr);
+}
+
 TEST_F(ItemPlacerTest, LevelEnemyWithBlankOrUnknownEquipmentKeepsWhatItsSetUpGave) {
     AddRecordingFighter();
     EnemyConfig blank;
     blank.PeopleID = "Recorder";
-    auto* plain = dynamic_cast<RecordingFighter*>(placer->Place(blank, 1));
+    auto* plain = dynamic_cast<RecordingFighter*>(placer->Place(blank, 0.25f));
     ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(plain->Life, Set().matter->GetPeople("Recorder")->life) << "pr is not applied";
     EXPECT_EQ(plain->equipped, std::vector<std::string>{"weapon Hand"});
     EXPECT_EQ(plain->usingWeaponID, GameConst::kDefaultWeaponID);
     for (engine::Transform* child : enemyNode->children())
