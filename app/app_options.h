@@ -6,6 +6,9 @@
 
 namespace app {
 
+// The seed of the battle's random source when --seed gives none, so that every run repeats.
+inline constexpr unsigned kDefaultSeed = 0x5eed5eedu;
+
 // Command-line options of the brawlsand executable.
 struct AppOptions {
     bool headless = false;

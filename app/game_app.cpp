@@ -108,7 +108,8 @@ void GameApp::ReleasePublisher() {
 
 int GameApp::Run() {
     if (!options_.dataDir.empty()) engine::SetUserDataFolderOverride(options_.dataDir);
-    if (options_.seed) engine::Random::Global().SetSeed(*options_.seed);
+    // Every random choice of the battle draws from this one source.
+    engine::Random::Global().SetSeed(options_.seed.value_or(kDefaultSeed));
     if (!options_.scriptFile.empty() || !options_.eventsFile.empty())
         engine::Log::Warning(
             "--script and --events are not supported by this build yet; ignoring them");

@@ -81,6 +81,7 @@ void RegisterRagdollComponents() {
     RegisterComponent<RagdollWalkDrive>("RagdollWalkDrive")
         .Field("drive", &RagdollWalkDrive::drive)
         .Field("friction", &RagdollWalkDrive::friction)
+        .Field("stopBrake", &RagdollWalkDrive::stopBrake)
         .Field("body", &RagdollWalkDrive::body);
     RegisterComponent<RagdollFacing>("RagdollFacing").Field("facing", &RagdollFacing::facing);
 }

@@ -13,6 +13,9 @@ class RagdollCreature;
 // signed by direction; below the limit the feet keep their grip, at or above it they slide and the
 // body would speed up without end, so it is capped just under. The limit is recomputed every step,
 // so a lost limb lowers the push with the mass. No push in the air or once the pushed limb is limp.
+// When the drive ends, `stopBrake` (a multiple of the same limit, 0: none) slows every held limb
+// alike to a stand instead of letting the body coast on, so a walker stops about where it stopped
+// driving; it ends at a stand, so it may exceed the limit without ever pushing the body back.
 class RagdollWalkDrive : public engine::Component {
 public:
     // Largest share of the friction limit that is ever applied.
@@ -20,6 +23,7 @@ public:
 
     float drive = 0;        // animated: + pushes toward +x
     float friction = 0.6f;  // µ between the feet and the ground
+    float stopBrake = 0;    // multiple of the friction limit that brakes a walk to a stand
     // The pushed body; when unset, the creature's centre limb.
     engine::Ref<engine::Rigidbody2D> body;
 
@@ -30,6 +34,14 @@ public:
 
 private:
     engine::Rigidbody2D* PushedBody(const RagdollCreature& creature) const;
+    // Slows every held limb alike, toward a stand, by at most stopBrake of the friction limit;
+    // false once the body stands (or is in the air, or has nothing held).
+    bool Brake(const RagdollCreature& creature) const;
+
+    // Seconds the brake may still act: a walk's stop takes well under this, and a body that is
+    // carried on (by a mount, say) is not held back for long.
+    static constexpr float kMaxBrakeSeconds = 1.0f;
+    float brakeLeft_ = 0;
 };
 
 }  // namespace ragdoll

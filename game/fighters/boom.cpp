@@ -9,6 +9,7 @@ void Boom::Init(game::From from, const std::string&) {
     this->from = from;
 }
 void Boom_OnBody::SetLookFor(LookForword) {}
+void Boom_OnBody::SetPeople(People*) {}
 void FlyBag::SetLookFor(LookForword) {}
 void FlyBag::KillMe() {}
 

@@ -7,6 +7,8 @@
 
 namespace game {
 
+class People;
+
 // The base of every bomb and of the jetpack. Projectiles set bombs off through BoomSelf; the bomb
 // kinds decide what exploding means.
 class Boom : public engine::Component {
@@ -23,6 +25,8 @@ public:
 class Boom_OnBody : public Boom {
 public:
     virtual void SetLookFor(LookForword lookFor);
+    // Straps the bomb to `people`'s torso.
+    virtual void SetPeople(People* people);
 };
 
 // A jetpack on a fighter's torso; it explodes once its wearer dies.

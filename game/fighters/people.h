@@ -22,6 +22,7 @@ namespace game {
 class Animal;
 class Body;
 class Boom_OnBody;
+class DropItem;
 class FlyBag;
 class Shield;
 class Weapon_F;
@@ -108,6 +109,20 @@ private:
     // The nearest living opponent, keeping `current` on equal distances.
     People* NearestOpponent(People* current) const;
     const std::vector<engine::Ref<ISideMember>>* OpponentRoster() const;
+    // One scheduled shot of a burst gun.
+    void BurstShot();
+    // Whether an attack state plays (or is about to) on any layer of the animator.
+    bool AttackAnimationPlaying() const;
+
+    // The template `templateName` made under `node`, beside what it holds until the caller has
+    // checked it; null (reported, nothing changed) when there is no node or template.
+    engine::GameObject* MakeHeldItem(const std::string& templateName, engine::Transform* node,
+                                     const std::string& what);
+    // Destroys every child of `node` but `keep`.
+    void ClearHolder(engine::Transform* node, const engine::GameObject* keep = nullptr);
+    // The pick-up `item` is taken: it is used up, removed, and the equip sound plays.
+    void TakeDrop(DropItem* item);
+    void ReportEquipError(const std::string& what) const;
 
     engine::ListenerId pickUpListener_ = 0;
 };

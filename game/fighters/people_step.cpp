@@ -1,17 +1,172 @@
+#include <cmath>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "engine/core/component_registry.h"
+#include "engine/core/layers.h"
+#include "engine/core/time.h"
+#include "engine/physics/physics_2d.h"
+#include "game/core/extend_fun.h"
+#include "game/core/game_const.h"
+#include "game/core/game_manager.h"
+#include "game/core/game_set.h"
+#include "game/fighters/animal.h"
 #include "game/fighters/people.h"
+#include "game/fighters/weapon_f.h"
+#include "game/fighters/weapon_hot_shut_num.h"
 
 namespace game {
 
-// The physics step (mount, hunt, attack) is built with the fighter's battle behaviour.
-void People::FixedUpdate() {}
-void People::AttackAction() {}
-void People::MountStep() {}
-void People::HuntStep() {}
-People* People::NearestOpponent(People* current) const {
-    return current;
+namespace {
+
+// Torso centres closer than this to a creature's collider mount it.
+constexpr float kMountRadius = 0.1f;
+
+float Distance(const People& a, const People& b) {
+    return engine::Vector2::Distance(a.CenterPosition(), b.CenterPosition());
 }
+
+People* AsPeople(const engine::Ref<ISideMember>& member) {
+    return dynamic_cast<People*>(member.get());
+}
+
+}  // namespace
+
+void People::FixedUpdate() {
+    MountStep();
+    if (!GameSet::instance().isFighting || isDie) return;
+    HuntStep();
+}
+
+void People::MountStep() {
+    if (isDie || riding || !canRide) return;
+    const engine::LayerMask mask = engine::LayerMask::GetMask({GameConst::kLimbTag});
+    for (engine::Collider2D* col :
+         engine::Physics2D::OverlapCircleAll(CenterPosition(), kMountRadius, mask)) {
+        engine::GameObject* object = col->gameObject();
+        if (!object->CompareTag(GameConst::kCreatureTag)) continue;
+        // A creature-tagged collider without the creature component is nothing to ride.
+        Animal* animal = object->GetComponent<Animal>();
+        if (!animal || animal == this || animal->isRiding() || animal->isDie ||
+            animal->from != from || !animal->CanRide)
+            continue;
+        riding.Reset(animal->RideMe(this));
+        return;
+    }
+}
+
+void People::HuntStep() {
+    People* target = AtkTarget.get();
+    if (!target) {
+        SetAnimatorFloat(GameConst::kAniWalk, 0);
+        AtkTarget.Reset(NearestOpponent(nullptr));
+        return;
+    }
+
+    const float ownX = CenterPosition().x;
+    const float targetX = target->CenterPosition().x;
+    const LookForword facing = targetX < ownX ? LookForword::Left : LookForword::Right;
+    if (lookFor != facing) SetLookFor(facing);
+
+    // Without a weapon record (a broken catalogue, already reported) there is no reach to walk to.
+    if (weaponConfig) {
+        if (std::abs(ownX - targetX) > weaponConfig->AtkRange) {
+            SetAnimatorFloat(GameConst::kAniWalk, riding ? 0.0f : 1.0f);
+        } else {
+            SetAnimatorFloat(GameConst::kAniWalk, 0);
+            // The cool-down runs down only while the target is within reach.
+            if (AtkCD < 0) {
+                AtkCD = weaponConfig->CD;
+                AttackAction();
+            } else {
+                AtkCD -= engine::Time::fixedDeltaTime();
+            }
+        }
+    } else {
+        SetAnimatorFloat(GameConst::kAniWalk, 0);
+    }
+
+    AtkTarget.Reset(NearestOpponent(target));
+    if (People* now = AtkTarget.get(); !now || now->isDie) AtkTarget.Reset();
+}
+
+People* People::NearestOpponent(People* current) const {
+    const std::vector<engine::Ref<ISideMember>>* roster = OpponentRoster();
+    if (!roster) return current;
+    People* best = current;
+    float bestDistance = best ? Distance(*this, *best) : 0;
+    for (const engine::Ref<ISideMember>& member : *roster) {
+        People* opponent = AsPeople(member);
+        if (!opponent || opponent->isDie) continue;
+        const float distance = Distance(*this, *opponent);
+        if (!best || distance < bestDistance) {
+            best = opponent;
+            bestDistance = distance;
+        }
+    }
+    return best;
+}
+
 const std::vector<engine::Ref<ISideMember>>* People::OpponentRoster() const {
-    return nullptr;
+    GameManager* manager = GameSet::instance().gameManager.get();
+    if (!manager) return nullptr;
+    return from == From::Enemy ? &manager->allPlayer : &manager->allEnemy;
+}
+
+void People::AttackAction() {
+    Weapon_F* weapon = usingWeapon.get();
+    if (!weapon) return;
+    const std::string kind = engine::ComponentRegistry::NameOf(typeid(*weapon));
+    if (kind == GameConst::kWeaponClassAnimated) {
+        SetAnimatorTrigger(GameConst::kAniAttack);
+    } else if (kind == GameConst::kWeaponClassGun || kind == GameConst::kWeaponClassFire) {
+        if (riding)
+            Atk();
+        else
+            SetAnimatorTrigger(GameConst::kAniAttack);
+    } else if (kind == GameConst::kWeaponClassBurst) {
+        const auto* burst = static_cast<const Weapon_Hot_ShutNum*>(weapon);
+        engine::Ref<People> self(this);
+        for (int i = 0; i < burst->shootNum; ++i) {
+            ExtendFun::DelayDoSecond(this, burst->cd * static_cast<float>(i), [self] {
+                if (People* people = self.get()) people->BurstShot();
+            });
+        }
+    }
+}
+
+void People::BurstShot() {
+    // The attack state does not restart itself and a trigger set twice counts once, so a shot
+    // that comes while the attack animation still plays fires at once instead of through it.
+    if (riding || AttackAnimationPlaying())
+        Atk();
+    else
+        SetAnimatorTrigger(GameConst::kAniAttack);
+}
+
+bool People::AttackAnimationPlaying() const {
+    engine::Animator* animator = ani.get();
+    if (!animator || !animator->controller()) return false;
+    if (animator->IsTriggerSet(GameConst::kAniAttack)) return true;
+    const engine::AnimatorController& controller = *animator->controller();
+    const int trigger = controller.FindParameter(GameConst::kAniAttack);
+    const auto& layers = controller.layers();
+    for (size_t i = 0; i < layers.size(); ++i) {
+        const std::string current = animator->GetCurrentStateInfo(static_cast<int>(i)).name;
+        const std::string next = animator->GetNextStateInfo(static_cast<int>(i)).name;
+        // The attack states are those the attack trigger leads to.
+        for (const engine::AnimatorTransition& t : layers[i].anyState) {
+            bool byTrigger = false;
+            for (const engine::AnimatorCondition& c : t.conditions)
+                byTrigger |=
+                    c.parameter == trigger && c.mode == engine::AnimatorConditionMode::Trigger;
+            if (!byTrigger || t.target < 0) continue;
+            const std::string& name = layers[i].states[t.target].name;
+            if (name == current || name == next) return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace game

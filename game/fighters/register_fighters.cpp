@@ -93,7 +93,8 @@ void RegisterProjectiles() {
     RegisterComponent<Shell_RPG>("Shell_RPG")
         .Base<Shell>()
         .Field("RPGBoomEff", &Shell_RPG::RPGBoomEff)
-        .Field("powerDis", &Shell_RPG::powerDis);
+        .Field("powerDis", &Shell_RPG::powerDis)
+        .Field("blastImpulse", &Shell_RPG::blastImpulse);
 }
 
 }  // namespace

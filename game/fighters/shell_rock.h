@@ -6,15 +6,18 @@
 
 namespace game {
 
-// A thrown rock: launched by one impulse, it shatters on its first contact.
+// A thrown rock: launched by one impulse, it shatters on its first contact. It sounds its
+// crash whenever it goes, for whatever reason.
 class Shell_Rock : public Shell {
 public:
     engine::Ref<engine::Rigidbody2D> rg;
 
     void Awake() override;
     void Update() override;
+    void FixedUpdate() override;
     void OnTriggerEnter2D(engine::Collider2D& other) override;
     void Init(int power, From from) override;
+    void OnDestroy() override;
 };
 
 }  // namespace game

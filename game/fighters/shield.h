@@ -20,10 +20,14 @@ public:
     int life = 0;
 
     void Init(People* father, const std::string& id, game::From from);
+    // Takes `power` off the life; a hit for the whole remaining life or more breaks the shield.
     void HitMe(int power);
     // Removes the shield from its holder and destroys it.
     void Broken();
     void SetLookFor(LookForword lookFor);
+
+private:
+    bool broken_ = false;
 };
 
 }  // namespace game

@@ -25,6 +25,13 @@ public:
     void Init(People* father) override;
     void SetAtk(bool isAtk) override;
     void LateUpdate() override;
+
+private:
+    // One blade point's ray from where it was to where it is: opposing shields first, then, when
+    // none stopped it, the victims it crosses.
+    void Sweep(People& holder, const engine::Vector2& from, const engine::Vector2& to);
+    // Whether `victim` may be hit by this swing; remembers it when so.
+    bool Strike(const People& holder, People& victim);
 };
 
 }  // namespace game

@@ -19,6 +19,10 @@ public:
     void Init(People* father) override;
     void SetAtk(bool isAtk) override;
     void FixedUpdate() override;
+
+private:
+    // One burn tick: every opponent in the flame loses Power once, through one of its limbs.
+    void Burn();
 };
 
 }  // namespace game

@@ -7,6 +7,10 @@ namespace game {
 void Weapon_Hot_ShutNum::Init(People* father) {
     this->father.Reset(father);
 }
-void Weapon_Hot_ShutNum::SetAtk(bool) {}
+
+void Weapon_Hot_ShutNum::SetAtk(bool isAtk) {
+    // One projectile at the shot; the end of the animation does nothing.
+    if (isAtk) Shoot(fireEff.get(), fireNode.get(), shell);
+}
 
 }  // namespace game

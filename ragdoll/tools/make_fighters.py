@@ -102,6 +102,9 @@ WALK_PERIOD = 1.0
 WALK_THIGH = 20
 WALK_KNEE = 40
 WALK_DRIVE = 0.5  # share of the friction limit
+# Multiple of the friction limit that brakes a walker to a stand once its walk ends: without it a
+# fighter coasts on for 0.15-0.85 m, and two that stop at a melee reach walk into each other.
+STOP_BRAKE = 2.5
 
 
 def walk_legs(t):
@@ -386,7 +389,8 @@ def fighter_template(fighter, side):
              "animator": "."},
             {"type": "DisableCollider2D"},
             {"type": "Animator", "controller": TOILET_CONTROLLER if toilet else CONTROLLER},
-            {"type": "RagdollWalkDrive", "friction": FRICTION, "body": "Hip"},
+            {"type": "RagdollWalkDrive", "friction": FRICTION, "stopBrake": STOP_BRAKE,
+             "body": "Hip"},
             {"type": "RagdollFacing", "facing": sign},
         ],
         "children": [limb_object(l[0], fighter, side, sign) for l in LIMBS],

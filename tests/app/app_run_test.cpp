@@ -10,6 +10,7 @@
 #include "app/game_app.h"
 #include "engine/assets/asset_package.h"
 #include "engine/core/log.h"
+#include "engine/core/random.h"
 #include "engine/store/save_store.h"
 #include "engine/store/user_data_folder.h"
 #include "game/core/builtin_resources.h"
@@ -155,6 +156,33 @@ TEST_F(InProcessAppTest, KitServiceAndBridgeAreReleasedAtExitWithCallbacksInFlig
             game::GameSet::ResetInstance();
         }
     }
+}
+
+// Every run starts the battle's random source from the same seed, given or not, whatever drew from
+// it before, so runs repeat.
+TEST_F(InProcessAppTest, RandomSourceStartsFromTheSeedOrAFixedDefault) {
+    TempFolder data;
+    // What the source yields after a short run, started from a disturbed state.
+    auto afterRun = [&](std::optional<unsigned> seed, uint32_t disturbance) {
+        engine::Random::Global().SetSeed(disturbance);
+        app::AppOptions options = Options("", 3, data.Path());
+        options.seed = seed;
+        game::GameSet::ResetInstance();
+        uint32_t next = 0;
+        {
+            app::GameApp game(options);
+            EXPECT_EQ(game.Run(), 0);
+            next = engine::Random::Global().NextUInt();
+        }
+        game::GameSet::ResetInstance();
+        return next;
+    };
+    const uint32_t unseeded = afterRun(std::nullopt, 1);
+    EXPECT_EQ(afterRun(std::nullopt, 2), unseeded) << "the default seed is fixed";
+    EXPECT_EQ(afterRun(app::kDefaultSeed, 3), unseeded);
+    const uint32_t seeded = afterRun(7u, 4);
+    EXPECT_EQ(afterRun(7u, 5), seeded);
+    EXPECT_NE(seeded, unseeded);
 }
 
 // A scene other than the game's comes from the game's own package, through its one cache: the app

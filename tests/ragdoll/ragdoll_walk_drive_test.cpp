@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/physics/physics_2d.h"
 #include "ragdoll/ragdoll_creature.h"
 #include "ragdoll/ragdoll_walk_drive.h"
@@ -85,6 +87,37 @@ TEST_F(WalkDriveTest, WithoutABodyItPushesTheCentreLimb) {
     ASSERT_EQ(creature->centerOfMass, lower) << "the heavier limb";
     Frames(20);
     EXPECT_GT(lower->rigidbody->velocity().x, 0);
+}
+
+// When a walk ends, the brake slows every held limb alike to a stand, sooner than the body would
+// stop by itself, and never pushes it back; without a brake nothing changes.
+TEST_F(WalkDriveTest, StopBrakeEndsAWalkAtAStand) {
+    struct Run {
+        float distance;
+        float slowest;  // the lowest forward speed seen
+    };
+    auto slide = [&](float brake) {
+        drive->stopBrake = brake;
+        drive->drive = 0.5f;
+        Frames(1);
+        for (RagdollLimb* limb : {upper, lower})
+            limb->rigidbody->SetVelocity({2.0f, limb->rigidbody->velocity().y});
+        const float from = lower->transform()->position().x;
+        drive->drive = 0;
+        Run run{0, 1e9f};
+        for (int i = 0; i < 60; ++i) {
+            Frames(1);
+            run.slowest = std::min(run.slowest, lower->rigidbody->velocity().x);
+        }
+        run.distance = lower->transform()->position().x - from;
+        return run;
+    };
+    const Run coasting = slide(0);
+    const Run braked = slide(2.5f);
+    EXPECT_LT(braked.distance, coasting.distance * 0.75f);
+    EXPECT_GT(braked.distance, 0);
+    EXPECT_GT(braked.slowest, -0.05f);
+    EXPECT_NEAR(upper->rigidbody->velocity().x, 0, 0.05f);
 }
 
 }  // namespace

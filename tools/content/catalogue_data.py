@@ -13,14 +13,16 @@ Names follow one scheme so that every asset name is unique across asset types:
 
 COLD, HOT = "Cold", "Hot"
 
-# ID, kind, animation, range, power, cool-down, sound, shield allowed, price, needs an ad
+# ID, kind, animation, range, power, cool-down, sound, shield allowed, price, needs an ad. A cold
+# weapon's range is where its fighter stops walking: it stands 0.1-0.5 m closer once braked, and
+# its swing reaches a standing opponent from there.
 WEAPONS = [
-    ("Hand", COLD, "Hand", 1.0, 8, 0.8, "Sfx_Punch", True, 0, False),
-    ("Knife", COLD, "Knife", 1.1, 14, 0.6, "Sfx_Stab", True, 50, False),
-    ("Spear", COLD, "Spear", 1.8, 18, 1.0, "Sfx_Stab", False, 80, False),
-    ("Sword", COLD, "LightChop", 1.4, 22, 0.9, "Sfx_Slash", True, 100, False),
-    ("Axe", COLD, "HeavyChop", 1.5, 32, 1.4, "Sfx_Chop", False, 150, True),
-    ("Hammer", COLD, "HeavyChop", 1.6, 40, 1.8, "Sfx_Smash", False, 200, True),
+    ("Hand", COLD, "Hand", 0.9, 8, 0.8, "Sfx_Punch", True, 0, False),
+    ("Knife", COLD, "Knife", 1.0, 14, 0.6, "Sfx_Stab", True, 50, False),
+    ("Spear", COLD, "Spear", 1.5, 18, 1.0, "Sfx_Stab", False, 80, False),
+    ("Sword", COLD, "LightChop", 1.2, 22, 0.9, "Sfx_Slash", True, 100, False),
+    ("Axe", COLD, "HeavyChop", 1.05, 32, 1.4, "Sfx_Chop", False, 150, True),
+    ("Hammer", COLD, "HeavyChop", 1.0, 40, 1.8, "Sfx_Smash", False, 200, True),
     ("Pistol", HOT, "SmallGun", 6.0, 12, 1.0, "Sfx_Shot", True, 120, False),
     ("Rifle", HOT, "BigGun", 8.0, 10, 1.6, "Sfx_Burst", False, 200, False),
     ("Shotgun", HOT, "BigGun", 4.0, 30, 1.5, "Sfx_Shotgun", False, 180, False),
@@ -113,7 +115,8 @@ def obj(x, kind, item_id):
     return {"pos": [x, 1.5, 0], "kind": kind, "id": item_id}
 
 
-def lock(kind, tips):
+def lock(kind, tips=None):
+    """A locked picker category; without `tips` the tab names the level where the category opens."""
     return {"kind": kind, "Tips": tips}
 
 
@@ -122,31 +125,30 @@ LEVELS = [
     ("Level1", "Grassland", 200, 1.0,
      [enemy(4, "Soldier"), enemy(6, "Soldier", "Knife")],
      [],
-     [lock("Boom", "Opens in level 3"), lock("Animal", "Opens in level 5"),
-      lock("Machine", "Opens in level 7")]),
+     [lock("Boom"), lock("Animal"), lock("Machine")]),
     ("Level2", "Grassland", 300, 1.0,
-     [enemy(4, "Soldier", "Sword"), enemy(5.5, "Ninja", "Knife"), enemy(7, "Soldier", "Pistol")],
+     [enemy(4, "Soldier", "Sword"), enemy(5.5, "Ninja"), enemy(7, "Soldier", "Pistol")],
      [obj(3, "Weapon_Cold", "Spear")],
-     [lock("Animal", "Opens in level 5"), lock("Machine", "Opens in level 7")]),
+     [lock("Animal"), lock("Machine")]),
     ("Level3", "Desert", 400, 1.1,
-     [enemy(4, "Knight", "Sword", "WoodShield"), enemy(6, "Soldier", "Rifle")],
-     [obj(3, "Boom", "Bomb"), obj(8, "Shield", "IronShield")],
-     [lock("Animal", "Opens in level 5"), lock("Machine", "Opens in level 7")]),
+     [enemy(4, "Knight", "Sword", "WoodShield"), enemy(6, "Soldier", "Pistol")],
+     [obj(3, "Boom", "Bomb"), obj(5, "Shield", "IronShield")],
+     [lock("Animal"), lock("Machine")]),
     ("Level4", "Desert", 500, 1.1,
      [enemy(4, "Viking", "Axe"), enemy(5, "Zombie"), enemy(6, "Zombie", "Hammer"),
       enemy(7.5, "Soldier", "Bow")],
      [obj(3, "Boom", "GasBomb")],
-     [lock("Machine", "Opens in level 7")]),
+     [lock("Machine")]),
     ("Level5", "Snow", 600, 1.2,
-     [enemy(4, "Knight", "Spear", "IronShield", cloth="IronArmor"), enemy(6, "Ninja", "Sword"),
+     [enemy(4, "Knight", "Sword", "IronShield", cloth="IronArmor"), enemy(6, "Ninja", "Spear"),
       enemy(7, "Soldier", "Shotgun")],
      [obj(5, "Animal", "Wolf")],
-     [lock("Machine", "Opens in level 7")]),
+     [lock("Machine")]),
     ("Level6", "Snow", 700, 1.2,
      [enemy(4, "Viking", "Hammer", cloth="LeatherArmor"), enemy(5, "Soldier", body_bomb=True),
       enemy(6.5, "Soldier", "Flamer")],
      [obj(7, "Animal", "Bear"), obj(3, "Weapon_Hot", "Pistol")],
-     [lock("Machine", "Opens in level 7")]),
+     [lock("Machine")]),
     ("Level7", "Grassland", 800, 1.3,
      [enemy(4, "Knight", "Sword", "RiotShield"), enemy(5.5, "Robot"), enemy(7, "Soldier", "Rifle")],
      [obj(8, "Machine", "ArrowCart")],
@@ -156,7 +158,7 @@ LEVELS = [
      [obj(8, "Machine", "Catapult"), obj(3, "Boom", "FlyBomb")],
      [lock("Cloth", "No armour in this level")]),
     ("Level9", "Snow", 1000, 1.4,
-     [enemy(4, "Viking", "Axe", "IronShield", cloth="GoldArmor"), enemy(5, "Robot", "Rocket"),
+     [enemy(4, "Viking", "Sword", "IronShield", cloth="GoldArmor"), enemy(5, "Robot", "Rocket"),
       enemy(6, "Toilet"), enemy(7, "Knight", "Spear")],
      [obj(8, "Machine", "Tank"), obj(6, "Animal", "Rhino")],
      []),
@@ -166,6 +168,24 @@ LEVELS = [
      [obj(8.5, "Machine", "HeavyTank"), obj(3, "Animal", "Dragon"), obj(6, "Boom", "Bomb")],
      []),
 ]
+
+
+def opening_tips(levels):
+    """Fills each lock without a tip with the play position of the next level that leaves its
+    category open, so a tab never promises another level than the one that opens it."""
+    for i, (level_id, *_, locks) in enumerate(levels):
+        for entry in locks:
+            if entry["Tips"] is not None:
+                continue
+            opens = next((j for j in range(i + 1, len(levels))
+                          if all(later["kind"] != entry["kind"] for later in levels[j][-1])), None)
+            if opens is None:
+                raise ValueError("%s locks %s, and no later level opens it" %
+                                 (level_id, entry["kind"]))
+            entry["Tips"] = "Opens in level %d" % (opens + 1)
+
+
+opening_tips(LEVELS)
 
 
 def catalogue():

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Writes the game's generated content into assets/: the catalogue, the map templates, sprites,
-sounds and the localisation files. Run it from anywhere; the output is committed, so the build never runs it.
+"""Writes the game's generated content into assets/: the catalogue, the map, pick-up, held weapon
+and shield, projectile and effect templates, sprites, sounds and the localisation files. Run it
+from anywhere; the output is committed, so the build never runs it.
 
     python3 tools/content/make_content.py [--check]
 
@@ -14,11 +15,15 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from catalogue_data import catalogue  # noqa: E402
+from effect_templates import all_effects  # noqa: E402
+from equipment_templates import equipment_templates  # noqa: E402
 from languages import languages  # noqa: E402
 from maps import all_maps  # noqa: E402
+from shell_templates import all_shells  # noqa: E402
 from sounds import all_sounds  # noqa: E402
 from sprites import all_sprites  # noqa: E402
 from synth import wav  # noqa: E402
+from weapon_templates import all_weapon_templates  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 ASSETS = os.path.join(ROOT, "assets")
@@ -33,8 +38,17 @@ def outputs():
             json.dumps(document, indent=2, ensure_ascii=False) + "\n").encode("utf-8")
     for name, template in sorted(all_maps().items()):
         files["templates/maps/%s.json" % name] = (json.dumps(template, indent=2) + "\n").encode()
-    for (folder, name), canvas in sorted(all_sprites().items()):
+    for folder, templates in (("weapons", all_weapon_templates()), ("shells", all_shells()),
+                              ("effects", all_effects())):
+        for name, template in sorted(templates.items()):
+            files["templates/%s/%s.json" % (folder, name)] = (json.dumps(template, indent=2) +
+                                                              "\n").encode()
+    sprites = all_sprites()
+    for (folder, name), canvas in sorted(sprites.items()):
         files["sprites/%s/%s.png" % (folder, name)] = canvas.png()
+    for (folder, name), template in sorted(equipment_templates(sprites).items()):
+        files["templates/%s/%s.json" % (folder, name)] = (json.dumps(template, indent=2) +
+                                                         "\n").encode()
     for name, samples in sorted(all_sounds().items()):
         folder = "music" if name.startswith("Music_") else "effects"
         files["sounds/%s/%s.wav" % (folder, name)] = wav(samples)

@@ -273,9 +273,12 @@ private:
         const std::string where = "tutorial items";
         if (!matter_.allPeople.empty() && matter_.allPeople.front().needAdUnlock)
             findings_.Error(where, "the first fighter needs an ad unlock");
+        // The weapon tabs leave the default weapon out: every fighter already holds it.
         for (auto kind : {game::WeaponKind::Hot, game::WeaponKind::Cold}) {
-            auto first = std::find_if(matter_.allWeapon.begin(), matter_.allWeapon.end(),
-                                      [kind](const auto& w) { return w.kind == kind; });
+            auto first = std::find_if(
+                matter_.allWeapon.begin(), matter_.allWeapon.end(), [kind](const auto& w) {
+                    return w.kind == kind && w.ID != GameConst::kDefaultWeaponID;
+                });
             if (first == matter_.allWeapon.end())
                 findings_.Error(where, "no weapon of a picker tab");
             else if (first->needAdUnlock)
@@ -304,6 +307,8 @@ void CheckCatalogue(const ContentSet& content, Findings& findings) {
         return;
     }
     CatalogueCheck(content, *matter, findings).Run();
+    CheckLevels(content, *matter, findings);
+    CheckEquipmentTemplates(content, *matter, findings);
 }
 
 }  // namespace tools

@@ -10,6 +10,10 @@
 #include "engine/assets/asset_type.h"
 #include "tools/content_validator/content_validator.h"
 
+namespace game {
+struct Matter;
+}
+
 namespace tools {
 
 // The content folder as the packer sees it: every asset by name, with its type and bytes.
@@ -49,12 +53,20 @@ private:
     ContentReport& report_;
 };
 
-// Rules 3 to 8 (the catalogue's records, names and references).
+// Rules 3 to 8 (the catalogue's records, names and references), then rules 11 and 12 on the
+// parsed catalogue.
 void CheckCatalogue(const ContentSet& content, Findings& findings);
+// Rule 11 (levels: lock tips, enemy shields, preset pick-ups).
+void CheckLevels(const ContentSet& content, const game::Matter& matter, Findings& findings);
+// Rule 12 (drop and held shield templates).
+void CheckEquipmentTemplates(const ContentSet& content, const game::Matter& matter,
+                             Findings& findings);
 // Rule 9.
 void CheckLanguages(const ContentSet& content, Findings& findings);
 // Rule 10.
 void CheckTemplates(const ContentSet& content, const std::vector<std::string>& pendingTypes,
                     Findings& findings);
+// Rule 11.
+void CheckShellReferences(const ContentSet& content, Findings& findings);
 
 }  // namespace tools

@@ -67,6 +67,7 @@ ContentReport ContentValidator::ValidateFolder(const std::filesystem::path& asse
     CheckCatalogue(content, findings);
     CheckLanguages(content, findings);
     CheckTemplates(content, pendingTypes_, findings);
+    CheckShellReferences(content, findings);
     return report;
 }
 

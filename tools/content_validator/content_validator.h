@@ -43,12 +43,22 @@ struct ContentReport {
 //  6. Fixed ID lists: the default weapon (attack kind Hand, shield allowed), the five bombs, seven
 //     creatures, seven vehicles and three large-icon fighters exist in their lists.
 //  7. Clothes have a part for every cloth slot kind.
-//  8. The tutorial's first fighter, first hot weapon and first cold weapon need no ad unlock.
+//  8. The tutorial's first fighter, first hot weapon and first cold weapon (the first entries the
+//     picker shows: its weapon tabs leave the default weapon out) need no ad unlock.
 //  9. Localisation: an EN and a CN document load, and each defines every term key of the game.
 // 10. Templates load: every template and scene parses and builds in a headless scene with the
 //     component types registered (through `registerComponents`) — unknown types, fields and
 //     broken references are errors — without running any component. A type named in
 //     `pendingTypes` that nobody has registered is reported as pending and left out of the build.
+// 11. Levels: a lock tip that names a level names the one where its category opens (the first
+//     later level in play order that does not lock it); an enemy's shield goes with a weapon
+//     (its own or the default one) that has canTakeShield, on a fighter that equips shields; every
+//     preset weapon, shield or cloth can be taken by some enemy of the level as the level equips
+//     them (a weapon by one that holds the default weapon, a shield by one without a shield whose
+//     weapon allows it, a cloth by one that may wear clothes and wears none).
+// 12. Equipment templates: a drop template carries on its root a DropItem whose Kind and ID are
+//     those of the record that names it; a held shield template carries a Shield on its root.
+// 13. Projectiles: the `shell` of every gun and the `RPGBoomEff` of every rocket name a template.
 class ContentValidator {
 public:
     using Registration = std::function<void()>;

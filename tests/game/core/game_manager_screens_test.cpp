@@ -8,8 +8,7 @@
 #include "game/core/game_layers.h"
 #include "game/core/register_game_core.h"
 #include "game/core/resource_manager.h"
-#include "game_fixture.h"
-#include "stand_in_screens.h"
+#include "screen_scene_fixture.h"
 
 namespace game::test {
 namespace {
@@ -22,72 +21,21 @@ public:
     void ShowUI(std::string msg) { shown = std::move(msg); }
 };
 
-// The screen fields of GameManager and the stand-in that the test scene puts under the canvas for
-// each, in an object named after the field.
-struct ScreenSlot {
-    const char* field;
-    const char* type;
-};
-constexpr ScreenSlot kScreens[] = {
-    {"mainPageUI", "StandInScreen"},         {"settingUI", "StandInScreen"},
-    {"gameOverUI", "StandInGameOverScreen"}, {"teachUI", "StandInTeachScreen"},
-    {"ADUnlockItemUI", "StandInScreen"},     {"gameUI", "StandInGameScreen"}};
-
-// What HideAllUI hides, in its order.
-const std::vector<std::string> kHiddenInOrder = {"mainPageUI", "gameUI", "settingUI", "gameOverUI"};
-
-class GameManagerScreensTest : public GameFixture {
+class GameManagerScreensTest : public ScreenSceneFixture {
 protected:
-    // The shipped main scene with the stand-in screens under its canvas, bound by path the way the
-    // screens' own scene binds them; `unbound` screens are there but not referenced.
-    static nlohmann::json SceneWithScreens(const std::set<std::string>& unbound = {}) {
-        std::string error;
-        auto text = BuiltinResources::ReadText(GameConst::kMainSceneResource, &error);
-        EXPECT_TRUE(text) << error;
-        nlohmann::json scene = nlohmann::json::parse(text.value_or("{}"));
-        for (nlohmann::json& root : scene["roots"]) {
-            if (root["name"] == "Canvas") {
-                for (const ScreenSlot& slot : kScreens)
-                    root["children"].push_back({{"name", slot.field},
-                                                {"layer", "UI"},
-                                                {"components", {{{"type", slot.type}}}}});
-            }
-            if (root["name"] != "GameManager") continue;
-            for (nlohmann::json& component : root["components"]) {
-                if (component["type"] != "GameManager") continue;
-                for (const ScreenSlot& slot : kScreens)
-                    if (!unbound.count(slot.field))
-                        component[slot.field] = std::string("Canvas/") + slot.field;
-            }
+    // The scene start's calls: the hides come first, then the shows of the first screens.
+    static std::vector<std::string> StartHides() {
+        std::vector<std::string> hides;
+        for (const std::string& call : ScreenCalls()) {
+            if (!call.ends_with(".HideUI")) break;
+            hides.push_back(call);
         }
-        return scene;
+        return hides;
     }
-
-    // Loads `scene` as the first scene and runs its first frame (the scene start).
-    bool StartScene(nlohmann::json scene, std::string* error = nullptr) {
-        RegisterGameCoreComponents();
-        GameLayers::InstallNames();
-        RegisterStandIns();
-        ScreenCalls().clear();
-        auto tpl =
-            engine::Template::FromJson(std::string(GameConst::kMainSceneName), std::move(scene));
-        runtime->scene().MakeCurrent();
-        if (!runtime->scene().LoadScene(tpl, error)) return false;
-        runtime->RunFrames(1);
-        return true;
+    static std::vector<std::string> StartShows() {
+        const std::vector<std::string>& calls = ScreenCalls();
+        return std::vector<std::string>(calls.begin() + StartHides().size(), calls.end());
     }
-
-    GameManager& Manager() { return *Set().gameManager; }
-    engine::GameObject* ScreenObject(const std::string& field) {
-        return runtime->scene().Find("Canvas/" + field);
-    }
-    static std::vector<std::string> Calls(const std::vector<std::string>& screens,
-                                          const std::string& call) {
-        std::vector<std::string> calls;
-        for (const std::string& screen : screens) calls.push_back(screen + "." + call);
-        return calls;
-    }
-
     // The toast template comes from the screens module; a stand-in takes its place in the cache.
     void UseToastTemplate(const std::string& text) {
         std::string error;
@@ -111,8 +59,11 @@ TEST_F(GameManagerScreensTest, SceneBindsEveryScreenAndItsStartHidesTheFourInOrd
             << field;
     }
 
-    EXPECT_EQ(ScreenCalls(), Calls(kHiddenInOrder, "HideUI")) << "the scene start hides them";
-    for (const std::string& field : kHiddenInOrder) EXPECT_FALSE(ScreenObject(field)->activeSelf());
+    EXPECT_EQ(StartHides(), Calls(kHiddenInOrder, "HideUI")) << "the scene start hides them";
+    EXPECT_EQ(StartShows(), (std::vector<std::string>{"gameUI.ShowUI", "teachUI.ShowUI T1"}))
+        << "then, on the first launch, opens the sandbox and the tutorial";
+    for (const char* field : {"mainPageUI", "settingUI", "gameOverUI"})
+        EXPECT_FALSE(ScreenObject(field)->activeSelf()) << field;
     for (const char* field : {"teachUI", "ADUnlockItemUI"})
         EXPECT_TRUE(ScreenObject(field)->activeSelf()) << field << " hides itself";
 
@@ -137,7 +88,7 @@ TEST_F(GameManagerScreensTest, HideAllUISkipsAScreenThatIsMissingOrDestroyed) {
         for (bool destroyed : {false, true}) {
             SCOPED_TRACE(gone + (destroyed ? " destroyed" : " not in the scene"));
             ASSERT_TRUE(StartScene(destroyed ? SceneWithScreens() : SceneWithScreens({gone})));
-            EXPECT_EQ(ScreenCalls(), Calls(destroyed ? kHiddenInOrder : others, "HideUI"))
+            EXPECT_EQ(StartHides(), Calls(destroyed ? kHiddenInOrder : others, "HideUI"))
                 << "at the scene start";
             if (destroyed) {
                 runtime->scene().Destroy(ScreenObject(gone));

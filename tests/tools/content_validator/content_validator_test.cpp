@@ -1,56 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <random>
 
 #include <nlohmann/json.hpp>
 
-#include "tools/content_validator/content_components.h"
-#include "tools/content_validator/content_validator.h"
+#include "tests/tools/content_validator/temp_copy.h"
 
 namespace fs = std::filesystem;
 using tools::ContentReport;
-using tools::ContentValidator;
+using tools::test::kShipped;
+using tools::test::TempCopy;
+using tools::test::Validator;
 
 namespace {
-
-const fs::path kShipped = fs::path(BRAWLSAND_SOURCE_DIR) / "assets";
-
-// The validator as the build runs it.
-ContentValidator Validator() {
-    return ContentValidator(tools::RegisterContentComponents, tools::PendingComponentTypes());
-}
-
-class TempCopy {
-public:
-    TempCopy() {
-        root_ = fs::temp_directory_path() /
-                ("brawlsand_content_" + std::to_string(std::random_device{}()));
-        fs::copy(kShipped, root_, fs::copy_options::recursive);
-    }
-    ~TempCopy() { fs::remove_all(root_); }
-    const fs::path& root() const { return root_; }
-
-    nlohmann::json Read(const std::string& file) const {
-        std::ifstream in(root_ / file);
-        return nlohmann::json::parse(in);
-    }
-    void Write(const std::string& file, const nlohmann::json& j) const { Write(file, j.dump(2)); }
-    void Write(const std::string& file, const std::string& text) const {
-        fs::create_directories((root_ / file).parent_path());
-        std::ofstream(root_ / file) << text;
-    }
-    void EditCatalogue(const std::function<void(nlohmann::json&)>& edit) const {
-        nlohmann::json catalogue = Read("catalogue.json");
-        edit(catalogue);
-        Write("catalogue.json", catalogue);
-    }
-
-private:
-    fs::path root_;
-};
 
 TEST(ContentValidator, ShippedContentPasses) {
     ContentReport report = Validator().ValidateFolder(kShipped);
@@ -135,6 +98,22 @@ TEST(ContentValidator, BrokenContentFailsWithANamedError) {
                          {"type": "SpriteRenderer", "sprite": "No_Such_Sprite"}]})"));
          },
          {"templates/effects/Eff_Spark.json", "no sprite named 'No_Such_Sprite'"}},
+        {"gun firing a missing projectile",
+         [](const TempCopy& c) {
+             c.Write("templates/weapons/W_TestGun.json",
+                     std::string(R"({"name": "W_TestGun", "components": [
+                         {"type": "Weapon_Hot", "shell": "No_Such_Shell"}]})"));
+         },
+         {"templates/weapons/W_TestGun.json: Weapon_Hot.shell",
+          "no template named 'No_Such_Shell'"}},
+        {"rocket leaving a missing blast",
+         [](const TempCopy& c) {
+             nlohmann::json rocket = c.Read("templates/shells/Shell_Rocket.json");
+             rocket["components"][0]["RPGBoomEff"] = "Sprite_Blast";
+             c.Write("templates/shells/Shell_Rocket.json", rocket);
+         },
+         {"templates/shells/Shell_Rocket.json: Shell_RPG.RPGBoomEff",
+          "no template named 'Sprite_Blast'"}},
         {"template kind produced but a name missing",
          [](const TempCopy& c) { fs::remove(c.root() / "templates/maps/Map_Desert.json"); },
          {"allMap[1] (Desert).Map_Url", "no template named 'Map_Desert'"}},

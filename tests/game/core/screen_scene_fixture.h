@@ -1,0 +1,85 @@
+#pragma once
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/core/scene.h"
+#include "engine/core/template.h"
+#include "game/core/game_layers.h"
+#include "game/core/register_game_core.h"
+#include "game_fixture.h"
+#include "stand_in_screens.h"
+
+namespace game::test {
+
+// The screen fields of GameManager and the stand-in that the test scene puts under the canvas for
+// each, in an object named after the field.
+struct ScreenSlot {
+    const char* field;
+    const char* type;
+};
+inline constexpr ScreenSlot kScreens[] = {
+    {"mainPageUI", "StandInScreen"},         {"settingUI", "StandInScreen"},
+    {"gameOverUI", "StandInGameOverScreen"}, {"teachUI", "StandInTeachScreen"},
+    {"ADUnlockItemUI", "StandInScreen"},     {"gameUI", "StandInGameScreen"}};
+
+// What HideAllUI hides, in its order.
+inline const std::vector<std::string> kHiddenInOrder = {"mainPageUI", "gameUI", "settingUI",
+                                                        "gameOverUI"};
+
+// A headless game whose first scene is the shipped main scene with stand-in screens.
+class ScreenSceneFixture : public GameFixture {
+protected:
+    // The shipped main scene with the stand-in screens under its canvas, bound by path the way the
+    // screens' own scene binds them; `unbound` screens are there but not referenced.
+    static nlohmann::json SceneWithScreens(const std::set<std::string>& unbound = {}) {
+        std::string error;
+        auto text = BuiltinResources::ReadText(GameConst::kMainSceneResource, &error);
+        EXPECT_TRUE(text) << error;
+        nlohmann::json scene = nlohmann::json::parse(text.value_or("{}"));
+        for (nlohmann::json& root : scene["roots"]) {
+            if (root["name"] == "Canvas") {
+                for (const ScreenSlot& slot : kScreens)
+                    root["children"].push_back({{"name", slot.field},
+                                                {"layer", "UI"},
+                                                {"components", {{{"type", slot.type}}}}});
+            }
+            if (root["name"] != "GameManager") continue;
+            for (nlohmann::json& component : root["components"]) {
+                if (component["type"] != "GameManager") continue;
+                for (const ScreenSlot& slot : kScreens)
+                    if (!unbound.count(slot.field))
+                        component[slot.field] = std::string("Canvas/") + slot.field;
+            }
+        }
+        return scene;
+    }
+
+    // Loads `scene` as the first scene and runs its first frame (the scene start).
+    bool StartScene(nlohmann::json scene, std::string* error = nullptr) {
+        RegisterGameCoreComponents();
+        GameLayers::InstallNames();
+        RegisterStandIns();
+        ScreenCalls().clear();
+        auto tpl =
+            engine::Template::FromJson(std::string(GameConst::kMainSceneName), std::move(scene));
+        runtime->scene().MakeCurrent();
+        if (!runtime->scene().LoadScene(tpl, error)) return false;
+        runtime->RunFrames(1);
+        return true;
+    }
+
+    GameManager& Manager() { return *Set().gameManager; }
+    engine::GameObject* ScreenObject(const std::string& field) {
+        return runtime->scene().Find("Canvas/" + field);
+    }
+    static std::vector<std::string> Calls(const std::vector<std::string>& screens,
+                                          const std::string& call) {
+        std::vector<std::string> calls;
+        for (const std::string& screen : screens) calls.push_back(screen + "." + call);
+        return calls;
+    }
+};
+
+}  // namespace game::test

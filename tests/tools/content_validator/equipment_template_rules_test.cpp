@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "tests/tools/content_validator/temp_copy.h"
+
+using tools::ContentReport;
+using tools::test::TempCopy;
+using tools::test::Validator;
+
+namespace {
+
+// Rewrites the root component `type` of the template file `file` (removes it when `edit` is null).
+void EditRootComponent(const TempCopy& copy, const std::string& file, const std::string& type,
+                       const std::function<void(nlohmann::json&)>& edit) {
+    nlohmann::json tpl = copy.Read(file);
+    auto& components = tpl["components"];
+    for (auto it = components.begin(); it != components.end(); ++it) {
+        if ((*it)["type"] != type) continue;
+        if (edit)
+            edit(*it);
+        else
+            components.erase(it);
+        break;
+    }
+    copy.Write(file, tpl);
+}
+
+TEST(ContentValidatorEquipment, TemplatesThatDisagreeWithTheirRecordAreNamed) {
+    struct Case {
+        const char* what;
+        std::function<void(const TempCopy&)> breakIt;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"drop template of another item",
+         [](const TempCopy& c) {
+             EditRootComponent(c, "templates/drops/Drop_Knife.json", "DropItem",
+                               [](auto& drop) { drop["ID"] = "Sword"; });
+         },
+         {"allWeapon[1] (Knife).drop_Url", "DropItem ID 'Sword'"}},
+        {"drop template of another kind",
+         [](const TempCopy& c) {
+             EditRootComponent(c, "templates/drops/Drop_Pistol.json", "DropItem",
+                               [](auto& drop) { drop["Kind"] = "Weapon_Cold"; });
+         },
+         {"allWeapon[6] (Pistol).drop_Url", "needs 'Weapon_Hot'"}},
+        {"drop template whose kind is a number of another kind",
+         [](const TempCopy& c) {
+             EditRootComponent(c, "templates/drops/Drop_WoodShield.json", "DropItem",
+                               [](auto& drop) { drop["Kind"] = 6; });
+         },
+         {"allShield[0] (WoodShield).drop_Url", "needs 'Shield'"}},
+        {"drop template without a pick-up",
+         [](const TempCopy& c) {
+             EditRootComponent(c, "templates/drops/Drop_IronArmor.json", "DropItem", nullptr);
+         },
+         {"allCloth[1] (IronArmor).drop_Url", "no DropItem"}},
+        {"held shield template without a shield",
+         [](const TempCopy& c) {
+             EditRootComponent(c, "templates/shields/Shield_RiotShield.json", "Shield", nullptr);
+         },
+         {"allShield[2] (RiotShield).Shield_Url", "no Shield"}},
+    };
+    for (const Case& c : cases) {
+        TempCopy copy;
+        c.breakIt(copy);
+        ContentReport report = Validator().ValidateFolder(copy.root());
+        EXPECT_FALSE(report.ok()) << c.what;
+        for (const std::string& text : c.expected)
+            EXPECT_TRUE(report.Mentions(text)) << c.what << ": no '" << text << "' in\n"
+                                               << report.Text();
+    }
+}
+
+TEST(ContentValidatorEquipment, KindByNumberPasses) {
+    TempCopy copy;
+    EditRootComponent(copy, "templates/drops/Drop_WoodShield.json", "DropItem",
+                      [](auto& drop) { drop["Kind"] = 7; });
+    ContentReport report = Validator().ValidateFolder(copy.root());
+    EXPECT_TRUE(report.ok()) << report.Text();
+}
+
+}  // namespace

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <random>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "tools/content_validator/content_components.h"
+#include "tools/content_validator/content_validator.h"
+
+namespace tools::test {
+
+namespace fs = std::filesystem;
+
+inline const fs::path kShipped = fs::path(BRAWLSAND_SOURCE_DIR) / "assets";
+
+// The validator as the build runs it.
+inline ContentValidator Validator() {
+    return ContentValidator(tools::RegisterContentComponents, tools::PendingComponentTypes());
+}
+
+class TempCopy {
+public:
+    TempCopy() {
+        root_ = fs::temp_directory_path() /
+                ("brawlsand_content_" + std::to_string(std::random_device{}()));
+        fs::copy(kShipped, root_, fs::copy_options::recursive);
+    }
+    ~TempCopy() { fs::remove_all(root_); }
+    const fs::path& root() const { return root_; }
+
+    nlohmann::json Read(const std::string& file) const {
+        std::ifstream in(root_ / file);
+        return nlohmann::json::parse(in);
+    }
+    void Write(const std::string& file, const nlohmann::json& j) const { Write(file, j.dump(2)); }
+    void Write(const std::string& file, const std::string& text) const {
+        fs::create_directories((root_ / file).parent_path());
+        std::ofstream(root_ / file) << text;
+    }
+    void EditCatalogue(const std::function<void(nlohmann::json&)>& edit) const {
+        nlohmann::json catalogue = Read("catalogue.json");
+        edit(catalogue);
+        Write("catalogue.json", catalogue);
+    }
+
+private:
+    fs::path root_;
+};
+
+}  // namespace tools::test
