@@ -30,6 +30,8 @@
 #include "game/core/game_set.h"
 #include "game/core/main_scene.h"
 #include "game/core/resource_manager.h"
+#include "game/core/game_const.h"
+#include "game/fighters/item_placer.h"
 #include "game/fighters/people.h"
 #include "game/modules/all_components.h"
 
@@ -89,6 +91,7 @@ public:
             return;
         }
         manager->gameOverUI.Reset(probe_);
+        placer_ = std::make_unique<ItemPlacer>(playerNode_, enemyNode_);
         BuildFirstMap();
     }
 
@@ -106,8 +109,10 @@ public:
     GameManager* manager() const { return GameSet::instance().gameManager.get(); }
     const GameOverProbe& gameOver() const { return *probe_; }
 
-    // `perSide` fighters a side, 1.1 m apart from the centre outwards, weapons cycling through
-    // MixedWeapons (the sides start the cycle at different places so matching weapons meet).
+    // `perSide` fighters a side, 1.1 m apart from the centre outwards, placed as taps place them:
+    // the fighter, then its weapon's pick-up at its feet, which it takes on touch. Weapons cycle
+    // through MixedWeapons (the sides start the cycle at different places so different weapons
+    // meet).
     void PlaceMixed(int perSide) {
         for (int i = 0; i < perSide && ok_; ++i) {
             const std::string& fighter = MixedFighters()[i % MixedFighters().size()];
@@ -115,31 +120,27 @@ public:
             Place(From::Player, fighter, weapons[i % weapons.size()], -2.0f - 1.1f * i);
             Place(From::Enemy, fighter, weapons[(i + 3) % weapons.size()], 2.0f + 1.1f * i);
         }
+        RunFrames(1);
     }
 
     People* Place(From side, const std::string& fighter, const std::string& weapon, float x) {
-        const PeopleConfig* config = GameSet::instance().matter->GetPeople(fighter);
-        if (!config) {
-            Fail("no fighter " + fighter);
-            return nullptr;
-        }
-        const std::string& name =
-            side == From::Player ? config->playerPeople_Url : config->enemyPeople_Url;
-        auto tpl = ResourceManager::Instance()->LoadRes<engine::Template>(name);
-        if (!tpl) {
-            Fail("no template " + name);
-            return nullptr;
-        }
-        engine::Ref<engine::GameObject> made =
-            scene().Instantiate(*tpl, engine::Vector3(x, 0, 0), engine::Quaternion::Identity(),
-                                side == From::Player ? playerNode_ : enemyNode_);
+        const engine::Vector3 at(x, 0.2f, 0);
+        engine::GameObject* made = placer_->Place(ChooseKind::People, fighter, side, at);
         People* people = made ? made->GetComponent<People>() : nullptr;
         if (!people) {
-            Fail("no fighter made from " + name);
+            Fail("no fighter " + fighter + " placed");
             return nullptr;
         }
-        people->Init(side, fighter, 1.0f);
-        people->SetWeaponState(weapon, true);
+        const WeaponConfig* config = GameSet::instance().matter->GetWeapon(weapon);
+        if (!config) {
+            Fail("no weapon " + weapon);
+            return nullptr;
+        }
+        if (weapon != GameConst::kDefaultWeaponID) {
+            const ChooseKind kind =
+                config->kind == WeaponKind::Cold ? ChooseKind::Weapon_Cold : ChooseKind::Weapon_Hot;
+            if (!placer_->Place(kind, weapon, side, at)) Fail("no pick-up of " + weapon + " placed");
+        }
         return people;
     }
 
@@ -212,13 +213,15 @@ private:
         if (error_.empty()) error_ = message;
     }
 
+    // The sandbox's first map, built by the match controller as the in-game screen has it built.
     void BuildFirstMap() {
         GameSet& set = GameSet::instance();
         if (!set.matter || set.matter->allMap.empty()) return Fail("the catalogue has no map");
-        const MapConfig& map = set.matter->allMap.front();
-        auto tpl = ResourceManager::Instance()->LoadRes<engine::Template>(map.Map_Url);
-        if (!tpl) return Fail("no map template " + map.Map_Url);
-        if (!scene().Instantiate(*tpl, manager()->mapNode.get())) Fail("map " + map.Map_Url);
+        set.gameKind = GameKind::SandBox;
+        set.nowMapID = set.matter->allMap.front().ID;
+        manager()->SetMapState();
+        RunFrames(1);
+        if (!manager()->nowMap) Fail("the map " + set.nowMapID + " was not built");
     }
 
     std::unique_ptr<engine::SaveStore> store_;
@@ -226,6 +229,7 @@ private:
     engine::Transform* playerNode_ = nullptr;
     engine::Transform* enemyNode_ = nullptr;
     GameOverProbe* probe_ = nullptr;
+    std::unique_ptr<ItemPlacer> placer_;
     bool ok_ = false;
     std::string error_;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/core/object.h"
@@ -50,13 +51,15 @@ public:
     void StopRoutine(RoutineId id);
     void StopAllRoutines();
 
-    // Lifecycle hooks.
+    // Lifecycle hooks. The base's step and frame hooks (FixedUpdate, Update, LateUpdate) tell the
+    // scene that the component takes no part in that phase, so it is not called there again: an
+    // override never calls them.
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    virtual void FixedUpdate() { skippedPhases_ |= kSkipsFixedUpdate; }
+    virtual void Update() { skippedPhases_ |= kSkipsUpdate; }
+    virtual void LateUpdate() { skippedPhases_ |= kSkipsLateUpdate; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
@@ -72,7 +75,12 @@ private:
     friend class TemplateBuilder;
     friend class TemplateWriter;
 
+    static constexpr uint8_t kSkipsFixedUpdate = 1;
+    static constexpr uint8_t kSkipsUpdate = 2;
+    static constexpr uint8_t kSkipsLateUpdate = 4;
+
     GameObject* gameObject_ = nullptr;
+    uint8_t skippedPhases_ = 0;
     bool enabled_ = true;
     bool awakened_ = false;
     bool started_ = false;

@@ -65,7 +65,10 @@ GameObject* Scene::CreateGameObject(std::string name, Transform* parent) {
 
 void Scene::RegisterTree(GameObject* object) {
     object->inScene_ = true;
-    for (auto& c : object->components_) components_.push_back(c.get());
+    for (auto& c : object->components_) {
+        components_.push_back(c.get());
+        TrackPhases(c.get());
+    }
     for (Transform* child : object->transform_->children_) RegisterTree(child->gameObject());
 }
 
@@ -145,8 +148,15 @@ void Scene::LeaveComponent(Component* c) {
     routines_.StopAll(c);
 }
 
+void Scene::TrackPhases(Component* c) {
+    fixedUpdaters_.push_back(c);
+    updaters_.push_back(c);
+    lateUpdaters_.push_back(c);
+}
+
 void Scene::OnComponentAdded(Component* component) {
     components_.push_back(component);
+    TrackPhases(component);
     if (component->gameObject_->activeInHierarchy_) EnterComponent(component);
 }
 
@@ -200,12 +210,21 @@ void Scene::RunStarts() {
 }
 
 template <class Fn>
-void Scene::ForEachRunning(Fn&& fn) {
-    const size_t count = components_.size();
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
-        if (c && c->started_ && c->enabledCalled_ && !Leaving(c)) fn(c);
+void Scene::ForEachRunning(std::vector<Component*>& phase, uint8_t skipBit, Fn&& fn) {
+    // Components made during the loop wait for the next one; the size is re-read because an
+    // immediate destroy may compact the list under the loop.
+    const size_t count = phase.size();
+    bool skipped = false;
+    for (size_t i = 0; i < count && i < phase.size(); ++i) {
+        Component* c = phase[i];
+        if (!c || !c->started_ || !c->enabledCalled_ || Leaving(c)) continue;
+        fn(c);
+        if (i < phase.size() && phase[i] == c && (c->skippedPhases_ & skipBit)) {
+            phase[i] = nullptr;
+            skipped = true;
+        }
     }
+    if (skipped) std::erase(phase, nullptr);
 }
 
 template <class Fn>
@@ -217,7 +236,8 @@ void Scene::FixedStep() {
     clock_.inFixedTimeStep = true;
     clock_.fixedTicks = AddTicks(clock_.fixedTicks, SecondsToTicks(clock_.fixedDeltaTime));
     clock_.fixedTime = clock_.fixedTicks / kTicksPerSecond;
-    ForEachRunning([](Component* c) { c->FixedUpdate(); });
+    ForEachRunning(fixedUpdaters_, Component::kSkipsFixedUpdate,
+                   [](Component* c) { c->FixedUpdate(); });
     ForEachSystem([this](SceneSystem& s) { s.FixedStep(*this); });
     routines_.ResumeFixed(clock_);
     clock_.inFixedTimeStep = false;
@@ -260,11 +280,12 @@ void Scene::Frame(float deltaSeconds) {
     }
 
     RunStarts();
-    ForEachRunning([](Component* comp) { comp->Update(); });
+    ForEachRunning(updaters_, Component::kSkipsUpdate, [](Component* comp) { comp->Update(); });
     routines_.ResumeFrame(c);
     ForEachSystem([this](SceneSystem& s) { s.Tweens(*this); });
     ForEachSystem([this](SceneSystem& s) { s.Animators(*this); });
-    ForEachRunning([](Component* comp) { comp->LateUpdate(); });
+    ForEachRunning(lateUpdaters_, Component::kSkipsLateUpdate,
+                   [](Component* comp) { comp->LateUpdate(); });
     ForEachSystem([this](SceneSystem& s) { s.Render(*this); });
     ForEachSystem([this](SceneSystem& s) { s.PostRender(*this); });
     ProcessDestroyQueue(true);
@@ -404,7 +425,11 @@ void Scene::DestroyObjectNow(GameObject* object) {
 // Dead objects stay in memory (readable, their Refs null) until this runs at the end of the frame.
 void Scene::CompactLists() {
     if (!needsCompact_) return;
-    std::erase_if(components_, [](Component* c) { return !c || !c->IsAlive(); });
+    const auto dead = [](Component* c) { return !c || !c->IsAlive(); };
+    std::erase_if(components_, dead);
+    std::erase_if(fixedUpdaters_, dead);
+    std::erase_if(updaters_, dead);
+    std::erase_if(lateUpdaters_, dead);
     std::erase_if(pendingStarts_, [](Component* c) { return !c || !c->IsAlive(); });
     std::erase_if(roots_, [](Transform* t) { return !t || !t->gameObject()->IsAlive(); });
     if (componentsDestroyed_) {

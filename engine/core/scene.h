@@ -127,7 +127,9 @@ private:
     void LeaveComponent(Component* component);
     void RunStarts();
     template <class Fn>
-    void ForEachRunning(Fn&& fn);
+    void ForEachRunning(std::vector<Component*>& phase, uint8_t skipBit, Fn&& fn);
+    // Every component joins the three phase lists; one whose base hook ran leaves that list.
+    void TrackPhases(Component* c);
     void FixedStep();
     void MarkPendingDestroy(Object* object);
     // IsBeingDestroyed, without touching the component's object while no destroy waits (asked of
@@ -153,6 +155,10 @@ private:
     RoutineScheduler routines_;
     std::vector<std::unique_ptr<GameObject>> objects_;  // creation order; null once destroyed
     std::vector<Component*> components_;                // creation order; null once destroyed
+    // Those that may take each phase, in creation order.
+    std::vector<Component*> fixedUpdaters_;
+    std::vector<Component*> updaters_;
+    std::vector<Component*> lateUpdaters_;
     std::vector<Component*> pendingStarts_;
     std::vector<Transform*> roots_;
     std::vector<GameObject*> persistentRoots_;

@@ -136,6 +136,12 @@ void Physics2D::SetGravity(const Vector2& gravity) {
 
 std::vector<Collider2D*> Physics2D::OverlapCircleAll(const Vector2& center, float radius,
                                                      LayerMask mask) {
+    return OverlapCircleAll(center, radius, mask, {});
+}
+
+std::vector<Collider2D*> Physics2D::OverlapCircleAll(const Vector2& center, float radius,
+                                                     LayerMask mask,
+                                                     const std::function<bool(Collider2D*)>& accept) {
     PhysicsWorld2D* w = world();
     if (!w || !IsFinite(center) || !std::isfinite(radius) || radius < 0) return {};
     b2CircleShape circle;
@@ -146,7 +152,7 @@ std::vector<Collider2D*> Physics2D::OverlapCircleAll(const Vector2& center, floa
     std::vector<Found> found;
     AabbQuery query([&](b2Fixture* f) {
         Collider2D* c = ColliderOf(f);
-        if (!InMask(c, mask)) return;
+        if (!InMask(c, mask) || (accept && !accept(c))) return;
         const b2Transform& xf = f->GetBody()->GetTransform();
         if (!b2TestOverlap(&circle, 0, f->GetShape(), 0, identity, xf)) return;
         // Distance from the centre to the shape, 0 when the centre is inside.

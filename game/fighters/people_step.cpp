@@ -41,11 +41,16 @@ void People::FixedUpdate() {
 
 void People::MountStep() {
     if (isDie || riding || !canRide) return;
-    const engine::LayerMask mask = engine::LayerMask::GetMask({GameConst::kLimbTag});
+    // The limb layer carries the fighter's own limbs too: only creature-tagged colliders are
+    // measured.
+    const auto creatures = [](engine::Collider2D* c) {
+        return c->gameObject()->CompareTag(GameConst::kCreatureTag);
+    };
     for (engine::Collider2D* col :
-         engine::Physics2D::OverlapCircleAll(CenterPosition(), kMountRadius, mask)) {
+         engine::Physics2D::OverlapCircleAll(CenterPosition(), kMountRadius,
+                                             engine::LayerMask::Only(GameConst::kLimbLayer),
+                                             creatures)) {
         engine::GameObject* object = col->gameObject();
-        if (!object->CompareTag(GameConst::kCreatureTag)) continue;
         // A creature-tagged collider without the creature component is nothing to ride.
         Animal* animal = object->GetComponent<Animal>();
         if (!animal || animal == this || animal->isRiding() || animal->isDie ||

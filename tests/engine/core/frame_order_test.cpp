@@ -122,3 +122,44 @@ TEST_F(FrameOrderTest, SceneSystemsRunAtTheirPlaces) {
 }
 
 }  // namespace
+
+namespace {
+
+// Takes the frame only; the step and late hooks stay the base's.
+class FrameOnly : public Component {
+public:
+    void Update() override { ++updates; }
+    int updates = 0;
+};
+
+// Adds a late hook to what it inherits.
+class Derived : public FrameOnly {
+public:
+    void LateUpdate() override { ++lates; }
+    int lates = 0;
+};
+
+// A component that takes no phase of its own stays out of them, and one that takes some keeps
+// getting exactly those, in creation order with the others, frame after frame.
+TEST_F(FrameOrderTest, ComponentsWithoutAPhaseAreLeftOutOfItOthersKeepTheirOrder) {
+    Scene& scene = runtime.scene();
+    auto* first = scene.CreateGameObject("a")->AddComponent<Recorder>();
+    auto* frameOnly = scene.CreateGameObject("b")->AddComponent<FrameOnly>();
+    auto* derived = scene.CreateGameObject("c")->AddComponent<Derived>();
+    auto* last = scene.CreateGameObject("d")->AddComponent<Recorder>();
+    first->id = "a";
+    last->id = "d";
+    runtime.RunFrames(1, 0.02f);
+    for (int frame = 0; frame < 3; ++frame) {
+        log.entries.clear();
+        runtime.scene().Frame(0.02f);
+        EXPECT_EQ(log.entries,
+                  (std::vector<std::string>{"a.FixedUpdate", "d.FixedUpdate", "a.Update",
+                                            "d.Update", "a.LateUpdate", "d.LateUpdate"}));
+    }
+    EXPECT_EQ(frameOnly->updates, 4);
+    EXPECT_EQ(derived->updates, 4);
+    EXPECT_EQ(derived->lates, 4);
+}
+
+}  // namespace

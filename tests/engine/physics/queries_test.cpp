@@ -87,6 +87,21 @@ TEST_F(QueriesTest, OverlapCircleAnyAgreesWithTheFullQuery) {
     EXPECT_EQ(asked, (std::vector<std::string>{"B", "C"}));
 }
 
+// A filtered query keeps the full query's order (Near and Centre both contain the centre: a tie
+// kept in creation order) and leaves out what the filter refuses.
+TEST_F(QueriesTest, OverlapCircleAllWithAFilterKeepsTheOrder) {
+    Circle("Far", Vector2(2, 0), 0.5f);
+    Circle("Skip", Vector2(1, 0), 0.5f);
+    Circle("Near", Vector2(0.5f, 0), 0.5f);
+    Circle("Centre", Vector2(0, 0), 0.2f);
+    Steps(1);
+    const auto notSkip = [](Collider2D* c) { return c->gameObject()->name() != "Skip"; };
+    EXPECT_EQ(Names(Physics2D::OverlapCircleAll(Vector2(0, 0), 2, LayerMask::All(), notSkip)),
+              (std::vector<std::string>{"Near", "Centre", "Far"}));
+    EXPECT_EQ(Names(Physics2D::OverlapCircleAll(Vector2(0, 0), 2, LayerMask::All())),
+              (std::vector<std::string>{"Near", "Centre", "Skip", "Far"}));
+}
+
 TEST_F(QueriesTest, RaycastAllIsSortedAndCountsTheStartInsideColliderAtZero) {
     Circle("Third", Vector2(6, 0), 0.5f);
     Circle("Start", Vector2(0, 0), 1);

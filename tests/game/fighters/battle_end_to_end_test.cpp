@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 
 #include "bench/battle/battle_scenario.h"
@@ -25,8 +26,8 @@ TEST(BattleEndToEnd, MixedFiveOnFiveEndsInOneGameOver) {
     ragdoll::test::DrawOnlyForScreenshots(battle.scene());
     battle.PlaceMixed(5);
     ASSERT_TRUE(battle.ok()) << battle.error();
-    ASSERT_EQ(battle.manager()->allPlayer.size(), 5u);
-    ASSERT_EQ(battle.manager()->allEnemy.size(), 5u);
+    ASSERT_EQ(battle.manager()->PlayerCount(), 5);
+    ASSERT_EQ(battle.manager()->EnemyCount(), 5);
     battle.StartFight();
     const std::filesystem::path out = std::filesystem::path(BRAWLSAND_BINARY_DIR) / "test-output";
     std::filesystem::create_directories(out);
@@ -40,30 +41,39 @@ TEST(BattleEndToEnd, MixedFiveOnFiveEndsInOneGameOver) {
     }
     const float took = battle.RunUntilGameOver(80);
     ASSERT_GE(took, 0) << "no game over within 90 s; players left "
-                       << battle.manager()->allPlayer.size() << ", enemies left "
-                       << battle.manager()->allEnemy.size();
+                       << battle.manager()->PlayerCount() << ", enemies left "
+                       << battle.manager()->EnemyCount();
+    std::printf("game over after %.1f s of battle\n", 10 + took);
     battle.RunSeconds(3);
     ASSERT_EQ(battle.gameOver().shows.size(), 1u);
     const bool isWin = battle.gameOver().shows.front().isWin;
-    EXPECT_EQ(isWin, battle.manager()->allEnemy.empty());
-    EXPECT_TRUE(battle.manager()->allEnemy.empty() || battle.manager()->allPlayer.empty());
+    EXPECT_EQ(isWin, (battle.manager()->EnemyCount() == 0));
+    EXPECT_TRUE((battle.manager()->EnemyCount() == 0) || (battle.manager()->PlayerCount() == 0));
     EXPECT_EQ(battle.NonFinitePoses(), 0);
 }
 
-uint64_t HashAfter(uint32_t seed, float seconds) {
+// Every body's pose and every live particle, sampled twice a second over `seconds` of battle and
+// folded into one hash: the bodies carry the fight, the particles (blood, fire, dust) the
+// battle's random draws.
+uint64_t HashOfBattle(uint32_t seed, float seconds) {
     BattleScenario battle(seed, BuiltinFolder());
     EXPECT_TRUE(battle.ok()) << battle.error();
     battle.PlaceMixed(5);
     battle.StartFight();
-    battle.RunSeconds(seconds);
-    return battle.PoseHash();
+    uint64_t hash = 0;
+    for (float t = 0; t < seconds; t += 0.5f) {
+        battle.RunSeconds(0.5f);
+        hash = hash * 1099511628211ull ^ battle.PoseHash();
+    }
+    EXPECT_EQ(battle.NonFinitePoses(), 0);
+    return hash;
 }
 
 // The same placements, seed and frame time give the same battle; another seed another one.
 TEST(BattleEndToEnd, TheSameSeedReplaysTheSameBattle) {
-    const uint64_t first = HashAfter(11, 20);
-    EXPECT_EQ(HashAfter(11, 20), first);
-    EXPECT_NE(HashAfter(12, 20), first);
+    const uint64_t first = HashOfBattle(11, 20);
+    EXPECT_EQ(HashOfBattle(11, 20), first);
+    EXPECT_NE(HashOfBattle(12, 20), first);
 }
 
 }  // namespace
