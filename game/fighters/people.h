@@ -105,6 +105,7 @@ protected:
 
 private:
     void MountStep();
+    bool AnyFreeMount() const;
     void HuntStep();
     // The nearest living opponent, keeping `current` on equal distances.
     People* NearestOpponent(People* current) const;

@@ -39,8 +39,23 @@ void People::FixedUpdate() {
     HuntStep();
 }
 
+// Whether some creature of this fighter's side could take a rider now. Every creature joins its
+// side's roster when it is set up, so with none there the query below could find nothing: most
+// battles have no creature at all, and the query is the costliest part of a fighter's step.
+bool People::AnyFreeMount() const {
+    GameManager* manager = GameSet::instance().gameManager.get();
+    if (!manager) return false;
+    for (const engine::Ref<ISideMember>& member :
+         from == From::Player ? manager->allPlayer : manager->allEnemy) {
+        const Animal* animal = dynamic_cast<const Animal*>(member.get());
+        if (animal && animal != this && animal->CanRide && !animal->isRiding() && !animal->isDie)
+            return true;
+    }
+    return false;
+}
+
 void People::MountStep() {
-    if (isDie || riding || !canRide) return;
+    if (isDie || riding || !canRide || !AnyFreeMount()) return;
     // The limb layer carries the fighter's own limbs too: only creature-tagged colliders are
     // measured.
     const auto creatures = [](engine::Collider2D* c) {

@@ -19,7 +19,8 @@ protected:
 
     float WalkOf(People* people) { return people->ani->GetFloat(GameConst::kAniWalk); }
 
-    // A rideable creature of `side` whose collider covers `at`.
+    // A rideable creature of `side` whose collider covers `at`, on its side's roster as a set-up
+    // creature is.
     StandInMount* SpawnMount(From side, engine::Vector2 at, bool canRide = true) {
         engine::GameObject* object = runtime->scene().CreateGameObject("Mount");
         object->SetTag(std::string(GameConst::kCreatureTag));
@@ -29,6 +30,10 @@ protected:
         auto* mount = object->AddComponent<StandInMount>();
         mount->from = side;
         mount->CanRide = canRide;
+        if (side == From::Player)
+            manager()->AddPlayer(mount);
+        else
+            manager()->AddEnemy(mount);
         return mount;
     }
 
@@ -167,7 +172,7 @@ TEST_F(PeopleStepTest, ClearedSideLeavesNoTargetAndNoRider) {
     StandInMount* mount = SpawnMount(From::Player, player->CenterPosition());
     Steps(2);
     ASSERT_EQ(player->AtkTarget.get(), enemy);
-    ASSERT_EQ(enemy->AtkTarget.get(), player);
+    ASSERT_TRUE(enemy->AtkTarget) << "the rider or its mount, both on the Player side";
     ASSERT_EQ(player->riding.get(), mount);
     manager()->CleanNode(enemyNode);
     runtime->scene().Destroy(mount->gameObject());
