@@ -15,6 +15,7 @@ public:
     engine::Ref<People> rideF;
 
     bool isRiding() const { return static_cast<bool>(rideF); }
+    bool OffersMount() const override { return CanRide && !isRiding() && !isDie; }
     // Seats `people` and returns this creature; the caller checks side, life and CanRide first.
     virtual Animal* RideMe(People* people);
 };

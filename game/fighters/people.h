@@ -93,6 +93,8 @@ public:
     // The pick-up rules for one contact of a limb with `col`: weapon, shield, then cloth.
     void OnPickUpContact(ragdoll::RagdollLimb* part, engine::Collider2D* col);
 
+    People* AsPeople() override { return this; }
+
     // The torso's position (the origin when the fighter has none).
     engine::Vector2 CenterPosition() const;
 

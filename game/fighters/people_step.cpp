@@ -27,8 +27,9 @@ float Distance(const People& a, const People& b) {
     return engine::Vector2::Distance(a.CenterPosition(), b.CenterPosition());
 }
 
-People* AsPeople(const engine::Ref<ISideMember>& member) {
-    return dynamic_cast<People*>(member.get());
+People* MemberAsPeople(const engine::Ref<ISideMember>& member) {
+    ISideMember* m = member.get();
+    return m ? m->AsPeople() : nullptr;
 }
 
 }  // namespace
@@ -47,9 +48,8 @@ bool People::AnyFreeMount() const {
     if (!manager) return false;
     for (const engine::Ref<ISideMember>& member :
          from == From::Player ? manager->allPlayer : manager->allEnemy) {
-        const Animal* animal = dynamic_cast<const Animal*>(member.get());
-        if (animal && animal != this && animal->CanRide && !animal->isRiding() && !animal->isDie)
-            return true;
+        const ISideMember* m = member.get();
+        if (m && m != this && m->OffersMount()) return true;
     }
     return false;
 }
@@ -117,7 +117,7 @@ People* People::NearestOpponent(People* current) const {
     People* best = current;
     float bestDistance = best ? Distance(*this, *best) : 0;
     for (const engine::Ref<ISideMember>& member : *roster) {
-        People* opponent = AsPeople(member);
+        People* opponent = MemberAsPeople(member);
         if (!opponent || opponent->isDie) continue;
         const float distance = Distance(*this, *opponent);
         if (!best || distance < bestDistance) {
