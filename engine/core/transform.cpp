@@ -31,6 +31,12 @@ void Transform::SetLocalRotation(const Quaternion& r) {
     MarkDirty();
 }
 
+void Transform::SetLocalPositionAndRotation(const Vector3& p, const Quaternion& r) {
+    localPosition_ = p;
+    localRotation_ = r.Normalized();
+    MarkDirty();
+}
+
 void Transform::SetLocalScale(const Vector3& s) {
     localScale_ = s;
     MarkDirty();

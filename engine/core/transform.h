@@ -21,6 +21,8 @@ public:
     void SetLocalPosition(const Vector3& p);
     void SetLocalRotation(const Quaternion& r);
     void SetLocalScale(const Vector3& s);
+    // Both at once, marking the subtree moved once (the physics writes every body back this way).
+    void SetLocalPositionAndRotation(const Vector3& p, const Quaternion& r);
     void SetLocalEulerAngles(const Vector3& degrees) {
         SetLocalRotation(Quaternion::Euler(degrees));
     }

@@ -598,9 +598,10 @@ void Rigidbody2D::WriteTransform(bool rebase) {
         if (ct != t && !ct->hasChanged && inStepCount < 4) inStep[inStepCount++] = ct;
     }
     const Vector3 world(p.x, p.y, worldZ_);
-    t->SetLocalPosition(hasParent_ ? parentInverse_.MultiplyPoint3x4(world) : world);
     const float half = 0.5f * turnSign_ * (a - baseAngle_);
-    t->SetLocalRotation(baseLocalRotation_ * Quaternion(0, 0, std::sin(half), std::cos(half)));
+    t->SetLocalPositionAndRotation(
+        hasParent_ ? parentInverse_.MultiplyPoint3x4(world) : world,
+        baseLocalRotation_ * Quaternion(0, 0, std::sin(half), std::cos(half)));
     for (int i = 0; i < inStepCount; ++i) inStep[i]->hasChanged = false;
     t->hasChanged = false;
     writtenPosition_ = FromB2(p);

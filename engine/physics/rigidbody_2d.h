@@ -170,6 +170,7 @@ private:
     float worldZ_ = 0;
     Vector2 writtenPosition_;
     float writtenAngle_ = 0;
+    bool moverQueued_ = false;  // in the world's list of bodies with moves this step
     int depth_ = 0;
 };
 

@@ -58,7 +58,10 @@ void PhysicsWorld2DImpl::Step(float dt) {
         std::chrono::duration<double>(std::chrono::steady_clock::now() - solverStart).count();
     ++solverSteps_;
     RunDeferred();
-    for (size_t i = 0; i < movers_.size(); ++i) movers_[i]->FinishMoves();
+    for (size_t i = 0; i < movers_.size(); ++i) {
+        movers_[i]->FinishMoves();
+        movers_[i]->moverQueued_ = false;
+    }
     movers_.clear();
     WriteBack();
     contacts_.AgeHeld();
@@ -137,7 +140,8 @@ void PhysicsWorld2DImpl::AddBody(Rigidbody2D* body) {
 
 void PhysicsWorld2DImpl::RemoveBody(Rigidbody2D* body) {
     std::erase(bodies_, body);
-    std::erase(movers_, body);
+    if (body->moverQueued_) std::erase(movers_, body);
+    body->moverQueued_ = false;
     writeOrderDirty_ = true;
 }
 
@@ -152,7 +156,10 @@ void PhysicsWorld2DImpl::RemoveCollider(Collider2D* collider) {
 }
 
 void PhysicsWorld2DImpl::AddMover(Rigidbody2D* body) {
-    if (std::find(movers_.begin(), movers_.end(), body) == movers_.end()) movers_.push_back(body);
+    // Every muscle adds its body every step: a flag instead of a search keeps that linear.
+    if (body->moverQueued_) return;
+    body->moverQueued_ = true;
+    movers_.push_back(body);
 }
 
 }  // namespace engine

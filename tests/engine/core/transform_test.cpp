@@ -34,6 +34,27 @@ TEST_F(TransformTest, WorldPoseComposesParentTranslationRotationAndScale) {
     ExpectNear(child->position(), {0, 0, 0});
 }
 
+// Setting both local parts at once is the same as setting them one after the other, children and
+// change flags included.
+TEST_F(TransformTest, LocalPositionAndRotationTogetherMatchTheSeparateSetters) {
+    Transform* a = Make("a");
+    Transform* aChild = Make("ac", a);
+    Transform* b = Make("b");
+    Transform* bChild = Make("bc", b);
+    for (Transform* child : {aChild, bChild}) child->SetLocalPosition({0, 1, 0});
+    ExpectNear(aChild->position(), {0, 1, 0});
+    ExpectNear(bChild->position(), {0, 1, 0});
+    aChild->hasChanged = bChild->hasChanged = false;
+    const Quaternion turn = Quaternion::Euler({0, 0, 90});
+    a->SetLocalPosition({3, 4, 0});
+    a->SetLocalRotation(turn);
+    b->SetLocalPositionAndRotation({3, 4, 0}, turn);
+    EXPECT_TRUE(bChild->hasChanged);
+    ExpectNear(bChild->position(), aChild->position());
+    ExpectNear(bChild->position(), {2, 4, 0});
+    ExpectNear(b->eulerAngles(), a->eulerAngles());
+}
+
 TEST_F(TransformTest, SetParentKeepsWorldPoseOrLocalPose) {
     Transform* a = Make("a");
     a->SetLocalPosition({5, 0, 0});
