@@ -54,7 +54,7 @@ void BM_Battle10v10(benchmark::State& state) {
         steps > 0 ? solverSeconds / static_cast<double>(steps) * 1e6 : 0;
 }
 
-BENCHMARK(BM_Battle10v10)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Battle10v10)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 

@@ -25,12 +25,12 @@
 #include "engine/render/particle_system.h"
 #include "engine/store/save_store.h"
 #include "game/core/builtin_resources.h"
+#include "game/core/game_const.h"
 #include "game/core/game_manager.h"
 #include "game/core/game_over_screen.h"
 #include "game/core/game_set.h"
 #include "game/core/main_scene.h"
 #include "game/core/resource_manager.h"
-#include "game/core/game_const.h"
 #include "game/fighters/item_placer.h"
 #include "game/fighters/people.h"
 #include "game/modules/all_components.h"
@@ -139,7 +139,8 @@ public:
         if (weapon != GameConst::kDefaultWeaponID) {
             const ChooseKind kind =
                 config->kind == WeaponKind::Cold ? ChooseKind::Weapon_Cold : ChooseKind::Weapon_Hot;
-            if (!placer_->Place(kind, weapon, side, at)) Fail("no pick-up of " + weapon + " placed");
+            if (!placer_->Place(kind, weapon, side, at))
+                Fail("no pick-up of " + weapon + " placed");
         }
         return people;
     }

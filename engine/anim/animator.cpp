@@ -1,5 +1,7 @@
 #include "engine/anim/animator.h"
 
+#include <functional>
+
 #include <algorithm>
 #include <cmath>
 
@@ -69,19 +71,20 @@ void Animator::WarnOnce(const std::string& what) const {
     Log::Warning(Describe() + ": " + what);
 }
 
-int Animator::Check(int index, const std::string& label, AnimatorParameterType type,
-                    const char* use) const {
+int Animator::Check(int index, const std::function<std::string()>& label,
+                    AnimatorParameterType type, const char* use) const {
+    // The label is only made for a warning: parameters are set every step by name.
     if (!controller_) {
-        WarnOnce(Str("no controller to ", use, " ", label));
+        WarnOnce(Str("no controller to ", use, " ", label()));
         return -1;
     }
     if (index < 0) {
-        WarnOnce(Str("controller '", controller_->name(), "' has no parameter ", label));
+        WarnOnce(Str("controller '", controller_->name(), "' has no parameter ", label()));
         return -1;
     }
     const AnimatorParameterType actual = controller_->parameters()[index].type;
     if (actual != type) {
-        WarnOnce(Str("cannot ", use, " ", label, ": it is a ", TypeName(actual), " parameter"));
+        WarnOnce(Str("cannot ", use, " ", label(), ": it is a ", TypeName(actual), " parameter"));
         return -1;
     }
     return index;
@@ -89,12 +92,14 @@ int Animator::Check(int index, const std::string& label, AnimatorParameterType t
 
 int Animator::Lookup(std::string_view name, AnimatorParameterType type, const char* use) const {
     const int index = controller_ ? controller_->FindParameter(name) : -1;
-    return Check(index, Str("'", name, "'"), type, use);
+    return Check(
+        index, [name] { return Str("'", name, "'"); }, type, use);
 }
 
 int Animator::Lookup(int id, AnimatorParameterType type, const char* use) const {
     const int index = controller_ ? controller_->FindParameter(id) : -1;
-    return Check(index, Str("#", id), type, use);
+    return Check(
+        index, [id] { return Str("#", id); }, type, use);
 }
 
 void Animator::SetFloat(std::string_view name, float value) {

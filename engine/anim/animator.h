@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -104,7 +105,7 @@ private:
     // Index of the parameter, or -1 after a warning.
     int Lookup(std::string_view name, AnimatorParameterType type, const char* use) const;
     int Lookup(int id, AnimatorParameterType type, const char* use) const;
-    int Check(int index, const std::string& label, AnimatorParameterType type,
+    int Check(int index, const std::function<std::string()>& label, AnimatorParameterType type,
               const char* use) const;
     void WarnOnce(const std::string& what) const;
     const AnimatorLayer* LayerDef(int layer, const char* use) const;

@@ -139,9 +139,9 @@ std::vector<Collider2D*> Physics2D::OverlapCircleAll(const Vector2& center, floa
     return OverlapCircleAll(center, radius, mask, {});
 }
 
-std::vector<Collider2D*> Physics2D::OverlapCircleAll(const Vector2& center, float radius,
-                                                     LayerMask mask,
-                                                     const std::function<bool(Collider2D*)>& accept) {
+std::vector<Collider2D*> Physics2D::OverlapCircleAll(
+    const Vector2& center, float radius, LayerMask mask,
+    const std::function<bool(Collider2D*)>& accept) {
     PhysicsWorld2D* w = world();
     if (!w || !IsFinite(center) || !std::isfinite(radius) || radius < 0) return {};
     b2CircleShape circle;

@@ -33,9 +33,9 @@ public:
                                                      LayerMask mask = kDefaultRaycastLayers);
     // The same, keeping only the colliders that `accept` takes; it is asked before any geometry,
     // so a cheap test (a tag) spares the distance work for everything else.
-    static std::vector<Collider2D*> OverlapCircleAll(const Vector2& center, float radius,
-                                                     LayerMask mask,
-                                                     const std::function<bool(Collider2D*)>& accept);
+    static std::vector<Collider2D*> OverlapCircleAll(
+        const Vector2& center, float radius, LayerMask mask,
+        const std::function<bool(Collider2D*)>& accept);
     static Collider2D* OverlapCircle(const Vector2& center, float radius,
                                      LayerMask mask = kDefaultRaycastLayers);
     // Whether any collider that `accept` takes (all when it is empty) overlaps the circle; stops

@@ -61,10 +61,9 @@ void People::MountStep() {
     const auto creatures = [](engine::Collider2D* c) {
         return c->gameObject()->CompareTag(GameConst::kCreatureTag);
     };
-    for (engine::Collider2D* col :
-         engine::Physics2D::OverlapCircleAll(CenterPosition(), kMountRadius,
-                                             engine::LayerMask::Only(GameConst::kLimbLayer),
-                                             creatures)) {
+    for (engine::Collider2D* col : engine::Physics2D::OverlapCircleAll(
+             CenterPosition(), kMountRadius, engine::LayerMask::Only(GameConst::kLimbLayer),
+             creatures)) {
         engine::GameObject* object = col->gameObject();
         // A creature-tagged collider without the creature component is nothing to ride.
         Animal* animal = object->GetComponent<Animal>();
