@@ -10,6 +10,7 @@
 #include "game/core/game_const.h"
 #include "game/fighters/animal.h"
 #include "game/fighters/boom.h"
+#include "game/fighters/weapon_f.h"
 #include "game/fighters/drop_item.h"
 #include "tests/game/fighters/battle_fixture.h"
 
@@ -265,6 +266,9 @@ TEST_F(ItemPlacerTest, ShippedLevelEnemyCarriesAndWearsWhatTheLevelNames) {
     enemy.ClothID = "LeatherArmor";
     People* fighter = placer->Place(enemy, 1);
     ASSERT_NE(fighter, nullptr);
+    EXPECT_EQ(fighter->usingWeaponID, "Spear");
+    ASSERT_TRUE(fighter->usingWeapon) << "the shipped spear is held";
+    EXPECT_EQ(fighter->usingWeapon->transform()->parent(), fighter->WeaponNode.get());
     EXPECT_EQ(fighter->usingShieldID, "WoodShield");
     EXPECT_TRUE(fighter->usingShield);
     ASSERT_NE(fighter->clothConfig, nullptr);
