@@ -148,6 +148,49 @@ void Shell::SpawnEffect(const std::string& name, const engine::Vector3& at) cons
     BattleEffects::Spawn(*gameObject()->scene(), name, at);
 }
 
+void Shell::BurstOnContact(engine::Collider2D& other, const BurstLook& look) {
+    if (spent) return;
+    const ShellTarget target = ShellTarget::Of(other);
+    const engine::Vector3 at = ImpactPoint();
+    switch (target.kind) {
+        case ShellTarget::Kind::Limb:
+            if (!target.IsOpponentOf(from)) return;
+            spent = true;
+            DestroySelf();
+            target.body->HitMe(power, at, 10, false);
+            SpawnEffect(look.onLimb, at);
+            SpawnEffect(look.alsoOnLimb, at);
+            return;
+        case ShellTarget::Kind::Shield:
+            if (!target.IsOpponentOf(from)) return;
+            spent = true;
+            DestroySelf();
+            target.shield->HitMe(power);
+            SpawnEffect(look.onShield, at);
+            return;
+        case ShellTarget::Kind::Creature:
+            if (!target.IsOpponentOf(from)) return;
+            spent = true;
+            DestroySelf();
+            target.creature->HitMe(power);
+            SpawnEffect(ShellTarget::Bleeds(*target.creature) ? look.onBleeder : look.onDryCreature,
+                        at);
+            return;
+        case ShellTarget::Kind::Bomb:
+            spent = true;
+            target.bomb->BoomSelf();
+            DestroySelf();
+            return;
+        case ShellTarget::Kind::Ground:
+            spent = true;
+            DestroySelf();
+            SpawnEffect(look.onGround, at);
+            return;
+        case ShellTarget::Kind::None:
+            return;
+    }
+}
+
 void Shell::DestroySelf() {
     gameObject()->scene()->Destroy(gameObject());
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/component.h"
 #include "engine/core/vector2.h"
 #include "engine/core/vector3.h"
@@ -51,6 +53,19 @@ protected:
     void SweepPath(const engine::Vector2& from, const engine::Vector2& to);
     // Where the contact being handled happened: the swept hit point, else the position.
     engine::Vector3 ImpactPoint() const;
+    // What the physics kinds that burst on their first contact (grenade, rock) show where they
+    // burst; a creature shows `onBleeder` or `onDryCreature` by whether it bleeds.
+    struct BurstLook {
+        std::string onLimb;
+        std::string alsoOnLimb;
+        std::string onShield;
+        std::string onBleeder;
+        std::string onDryCreature;
+        std::string onGround;
+    };
+    // The contact rule of those kinds: gone on an opponent's limb, shield or creature (hitting it
+    // with impulse 10), on a bomb of either side (setting it off) and on the ground.
+    void BurstOnContact(engine::Collider2D& other, const BurstLook& look);
     // The effect template `name` at `at`; nothing for a blank name.
     void SpawnEffect(const std::string& name, const engine::Vector3& at) const;
     void DestroySelf();

@@ -10,8 +10,8 @@
 #include "game/core/game_const.h"
 #include "game/fighters/animal.h"
 #include "game/fighters/boom.h"
-#include "game/fighters/weapon_f.h"
 #include "game/fighters/drop_item.h"
+#include "game/fighters/weapon_f.h"
 #include "tests/game/fighters/battle_fixture.h"
 
 namespace game::test {
