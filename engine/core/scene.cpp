@@ -211,8 +211,9 @@ void Scene::RunStarts() {
 
 template <class Fn>
 void Scene::ForEachRunning(std::vector<Component*>& phase, uint8_t skipBit, Fn&& fn) {
-    // Components made during the loop wait for the next one; the size is re-read because an
-    // immediate destroy may compact the list under the loop.
+    // Components made during the loop wait for the next one. An immediate destroy inside a phase
+    // (tests only: the game destroys at the end of the frame) compacts the list under the loop;
+    // re-reading the size keeps that in bounds, though a component may then miss this phase once.
     const size_t count = phase.size();
     bool skipped = false;
     for (size_t i = 0; i < count && i < phase.size(); ++i) {

@@ -24,7 +24,8 @@ void GameLayers::Install(engine::Scene& scene) {
     constexpr int kDefaultLayer = 0;
     world.IgnoreLayerCollision(kLimbLayer, kLimbLayer);
     world.IgnoreLayerCollision(kDropLayer, kLimbLayer);
-    world.IgnoreLayerCollision(kBombLayer, kLimbLayer);
+    for (int other : {kDefaultLayer, kLimbLayer, kBombLayer, kDropLayer, kUILayer})
+        world.IgnoreLayerCollision(kBombLayer, other);
     for (int other :
          {kDefaultLayer, kLimbLayer, kGroundLayer, kBombLayer, kDropLayer, kHeldLayer, kUILayer})
         world.IgnoreLayerCollision(kHeldLayer, other);

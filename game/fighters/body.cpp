@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/core/scene.h"
 #include "engine/render/sprite.h"
@@ -129,23 +130,45 @@ void Body::CutOff(const engine::Vector3& from) {
             if (engine::Rigidbody2D* torso = fighter->center.get())
                 torso->AddForce(d * 30.0f, engine::ForceMode2D::Impulse);
     }
-    if (ragdoll::RagdollLimb* part = limb.get()) {
-        part->isMuscleActive = false;
-        // A severed limb no longer stands, walks or probes the ground for its fighter.
-        part->isActiveGroundDetection = false;
-        part->isGrounded = false;
-        if (fighter)
-            if (ragdoll::RagdollCreature* creature = fighter->RC.get()) {
-                auto& limbs = creature->ragdollLimbs;
-                limbs.erase(std::remove_if(limbs.begin(), limbs.end(),
-                                           [part](const engine::Ref<ragdoll::RagdollLimb>& l) {
-                                               return l.get() == part;
-                                           }),
-                            limbs.end());
-            }
+    // The severed limb, and every limb that hangs from it, fall off together: none of them stands,
+    // walks or probes the ground for the fighter any more.
+    ragdoll::RagdollCreature* creature = fighter ? fighter->RC.get() : nullptr;
+    DetachFromRagdoll(limb.get(), creature);
+    if (fighter && body) {
+        std::vector<Body*> limbs;
+        fighter->gameObject()->GetComponentsInChildren(limbs, true);
+        for (Body* other : limbs)
+            if (other != this && other->HangsFrom(body))
+                DetachFromRagdoll(other->limb.get(), creature);
     }
     if (engine::HingeJoint2D* hinge = joint.get()) hinge->SetEnabled(false);
     if (fighter) fighter->CutOff(this);
+}
+
+bool Body::HangsFrom(const engine::Rigidbody2D* body) const {
+    // Up the hinges toward the chest; a chain longer than any body's is a loop in the template.
+    const Body* link = this;
+    for (int depth = 0; link && depth < 32; ++depth) {
+        engine::HingeJoint2D* hinge = link->joint.get();
+        engine::Rigidbody2D* parent = hinge && hinge->enabled() ? hinge->connectedBody() : nullptr;
+        if (!parent) return false;
+        if (parent == body) return true;
+        link = parent->gameObject()->GetComponent<Body>();
+    }
+    return false;
+}
+
+void Body::DetachFromRagdoll(ragdoll::RagdollLimb* part, ragdoll::RagdollCreature* creature) {
+    if (!part) return;
+    part->isMuscleActive = false;
+    part->isActiveGroundDetection = false;
+    part->isGrounded = false;
+    if (!creature) return;
+    auto& limbs = creature->ragdollLimbs;
+    limbs.erase(std::remove_if(
+                    limbs.begin(), limbs.end(),
+                    [part](const engine::Ref<ragdoll::RagdollLimb>& l) { return l.get() == part; }),
+                limbs.end());
 }
 
 void Body::NoG(bool No) {

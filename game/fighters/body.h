@@ -7,6 +7,7 @@
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
+#include "ragdoll/ragdoll_creature.h"
 #include "ragdoll/ragdoll_limb.h"
 
 namespace game {
@@ -42,7 +43,12 @@ public:
     // Gravity scale 0.05 while `No`, else 1.
     void NoG(bool No);
 
+    // Whether this limb is held, through its hinge and those above it, by `body`.
+    bool HangsFrom(const engine::Rigidbody2D* body) const;
+
 private:
+    // Takes a fallen limb out of its ragdoll: no muscle, no ground probe, not among its limbs.
+    static void DetachFromRagdoll(ragdoll::RagdollLimb* part, ragdoll::RagdollCreature* creature);
     // The unit vector from `from` to the limb (zero when they coincide).
     engine::Vector2 PushDirection(const engine::Vector3& from) const;
 };

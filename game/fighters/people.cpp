@@ -94,8 +94,15 @@ void People::Done() {
     if (Weapon_F* weapon = usingWeapon.get()) weapon->SetAtk(false);
 }
 
+// A swing under way when the fighter dies or loses its weapon arm would never end (Done does
+// nothing then) and its blade would go on sweeping: it ends here.
+void People::EndSwing() {
+    if (Weapon_F* weapon = usingWeapon.get()) weapon->SetAtk(false);
+}
+
 void People::Die() {
     isDie = true;
+    EndSwing();
     if (ragdoll::RagdollCreature* creature = RC.get()) creature->DeactivateAllMuscles();
     if (GameManager* manager = GameSet::instance().gameManager.get()) {
         if (from == From::Player)
@@ -125,6 +132,7 @@ void People::CutOff(Body* body) {
             break;
         case BodyKind::Arm_Right:
             canUseWeapon = false;
+            EndSwing();
             if (name == GameConst::kLethalArmName) Die();
             break;
         default:

@@ -95,7 +95,7 @@ public:
 
     People* AsPeople() override { return this; }
 
-    // The torso's position (the origin when the fighter has none).
+    // The torso's position (the fighter's own position when it has no torso body).
     engine::Vector2 CenterPosition() const;
 
 protected:
@@ -106,6 +106,7 @@ protected:
     void SetAnimatorTrigger(std::string_view name);
 
 private:
+    void EndSwing();
     void MountStep();
     bool AnyFreeMount() const;
     void HuntStep();

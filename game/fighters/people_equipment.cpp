@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 
 #include "engine/core/log.h"
@@ -165,8 +166,16 @@ void People::SetClothState(const std::string& ID) {
     SetLookFor(lookFor);
 }
 
-void People::OnPickUpContact(ragdoll::RagdollLimb*, engine::Collider2D* col) {
+void People::OnPickUpContact(ragdoll::RagdollLimb* part, engine::Collider2D* col) {
     if (!col) return;
+    // A limb that fell off still reports what it touches, but takes nothing for the fighter.
+    if (part && RC) {
+        const auto& limbs = RC->ragdollLimbs;
+        if (std::none_of(
+                limbs.begin(), limbs.end(),
+                [part](const engine::Ref<ragdoll::RagdollLimb>& l) { return l.get() == part; }))
+            return;
+    }
     engine::GameObject* object = col->gameObject();
     if (!object->CompareTag(GameConst::kPickUpTag)) return;
     DropItem* item = object->GetComponent<DropItem>();

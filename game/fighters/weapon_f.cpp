@@ -43,6 +43,8 @@ void Weapon_F::Shoot(engine::ParticleSystem* flash, const engine::Transform* muz
     Shell* projectile = made ? made->GetComponent<Shell>() : nullptr;
     if (!projectile) {
         engine::Log::Error("projectile template '" + shell + "' has no Shell on its root");
+        // Every shot would leave one more of them behind.
+        if (made) scene()->Destroy(made.get());
         return;
     }
     projectile->Init(holder->weaponConfig->Power, holder->from);

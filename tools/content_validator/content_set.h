@@ -66,7 +66,7 @@ void CheckLanguages(const ContentSet& content, Findings& findings);
 // Rule 10.
 void CheckTemplates(const ContentSet& content, const std::vector<std::string>& pendingTypes,
                     Findings& findings);
-// Rule 11.
+// Rule 13.
 void CheckShellReferences(const ContentSet& content, Findings& findings);
 
 }  // namespace tools

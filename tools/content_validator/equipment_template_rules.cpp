@@ -2,6 +2,7 @@
 
 #include "game/core/matter.h"
 #include "tools/content_validator/content_set.h"
+#include "tools/content_validator/json_text.h"
 
 namespace tools {
 
@@ -49,7 +50,7 @@ public:
         const bool kindMatches = kindValue.is_number_integer()
                                      ? kindValue.get<int>() == static_cast<int>(kind)
                                      : kindText == KindName(kind);
-        const std::string idText = drop->value("ID", std::string());
+        const std::string idText = TextField(*drop, "ID");
         if (!kindMatches)
             findings_.Error(where, "template '" + name + "': DropItem Kind '" + kindText +
                                        "', the record needs '" + KindName(kind) + "'");
@@ -76,8 +77,7 @@ private:
         auto components = root_.find("components");
         if (components == root_.end() || !components->is_array()) return nullptr;
         for (const auto& component : *components)
-            if (component.is_object() && component.value("type", std::string()) == type)
-                return &component;
+            if (TextField(component, "type") == type) return &component;
         return nullptr;
     }
 

@@ -6,6 +6,7 @@
 #include "game/core/game_const.h"
 #include "game/core/matter.h"
 #include "tools/content_validator/content_set.h"
+#include "tools/content_validator/json_text.h"
 
 namespace tools {
 
@@ -103,9 +104,7 @@ private:
         if (!root.is_object() || !root.contains("components") || !root["components"].is_array())
             return true;
         for (const auto& component : root["components"])
-            if (component.is_object() &&
-                component.value("type", std::string()) == kNoPickUpFighterType)
-                return false;
+            if (TextField(component, "type") == kNoPickUpFighterType) return false;
         return true;
     }
 

@@ -1,6 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include "tools/content_validator/content_set.h"
+#include "tools/content_validator/json_text.h"
 
 namespace tools {
 
@@ -23,7 +24,7 @@ void CheckNode(const ContentSet& content, const ContentSet::Asset& asset,
     if (auto c = node.find("components"); c != node.end() && c->is_array()) {
         for (const nlohmann::json& component : *c) {
             if (!component.is_object()) continue;
-            const std::string type = component.value("type", std::string());
+            const std::string type = TextField(component, "type");
             for (const NameField& rule : kNameFields) {
                 if (type != rule.type) continue;
                 const std::string where = asset.path + ": " + path + type + "." + rule.field;
@@ -42,8 +43,7 @@ void CheckNode(const ContentSet& content, const ContentSet::Asset& asset,
     }
     if (auto children = node.find("children"); children != node.end() && children->is_array())
         for (const nlohmann::json& child : *children)
-            CheckNode(content, asset, child, path + child.value("name", std::string("?")) + "/",
-                      findings);
+            CheckNode(content, asset, child, path + TextField(child, "name", "?") + "/", findings);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/store/localisation_store.h"
 #include "game/core/game_const.h"
 #include "tools/content_validator/content_set.h"
+#include "tools/content_validator/json_text.h"
 
 namespace tools {
 
@@ -26,8 +27,7 @@ void StripPending(nlohmann::json& node, const std::set<std::string, std::less<>>
     if (auto c = node.find("components"); c != node.end() && c->is_array()) {
         nlohmann::json kept = nlohmann::json::array();
         for (auto& component : *c) {
-            const std::string type =
-                component.is_object() ? component.value("type", std::string()) : std::string();
+            const std::string type = TextField(component, "type");
             if (pending.count(type) && !engine::ComponentRegistry::Find(type)) {
                 found.insert(type);
                 continue;

@@ -1,8 +1,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/template.h"
 #include "engine/core/type_builder.h"
+#include "game/core/resource_manager.h"
 #include "game/fighters/body.h"
+#include "game/fighters/drop_item.h"
 #include "game/fighters/weapon_f.h"
 #include "tests/game/fighters/equipment_fixture.h"
 
@@ -41,11 +44,77 @@ TEST_F(PeopleCutOffTest, AtkAndDoneReachTheWeaponOnlyWhileTheRightArmHolds) {
     fighter->Atk();
     fighter->Done();
     EXPECT_EQ(spy->calls, (std::vector<bool>{true, false}));
+    fighter->Atk();
     Sever(Limb(fighter, "LowArm_R"));
+    EXPECT_EQ(spy->calls, (std::vector<bool>{true, false, true, false}))
+        << "the swing under way ends with the arm";
     fighter->Atk();
     fighter->Done();
-    EXPECT_EQ(spy->calls.size(), 2u) << "nothing after the right arm is cut";
+    EXPECT_EQ(spy->calls.size(), 4u) << "nothing after the right arm is cut";
     EXPECT_FALSE(fighter->isDie);
+}
+
+TEST_F(PeopleCutOffTest, ASwingUnderWayEndsWhenTheFighterDies) {
+    engine::RegisterComponent<SpyWeapon>("SpyWeapon").Base<Weapon_F>();
+    People* fighter = SpawnFighter("Soldier", From::Player, 0);
+    ASSERT_TRUE(fighter);
+    auto* spy = fighter->WeaponNode->gameObject()->AddComponent<SpyWeapon>();
+    fighter->usingWeapon.Reset(spy);
+    fighter->Atk();
+    fighter->HitMe(fighter->Life);
+    ASSERT_TRUE(fighter->isDie);
+    EXPECT_EQ(spy->calls, (std::vector<bool>{true, false}));
+}
+
+bool InRagdoll(People* fighter, Body* limb) {
+    for (const auto& l : fighter->RC->ragdollLimbs)
+        if (l.get() == limb->limb.get()) return true;
+    return false;
+}
+
+// A severed thigh takes its shin with it: neither stands, walks or probes the ground for the
+// fighter, while the other leg goes on as before.
+TEST_F(PeopleCutOffTest, ALimbHangingFromASeveredOneFallsWithIt) {
+    People* fighter = SpawnFighter("Soldier", From::Player, 0);
+    ASSERT_TRUE(fighter);
+    fighter->Life = 1000;
+    Body* thigh = Limb(fighter, "Thigh_L");
+    Body* shin = Limb(fighter, "Shin_L");
+    Body* otherShin = Limb(fighter, "Shin_R");
+    ASSERT_TRUE(thigh && shin && otherShin);
+    ASSERT_TRUE(shin->limb->isActiveGroundDetection);
+    Sever(thigh);
+    EXPECT_FALSE(InRagdoll(fighter, thigh));
+    EXPECT_FALSE(InRagdoll(fighter, shin));
+    EXPECT_FALSE(shin->limb->isMuscleActive);
+    EXPECT_FALSE(shin->limb->isActiveGroundDetection);
+    EXPECT_FALSE(shin->isCut) << "only the severed limb ignores hits";
+    EXPECT_TRUE(InRagdoll(fighter, otherShin));
+    EXPECT_TRUE(otherShin->limb->isMuscleActive);
+    EXPECT_TRUE(otherShin->limb->isActiveGroundDetection);
+    RunSeconds(1);
+    EXPECT_FALSE(shin->limb->isGrounded) << "a fallen shin on the ground grounds nobody";
+}
+
+// A limb that fell off still touches things, but takes no pick-up for its fighter.
+TEST_F(PeopleCutOffTest, AFallenLimbTakesNoPickUp) {
+    People* fighter = SpawnFighter("Soldier", From::Player, 0);
+    ASSERT_TRUE(fighter);
+    fighter->Life = 1000;
+    auto tpl = ResourceManager::Instance()->LoadRes<engine::Template>("Drop_Knife");
+    ASSERT_TRUE(tpl);
+    engine::Ref<engine::GameObject> drop = runtime->scene().Instantiate(
+        *tpl, engine::Vector3(20, 5, 0), engine::Quaternion::Identity(), playerNode);
+    ASSERT_TRUE(drop);
+    drop->GetComponent<DropItem>()->From = From::Player;
+    engine::Collider2D* trigger = drop->GetComponent<engine::Collider2D>();
+    ASSERT_TRUE(trigger);
+    Body* arm = Limb(fighter, "UpArm_L");
+    Sever(arm);
+    fighter->OnPickUpContact(arm->limb.get(), trigger);
+    EXPECT_EQ(fighter->usingWeaponID, GameConst::kDefaultWeaponID);
+    fighter->OnPickUpContact(Limb(fighter, "Head")->limb.get(), trigger);
+    EXPECT_EQ(fighter->usingWeaponID, "Knife");
 }
 
 struct LimbCase {

@@ -60,6 +60,21 @@ TEST(ContentValidatorEquipment, TemplatesThatDisagreeWithTheirRecordAreNamed) {
              EditRootComponent(c, "templates/drops/Drop_IronArmor.json", "DropItem", nullptr);
          },
          {"allCloth[1] (IronArmor).drop_Url", "no DropItem"}},
+        {"drop template whose ID is a number",
+         [](const TempCopy& c) {
+             EditRootComponent(c, "templates/drops/Drop_Knife.json", "DropItem",
+                               [](auto& drop) { drop["ID"] = 7; });
+         },
+         {"allWeapon[1] (Knife).drop_Url", "DropItem ID ''", "Drop_Knife"}},
+        {"gun whose component type and child name are numbers",
+         [](const TempCopy& c) {
+             nlohmann::json gun = c.Read("templates/weapons/W_Pistol.json");
+             gun["components"].push_back({{"type", 5}});
+             gun["children"].push_back(7);
+             gun["children"].push_back({{"name", 8}});
+             c.Write("templates/weapons/W_Pistol.json", gun);
+         },
+         {"W_Pistol"}},
         {"held shield template without a shield",
          [](const TempCopy& c) {
              EditRootComponent(c, "templates/shields/Shield_RiotShield.json", "Shield", nullptr);
