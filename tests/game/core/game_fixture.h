@@ -101,8 +101,8 @@ protected:
         runtime->RunFrames(1);
     }
 
-    // What a new process would see: a fresh registry and scene on the same save file.
-    void Relaunch() {
+    // What a new process would see: a fresh registry, kit and runtime on the same save file.
+    void NewProcess() {
         Deliver();
         runtime.reset();
         GameSet::ResetInstance();
@@ -111,6 +111,10 @@ protected:
         CloseStore();
         OpenStore();
         runtime = std::make_unique<engine::Runtime>();
+    }
+    // A new process that starts the game.
+    void Relaunch() {
+        NewProcess();
         StartGame();
     }
 

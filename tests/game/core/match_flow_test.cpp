@@ -113,15 +113,7 @@ TEST_F(MatchFlowTest, FirstLaunchOpensTheSandboxOnTheFirstMapWithTheTutorial) {
 
 TEST_F(MatchFlowTest, SecondLaunchOpensTheMainPageAndKeepsTheFlagCleared) {
     ASSERT_TRUE(StartScene(SceneWithScreens()));
-    // A new process on the same save file.
-    Deliver();
-    runtime.reset();
-    GameSet::ResetInstance();
-    UninstallKit();
-    InstallKit();
-    CloseStore();
-    OpenStore();
-    runtime = std::make_unique<engine::Runtime>();
+    NewProcess();
     ASSERT_TRUE(StartScene(SceneWithScreens()));
 
     std::vector<std::string> expected = Calls(kHiddenInOrder, "HideUI");
