@@ -94,6 +94,28 @@ TEST_F(ShellTest, StraightShotsHitAThinLimbTheyCrossAtEveryShippedSpeed) {
     }
 }
 
+// A physics projectile that crosses a thin limb and reaches the ground within one physics step
+// hits the limb: the ground's contact arrives before the next step's sweep, so the path is swept
+// first.
+TEST_F(ShellTest, APhysicsShotThroughAThinLimbIntoTheGroundHitsTheLimb) {
+    for (const char* name : {"Shell_Grenade", "Shell_Rock", "Shell_Arrow"}) {
+        SCOPED_TRACE(name);
+        People* owner = Owner(From::Enemy);
+        Body* limb = Limb(owner, {4, 0.2f, 0});
+        Shell* shot = Fire(name, {4, 0.5f, 0}, engine::Quaternion::Identity(), From::Player, 6);
+        ASSERT_TRUE(shot);
+        auto* body = shot->GetComponent<engine::Rigidbody2D>();
+        ASSERT_TRUE(body);
+        body->SetVelocity({0, -35});  // 0.7 m a step: from above the limb into the ground
+        RunSeconds(0.2f);
+        EXPECT_EQ(owner->Life, 100000 - 6);
+        EXPECT_EQ(limb->hurtHits, 1);
+        runtime->scene().DestroyImmediate(owner->gameObject());
+        runtime->scene().DestroyImmediate(limb->gameObject());
+        RunFrames(1);
+    }
+}
+
 TEST_F(ShellTest, ABulletCrossingTwoLimbsInOneMoveHitsTheNearerOnly) {
     People* owner = Owner(From::Enemy);
     Body* near = Limb(owner, {3, 5, 0});
