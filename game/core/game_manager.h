@@ -16,6 +16,7 @@
 #include "game/core/screen.h"
 #include "game/core/side_member.h"
 #include "game/core/teach_screen.h"
+#include "game/core/unlock_screen.h"
 
 namespace engine {
 class AudioSource;
@@ -38,7 +39,7 @@ public:
     engine::Ref<IScreen> settingUI;
     engine::Ref<IGameOverScreen> gameOverUI;
     engine::Ref<ITeachScreen> teachUI;
-    engine::Ref<IScreen> ADUnlockItemUI;
+    engine::Ref<IUnlockScreen> ADUnlockItemUI;
     engine::Ref<IGameScreen> gameUI;
     engine::Ref<engine::AudioSource> BGM;
     engine::Ref<engine::Camera> mainCam;

@@ -24,6 +24,7 @@
 #include "game/core/side_member.h"
 #include "game/core/teach_screen.h"
 #include "game/core/toast_screen.h"
+#include "game/core/unlock_screen.h"
 
 namespace game {
 
@@ -57,6 +58,7 @@ void RegisterGameCoreComponents() {
     ComponentRegistry::Add("IGameOverScreen", typeid(IGameOverScreen));
     ComponentRegistry::Add("ITeachScreen", typeid(ITeachScreen));
     ComponentRegistry::Add("IToastScreen", typeid(IToastScreen));
+    ComponentRegistry::Add("IUnlockScreen", typeid(IUnlockScreen));
     ComponentRegistry::Add("ISideMember", typeid(ISideMember));
     RegisterComponent<GameManager>("GameManager")
         .Field("mainPageUI", &GameManager::mainPageUI)

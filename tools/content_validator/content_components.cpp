@@ -19,8 +19,7 @@ const std::vector<std::string>& PendingComponentTypes() {
         "Animal", "Animal_Dragon", "Animal_ArrowCar", "Animal_ArrowCarShootMore", "Animal_RockCar",
         "Animal_Tank", "MoTo",
         // Screens and widgets.
-        "UI", "GameUI", "MainPageUI", "SettingUI", "ToastUI", "GameOverUI", "TeachUI",
-        "ADUnlockItemUI", "DropItemUI", "MapItemUI", "LangIma"};
+        "SettingUI", "ToastUI", "TeachUI", "ADUnlockItemUI", "LangIma"};
     return types;
 }
 

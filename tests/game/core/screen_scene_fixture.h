@@ -20,9 +20,9 @@ struct ScreenSlot {
     const char* type;
 };
 inline constexpr ScreenSlot kScreens[] = {
-    {"mainPageUI", "StandInScreen"},         {"settingUI", "StandInScreen"},
-    {"gameOverUI", "StandInGameOverScreen"}, {"teachUI", "StandInTeachScreen"},
-    {"ADUnlockItemUI", "StandInScreen"},     {"gameUI", "StandInGameScreen"}};
+    {"mainPageUI", "StandInScreen"},           {"settingUI", "StandInScreen"},
+    {"gameOverUI", "StandInGameOverScreen"},   {"teachUI", "StandInTeachScreen"},
+    {"ADUnlockItemUI", "StandInUnlockScreen"}, {"gameUI", "StandInGameScreen"}};
 
 // What HideAllUI hides, in its order.
 inline const std::vector<std::string> kHiddenInOrder = {"mainPageUI", "gameUI", "settingUI",

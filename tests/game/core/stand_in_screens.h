@@ -12,6 +12,7 @@
 #include "game/core/side_member.h"
 #include "game/core/teach_screen.h"
 #include "game/core/toast_screen.h"
+#include "game/core/unlock_screen.h"
 
 namespace game::test {
 
@@ -64,6 +65,14 @@ public:
     void ShowUI(TeachPart part) override { Note("ShowUI T" + std::to_string(int(part) + 1)); }
 };
 
+class StandInUnlockScreen : public StandInScreen, public IUnlockScreen {
+public:
+    using StandInScreen::ShowUI;
+    void ShowUI(ChooseKind kind, const std::string& id) override {
+        Note("ShowUI " + std::to_string(int(kind)) + " " + id);
+    }
+};
+
 class StandInToast : public engine::Component, public IToastScreen {
 public:
     std::string shown;
@@ -77,6 +86,7 @@ inline void RegisterStandIns() {
     engine::RegisterComponent<StandInGameScreen>("StandInGameScreen");
     engine::RegisterComponent<StandInGameOverScreen>("StandInGameOverScreen");
     engine::RegisterComponent<StandInTeachScreen>("StandInTeachScreen");
+    engine::RegisterComponent<StandInUnlockScreen>("StandInUnlockScreen");
     engine::RegisterComponent<StandInToast>("StandInToast");
     engine::RegisterComponent<StandInFighter>("StandInFighter");
 }
