@@ -9,9 +9,11 @@
 #include "engine/core/scene.h"
 #include "engine/core/template.h"
 #include "engine/core/time.h"
+#include "engine/store/localisation_store.h"
 #include "engine/tween/tween.h"
 #include "game/core/audio_manager.h"
 #include "game/core/extend_fun.h"
+#include "game/core/game_events.h"
 #include "game/core/game_layers.h"
 #include "game/core/game_set.h"
 #include "game/core/resource_manager.h"
@@ -226,6 +228,12 @@ void GameManager::ShowToast(const std::string& msg) {
         return;
     }
     screen->ShowUI(msg);
+}
+
+void GameManager::ShowToastTerm(std::string_view term) {
+    GameEvents::Log("toast", {{"term", std::string(term)}});
+    engine::LocalisationStore* texts = engine::LocalisationStore::Current();
+    ShowToast(texts ? texts->Get(term) : std::string(term));
 }
 
 void GameManager::CleanNode(engine::Transform* node) {

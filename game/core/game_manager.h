@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -86,6 +87,8 @@ public:
     // A toast with `msg` under TopUINode, shown by the first component of the toast template's
     // root that is an IToastScreen; it removes itself.
     void ShowToast(const std::string& msg);
+    // A toast with the current language's text for the term key `term` (logged as a toast event).
+    void ShowToastTerm(std::string_view term);
     // Destroys every child of `node` at the end of the frame.
     void CleanNode(engine::Transform* node);
     // At most one hit sound per 0.2 s of game time.

@@ -196,9 +196,8 @@ void GameSet::PlayVideoAD(publisher::MVZRVPositionName key, std::function<void()
             if (rewarded && set.videoCallback) set.videoCallback();
         },
         [] {
-            GameManager* manager = instance().gameManager.get();
-            engine::LocalisationStore* texts = engine::LocalisationStore::Current();
-            if (manager && texts) manager->ShowToast(texts->Get(GameConst::kTermRewardFailed));
+            if (GameManager* manager = instance().gameManager.get())
+                manager->ShowToastTerm(GameConst::kTermRewardFailed);
         },
         false);
 }
