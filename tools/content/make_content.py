@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Writes the game's generated content into assets/: the catalogue, the map, pick-up, held weapon
-and shield, projectile and effect templates, sprites, sounds and the localisation files. Run it
+"""Writes the game's generated content into assets/: the catalogue, the main scene, the map,
+pick-up, held weapon and shield, projectile, effect and UI templates, sprites, sounds and the
+localisation files. Run it
 from anywhere; the output is committed, so the build never runs it.
 
     python3 tools/content/make_content.py [--check]
@@ -19,6 +20,7 @@ from effect_templates import all_effects  # noqa: E402
 from equipment_templates import equipment_templates  # noqa: E402
 from languages import languages  # noqa: E402
 from maps import all_maps  # noqa: E402
+from screens import dumps, main_scene, ui_templates  # noqa: E402
 from shell_templates import all_shells  # noqa: E402
 from sounds import all_sounds  # noqa: E402
 from sprites import all_sprites  # noqa: E402
@@ -38,6 +40,9 @@ def outputs():
             json.dumps(document, indent=2, ensure_ascii=False) + "\n").encode("utf-8")
     for name, template in sorted(all_maps().items()):
         files["templates/maps/%s.json" % name] = (json.dumps(template, indent=2) + "\n").encode()
+    files["scenes/Scene_Main.json"] = dumps(main_scene()).encode("utf-8")
+    for name, template in sorted(ui_templates().items()):
+        files["templates/ui/%s.json" % name] = dumps(template).encode("utf-8")
     for folder, templates in (("weapons", all_weapon_templates()), ("shells", all_shells()),
                               ("effects", all_effects())):
         for name, template in sorted(templates.items()):

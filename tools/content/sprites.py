@@ -405,6 +405,83 @@ def _rocket():
     return c
 
 
+def _inside_rounded(x, y, w, h, radius):
+    cx = min(max(x + 0.5, radius), w - radius)
+    cy = min(max(y + 0.5, radius), h - radius)
+    return (x + 0.5 - cx) ** 2 + (y + 0.5 - cy) ** 2 <= radius * radius
+
+
+def shaded_panel(w, h, colour, radius=12, border=3, light=1.18, dark=0.82, alpha=255):
+    """A rounded panel drawn at the size it is shown at (no nine-slicing): a darker rim and a fill
+    that runs from lighter at the top to darker at the bottom."""
+    c = Canvas(w, h)
+    rim = shade(colour, 0.5)[:3] + (alpha,)
+    for y in range(h):
+        t = y / max(1, h - 1)
+        fill = shade(colour, light + (dark - light) * t)[:3] + (alpha,)
+        for x in range(w):
+            if not _inside_rounded(x, y, w, h, radius):
+                continue
+            inner = (border <= x < w - border and border <= y < h - border and
+                     _inside_rounded(x - border, y - border, w - 2 * border, h - 2 * border,
+                                     max(1, radius - border)))
+            c.put(x, y, fill if inner else rim)
+    return c
+
+
+def outline_frame(w, h, colour, radius=12, width=4):
+    """A rounded outline, clear inside: a selection frame drawn over what it marks."""
+    c = Canvas(w, h)
+    c.rounded_rect(0, 0, w, h, radius, colour)
+    c.rounded_rect(width, width, w - width, h - width, max(1, radius - width), CLEAR)
+    return c
+
+
+def coin(size):
+    c = Canvas(size, size)
+    r = size / 2
+    c.circle(r, r, r - 0.5, shade(GOLD, 0.7))
+    c.circle(r, r, r * 0.86, GOLD)
+    c.ring(r, r, r * 0.62, max(2, size // 16), shade(GOLD, 0.75))
+    c.rect(r - size * 0.06, r - size * 0.26, r + size * 0.06, r + size * 0.26, shade(GOLD, 0.75))
+    return c
+
+
+def screen_sprites():
+    """The screens' panels, buttons, tabs, frames and markers, each at its size on a 1280 x 720
+    canvas."""
+    blue, red, green = hex_colour("#3f6fb5"), hex_colour("#c0453c"), hex_colour("#2fa85a")
+    slate, orange = hex_colour("#4c566a"), hex_colour("#e08a1e")
+    out = {
+        "UI_BtnBlue": shaded_panel(120, 52, blue),
+        "UI_BtnRed": shaded_panel(110, 52, red),
+        "UI_BtnGreen": shaded_panel(140, 64, green),
+        "UI_BtnSmall": shaded_panel(110, 52, slate),
+        "UI_BtnAd": shaded_panel(130, 52, orange),
+        "UI_BtnFight": shaded_panel(260, 84, hex_colour("#e8661e"), radius=22, border=4),
+        "UI_BtnStart": shaded_panel(300, 90, green, radius=24, border=4),
+        "UI_BtnWide": shaded_panel(220, 76, blue, radius=18, border=4),
+        "UI_SidePlayer": shaded_panel(160, 60, hex_colour("#2f6fd0"), radius=14),
+        "UI_SideEnemy": shaded_panel(160, 60, hex_colour("#d0392f"), radius=14),
+        "UI_MoneyPanel": shaded_panel(200, 52, hex_colour("#2b3240"), radius=14, alpha=230),
+        "UI_PricePanel": shaded_panel(200, 40, hex_colour("#6a4a1e"), radius=12, alpha=235),
+        "UI_Tab": shaded_panel(116, 50, hex_colour("#3b4456"), radius=10),
+        "UI_TabOn": outline_frame(116, 50, hex_colour("#ffd84a"), radius=10, width=4),
+        "UI_ListTab": shaded_panel(200, 56, hex_colour("#3b4456"), radius=14),
+        "UI_ListTabOn": outline_frame(200, 56, hex_colour("#ffd84a"), radius=14, width=5),
+        "UI_Entry": shaded_panel(100, 100, hex_colour("#46506a"), radius=14),
+        "UI_EntrySelect": outline_frame(100, 100, hex_colour("#ffd84a"), radius=14, width=5),
+        "UI_PriceTag": shaded_panel(84, 28, hex_colour("#20242c"), radius=10, border=2,
+                                    alpha=235),
+        "UI_MapCard": shaded_panel(200, 170, hex_colour("#3b4456"), radius=16),
+        "UI_MapSelect": outline_frame(200, 170, hex_colour("#ffd84a"), radius=16, width=6),
+        "UI_WinBG": shaded_panel(600, 380, hex_colour("#2e9c55"), radius=28, border=6),
+        "UI_LoseBG": shaded_panel(600, 380, hex_colour("#b8433a"), radius=28, border=6),
+        "UI_Coin": coin(64),
+    }
+    return out
+
+
 def ui_sprites():
     panel = Canvas(96, 96)
     panel.outlined_rounded_rect(0, 0, 96, 96, 16, hex_colour("#3b4252"), border=4)
@@ -457,6 +534,7 @@ def ui_sprites():
         "UI_SoundOn": sound_on, "UI_SoundOff": sound_off, "UI_Marker": marker,
         "UI_StickBase": stick, "UI_StickKnob": knob, "UI_White": white,
         "UI_Logo_EN": lang_en, "UI_Logo_CN": lang_cn,
+        **screen_sprites(),
     }
 
 

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <set>
 
+#include "engine/core/component_registry.h"
 #include "game/core/game_const.h"
 #include "game/core/matter.h"
 #include "tools/content_validator/content_set.h"
@@ -16,6 +17,7 @@ namespace GameConst = game::GameConst;
 
 constexpr std::string_view kCatalogueName = "catalogue";
 constexpr std::string_view kCatalogueFile = "catalogue.json";
+constexpr std::string_view kToastScreenType = "ToastUI";
 
 template <class List>
 bool Contains(const List& list, std::string_view value) {
@@ -109,11 +111,18 @@ private:
                                    {"arm_Url", &matter_.arm_Url},
                                    {"leg_Url", &matter_.leg_Url}})
             Need(top + field, *name, AssetType::Sprite);
-        for (auto [field, name] : {std::pair{"toastUI_Url", &matter_.toastUI_Url},
-                                   {"dropItemUI_Url", &matter_.dropItemUI_Url},
+        for (auto [field, name] : {std::pair{"dropItemUI_Url", &matter_.dropItemUI_Url},
                                    {"mapItemUI_Url", &matter_.mapItemUI_Url},
                                    {"flyCoin_Url", &matter_.flyCoin_Url}})
             Need(top + field, *name, AssetType::Template, "ui");
+        // The toast template comes with the toast screen: until that type is built, its name
+        // cannot be required even though other UI templates exist.
+        if (engine::ComponentRegistry::Find(kToastScreenType) || content_.Find(matter_.toastUI_Url))
+            Need(top + "toastUI_Url", matter_.toastUI_Url, AssetType::Template, "ui");
+        else
+            findings_.Pending(top + "toastUI_Url",
+                              "template '" + matter_.toastUI_Url + "' (its screen type " +
+                                  std::string(kToastScreenType) + " is not built yet)");
         for (auto [field, name] : {std::pair{"bloodEff_Url", &matter_.bloodEff_Url},
                                    {"smallBloodEff_Url", &matter_.smallBloodEff_Url},
                                    {"fireEff_Url", &matter_.fireEff_Url},

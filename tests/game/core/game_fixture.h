@@ -17,6 +17,7 @@
 #include "game/core/game_manager.h"
 #include "game/core/game_set.h"
 #include "game/core/main_scene.h"
+#include "game/modules/all_components.h"
 #include "publisher/mvz_native_interface.h"
 #include "publisher/mvz_sdk_callback.h"
 #include "publisher/mvz_sdk_manager.h"
@@ -41,6 +42,8 @@ protected:
         recording = &engine::AudioSystem::UseRecording();
         GameSet::ResetInstance();
         InstallKit();
+        // The shipped scene holds the screens: every type the game registers, as the app does.
+        RegisterAllComponents();
         runtime = std::make_unique<engine::Runtime>();
     }
 

@@ -31,27 +31,41 @@ inline const std::vector<std::string> kHiddenInOrder = {"mainPageUI", "gameUI", 
 // A headless game whose first scene is the shipped main scene with stand-in screens.
 class ScreenSceneFixture : public GameFixture {
 protected:
-    // The shipped main scene with the stand-in screens under its canvas, bound by path the way the
-    // screens' own scene binds them; `unbound` screens are there but not referenced.
+    // The shipped main scene with the stand-in screens under its canvas in place of its own
+    // screens, bound by path the way the scene binds its screens; `unbound` screens are there but
+    // not referenced.
     static nlohmann::json SceneWithScreens(const std::set<std::string>& unbound = {}) {
         std::string error;
         auto text = BuiltinResources::ReadText(GameConst::kMainSceneResource, &error);
         EXPECT_TRUE(text) << error;
         nlohmann::json scene = nlohmann::json::parse(text.value_or("{}"));
+        // The scene's own screens, by the paths its GameManager binds.
+        std::set<std::string> shipped;
         for (nlohmann::json& root : scene["roots"]) {
-            if (root["name"] == "Canvas") {
-                for (const ScreenSlot& slot : kScreens)
-                    root["children"].push_back({{"name", slot.field},
-                                                {"layer", "UI"},
-                                                {"components", {{{"type", slot.type}}}}});
-            }
             if (root["name"] != "GameManager") continue;
             for (nlohmann::json& component : root["components"]) {
                 if (component["type"] != "GameManager") continue;
-                for (const ScreenSlot& slot : kScreens)
-                    if (!unbound.count(slot.field))
+                for (const ScreenSlot& slot : kScreens) {
+                    if (component.contains(slot.field))
+                        shipped.insert(component[slot.field].get<std::string>());
+                    if (unbound.count(slot.field))
+                        component.erase(slot.field);
+                    else
                         component[slot.field] = std::string("Canvas/") + slot.field;
+                }
             }
+        }
+        for (nlohmann::json& root : scene["roots"]) {
+            if (root["name"] != "Canvas") continue;
+            nlohmann::json children = nlohmann::json::array();
+            for (nlohmann::json& child : root["children"])
+                if (!shipped.count("Canvas/" + child["name"].get<std::string>()))
+                    children.push_back(std::move(child));
+            for (const ScreenSlot& slot : kScreens)
+                children.push_back({{"name", slot.field},
+                                    {"layer", "UI"},
+                                    {"components", {{{"type", slot.type}}}}});
+            root["children"] = std::move(children);
         }
         return scene;
     }
