@@ -26,8 +26,9 @@ bool Contains(const List& list, std::string_view value) {
 
 class CatalogueCheck {
 public:
-    CatalogueCheck(const ContentSet& content, const Matter& matter, Findings& findings)
-        : content_(content), matter_(matter), findings_(findings) {}
+    CatalogueCheck(const ContentSet& content, const Matter& matter,
+                   const std::vector<std::string>& pendingTypes, Findings& findings)
+        : content_(content), matter_(matter), pendingTypes_(pendingTypes), findings_(findings) {}
 
     void Run() {
         Records();
@@ -115,14 +116,16 @@ private:
                                    {"mapItemUI_Url", &matter_.mapItemUI_Url},
                                    {"flyCoin_Url", &matter_.flyCoin_Url}})
             Need(top + field, *name, AssetType::Template, "ui");
-        // The toast template comes with the toast screen: until that type is built, its name
-        // cannot be required even though other UI templates exist.
-        if (engine::ComponentRegistry::Find(kToastScreenType) || content_.Find(matter_.toastUI_Url))
-            Need(top + "toastUI_Url", matter_.toastUI_Url, AssetType::Template, "ui");
-        else
+        // The toast template comes with the toast screen: while that type is still to be
+        // built, its name cannot be required even though other UI templates exist.
+        const bool toastPending = Contains(pendingTypes_, kToastScreenType) &&
+                                  !engine::ComponentRegistry::Find(kToastScreenType);
+        if (toastPending && !content_.Find(matter_.toastUI_Url))
             findings_.Pending(top + "toastUI_Url",
                               "template '" + matter_.toastUI_Url + "' (its screen type " +
                                   std::string(kToastScreenType) + " is not built yet)");
+        else
+            Need(top + "toastUI_Url", matter_.toastUI_Url, AssetType::Template, "ui");
         for (auto [field, name] : {std::pair{"bloodEff_Url", &matter_.bloodEff_Url},
                                    {"smallBloodEff_Url", &matter_.smallBloodEff_Url},
                                    {"fireEff_Url", &matter_.fireEff_Url},
@@ -298,12 +301,14 @@ private:
 
     const ContentSet& content_;
     const Matter& matter_;
+    const std::vector<std::string>& pendingTypes_;
     Findings& findings_;
 };
 
 }  // namespace
 
-void CheckCatalogue(const ContentSet& content, Findings& findings) {
+void CheckCatalogue(const ContentSet& content, const std::vector<std::string>& pendingTypes,
+                    Findings& findings) {
     const ContentSet::Asset* asset = content.Find(kCatalogueName);
     if (!asset || asset->type != AssetType::Data) {
         findings.Error(std::string(kCatalogueFile), "the catalogue is missing");
@@ -315,9 +320,10 @@ void CheckCatalogue(const ContentSet& content, Findings& findings) {
         findings.Error(std::string(kCatalogueFile), error);
         return;
     }
-    CatalogueCheck(content, *matter, findings).Run();
+    CatalogueCheck(content, *matter, pendingTypes, findings).Run();
     CheckLevels(content, *matter, findings);
     CheckEquipmentTemplates(content, *matter, findings);
+    CheckScreens(content, *matter, findings);
 }
 
 }  // namespace tools

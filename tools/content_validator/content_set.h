@@ -53,9 +53,11 @@ private:
     ContentReport& report_;
 };
 
-// Rules 3 to 8 (the catalogue's records, names and references), then rules 11 and 12 on the
-// parsed catalogue.
-void CheckCatalogue(const ContentSet& content, Findings& findings);
+// Rules 3 to 8 (the catalogue's records, names and references), then rules 11, 12, 14 and 15 on
+// the parsed catalogue.
+// `pendingTypes` as for rule 10: a template made for a pending type is itself pending.
+void CheckCatalogue(const ContentSet& content, const std::vector<std::string>& pendingTypes,
+                    Findings& findings);
 // Rule 11 (levels: lock tips, enemy shields, preset pick-ups).
 void CheckLevels(const ContentSet& content, const game::Matter& matter, Findings& findings);
 // Rule 12 (drop and held shield templates).
@@ -68,5 +70,7 @@ void CheckTemplates(const ContentSet& content, const std::vector<std::string>& p
                     Findings& findings);
 // Rule 13.
 void CheckShellReferences(const ContentSet& content, Findings& findings);
+// Rules 14 and 15 (the picker entry and map button templates, the main scene's screens).
+void CheckScreens(const ContentSet& content, const game::Matter& matter, Findings& findings);
 
 }  // namespace tools

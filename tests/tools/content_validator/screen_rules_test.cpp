@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/component_registry.h"
+#include "tests/tools/content_validator/temp_copy.h"
+
+namespace fs = std::filesystem;
+using tools::ContentIssue;
+using tools::ContentReport;
+using tools::test::TempCopy;
+using tools::test::Validator;
+
+namespace {
+
+constexpr const char* kScene = "scenes/Scene_Main.json";
+constexpr const char* kDropItem = "templates/ui/UI_DropItem.json";
+constexpr const char* kMapItem = "templates/ui/UI_MapItem.json";
+
+// The first component of `type` in `node`.
+nlohmann::json& ComponentOf(nlohmann::json& node, const std::string& type) {
+    for (nlohmann::json& component : node["components"])
+        if (component["type"] == type) return component;
+    ADD_FAILURE() << "no " << type << " in " << node.value("name", "?");
+    static nlohmann::json none;
+    return none;
+}
+
+// The scene object at `path` (its first part a root's name).
+nlohmann::json& SceneObject(nlohmann::json& scene, const std::string& path) {
+    nlohmann::json* node = nullptr;
+    size_t start = 0;
+    while (start <= path.size()) {
+        const size_t end = std::min(path.find('/', start), path.size());
+        const std::string part = path.substr(start, end - start);
+        nlohmann::json& list = node ? (*node)["children"] : scene["roots"];
+        nlohmann::json* next = nullptr;
+        for (nlohmann::json& child : list)
+            if (child["name"] == part) next = &child;
+        if (!next) {
+            ADD_FAILURE() << "no " << path;
+            static nlohmann::json none;
+            return none;
+        }
+        node = next;
+        start = end + 1;
+    }
+    return *node;
+}
+
+void EditScene(const TempCopy& copy, const std::function<void(nlohmann::json&)>& edit) {
+    nlohmann::json scene = copy.Read(kScene);
+    edit(scene);
+    copy.Write(kScene, scene);
+}
+
+void EditRoot(const TempCopy& copy, const char* file, const std::string& type,
+              const std::function<void(nlohmann::json&)>& edit) {
+    nlohmann::json tpl = copy.Read(file);
+    edit(ComponentOf(tpl, type));
+    copy.Write(file, tpl);
+}
+
+TEST(ContentValidatorScreens, UnboundScreensAndItemTemplatesAreNamed) {
+    struct Case {
+        const char* what;
+        std::function<void(const TempCopy&)> breakIt;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"picker entry without its price label",
+         [](const TempCopy& c) {
+             EditRoot(c, kDropItem, "DropItemUI", [](auto& ui) { ui.erase("priceLab"); });
+         },
+         {"templates/ui/UI_DropItem.json: DropItemUI.priceLab", "is not bound"}},
+        {"picker entry template without its component",
+         [](const TempCopy& c) {
+             nlohmann::json tpl = c.Read(kDropItem);
+             auto& components = tpl["components"];
+             for (auto it = components.begin(); it != components.end(); ++it)
+                 if ((*it)["type"] == "DropItemUI") {
+                     components.erase(it);
+                     break;
+                 }
+             c.Write(kDropItem, tpl);
+         },
+         {"catalogue.json: dropItemUI_Url", "'UI_DropItem' has no DropItemUI on its root"}},
+        {"map button with a blank picture",
+         [](const TempCopy& c) {
+             EditRoot(c, kMapItem, "MapItemUI", [](auto& ui) { ui["headIma"] = ""; });
+         },
+         {"templates/ui/UI_MapItem.json: MapItemUI.headIma", "is not bound"}},
+        {"flying coin template missing",
+         [](const TempCopy& c) { fs::remove(c.root() / "templates/ui/UI_FlyCoin.json"); },
+         {"catalogue.json: flyCoin_Url", "no template named 'UI_FlyCoin'"}},
+        {"game-over screen not bound",
+         [](const TempCopy& c) {
+             EditScene(c, [](auto& scene) {
+                 ComponentOf(SceneObject(scene, "GameManager"), "GameManager").erase("gameOverUI");
+             });
+         },
+         {"scenes/Scene_Main.json: GameManager.gameOverUI", "is not bound"}},
+        {"main page bound to another screen",
+         [](const TempCopy& c) {
+             EditScene(c, [](auto& scene) {
+                 ComponentOf(SceneObject(scene, "GameManager"), "GameManager")["mainPageUI"] =
+                     "Canvas/GameOverUI";
+             });
+         },
+         {"GameManager.mainPageUI", "'Canvas/GameOverUI' carries no MainPageUI"}},
+        {"in-game screen without its touch layer",
+         [](const TempCopy& c) {
+             EditScene(c, [](auto& scene) {
+                 ComponentOf(SceneObject(scene, "Canvas/GameUI"), "GameUI").erase("touch");
+             });
+         },
+         {"scenes/Scene_Main.json: Canvas/GameUI: GameUI.touch", "is not bound"}},
+        {"category row without its tips label",
+         [](const TempCopy& c) {
+             EditScene(c, [](auto& scene) {
+                 ComponentOf(SceneObject(scene, "Canvas/GameUI"), "GameUI")["allKindUI"][3].erase(
+                     "tipsLab");
+             });
+         },
+         {"GameUI.allKindUI[3].tipsLab", "is not bound"}},
+        {"main page without its backdrop",
+         [](const TempCopy& c) {
+             EditScene(c, [](auto& scene) {
+                 ComponentOf(SceneObject(scene, "Canvas/MainPageUI"), "MainPageUI").erase("bg");
+             });
+         },
+         {"Canvas/MainPageUI: MainPageUI.bg", "is not bound"}},
+        {"game-over screen without its loss background",
+         [](const TempCopy& c) {
+             EditScene(c, [](auto& scene) {
+                 ComponentOf(SceneObject(scene, "Canvas/GameOverUI"), "GameOverUI")["red"] = "";
+             });
+         },
+         {"Canvas/GameOverUI: GameOverUI.red", "is not bound"}},
+    };
+    for (const Case& c : cases) {
+        TempCopy copy;
+        c.breakIt(copy);
+        ContentReport report = Validator().ValidateFolder(copy.root());
+        EXPECT_FALSE(report.ok()) << c.what;
+        for (const std::string& text : c.expected)
+            EXPECT_TRUE(report.Mentions(text)) << c.what << ": no '" << text << "' in\n"
+                                               << report.Text();
+    }
+}
+
+// The toast template belongs to the toast screen: pending while that type is still to be built,
+// required once it is off the pending list.
+TEST(ContentValidatorScreens, TheToastTemplateIsRequiredOnceItsScreenIsNoLongerPending) {
+    TempCopy copy;
+    fs::remove(copy.root() / "templates/ui/UI_Toast.json");
+    const std::string where = "catalogue.json: toastUI_Url";
+
+    std::vector<std::string> built = tools::PendingComponentTypes();
+    std::erase(built, "ToastUI");
+    ContentReport required =
+        tools::ContentValidator(tools::RegisterContentComponents, built).ValidateFolder(copy.root());
+    EXPECT_FALSE(required.ok());
+    EXPECT_TRUE(required.Mentions("no template named 'UI_Toast'")) << required.Text();
+
+    ContentReport pending = Validator().ValidateFolder(copy.root());
+    if (engine::ComponentRegistry::Find("ToastUI")) return;  // built: the first half holds
+    EXPECT_TRUE(pending.ok()) << pending.Text();
+    bool toastPending = false;
+    for (const ContentIssue& issue : pending.issues)
+        toastPending |= issue.severity == ContentIssue::Severity::Pending && issue.where == where;
+    EXPECT_TRUE(toastPending) << pending.Text();
+}
+
+}  // namespace
