@@ -15,6 +15,7 @@
 #include "game/core/choose_kind.h"
 #include "game/core/game_screen.h"
 #include "game/core/level_config.h"
+#include "game/core/matter.h"
 #include "game/fighters/side.h"
 #include "game/ui/kind_ui.h"
 #include "game/ui/touch_ui.h"
@@ -120,8 +121,20 @@ private:
                  float iconScale);
     // The price of `id` in the list of `kind`; false for Machine or an ID the catalogue lacks.
     bool PriceOf(ChooseKind kind, const std::string& id, int& price) const;
+    // The level's enemies and preset items again, i x 0.2 s apart, hosted by this screen and
+    // only within the match they were made for.
+    void SpawnLevel(const LevelConfig& level);
+    // Money, locks and buttons of the current level (Fight) or of the sandbox.
+    void ShowGameKindState();
+    // Whether the chosen item may go to `side` now (the side limit), with the toast if not.
+    bool SideHasRoom(From side);
+    // Plays the catalogue's sound named by `clip` (a member of Matter).
+    static void PlaySound(const std::string Matter::*clip);
+    // Writes a warning the first time `what` is found missing.
+    void ReportMissing(const std::string& what) const;
 
     MatchResult matchResult_ = MatchResult::None;
+    mutable std::vector<std::string> reported_;
 };
 
 }  // namespace game
