@@ -27,7 +27,7 @@ constexpr int kFlyingCoins = 30;
 // The money display stops at the largest int rather than wrapping to a debt.
 int AddMoney(int money, int add) {
     return money > std::numeric_limits<int>::max() - add ? std::numeric_limits<int>::max()
-                                                          : money + add;
+                                                         : money + add;
 }
 
 }  // namespace
@@ -54,11 +54,10 @@ void GameUI::RestartClick() {
     set.isGameOver = false;
     if (set.isFighting) {
         // The report says how the battle went: won, lost, or given up while it still ran.
-        const publisher::StageResult result = matchResult_ == MatchResult::Win
-                                                  ? publisher::StageResult::StageSucc
-                                              : matchResult_ == MatchResult::Loss
-                                                  ? publisher::StageResult::StageFail
-                                                  : publisher::StageResult::StageRetry;
+        const publisher::StageResult result =
+            matchResult_ == MatchResult::Win    ? publisher::StageResult::StageSucc
+            : matchResult_ == MatchResult::Loss ? publisher::StageResult::StageFail
+                                                : publisher::StageResult::StageRetry;
         const int level = set.userData.fightCount;
         if (auto* kit = publisher::MVZSDKManager::Instance()) kit->LevelEnd(level, result);
         GameEvents::Log("level_end", {{"level", level}, {"result", publisher::EnumName(result)}});
@@ -88,10 +87,11 @@ void GameUI::SpawnLevel(const LevelConfig& level) {
     const uint64_t match = manager->matchGeneration();
     auto inMatch = [owner, match] { return owner && owner->matchGeneration() == match; };
     for (size_t i = 0; i < level.allEnemy.size(); ++i)
-        ExtendFun::DelayDoSecond(this, static_cast<float>(i) * 0.2f,
-                                 [this, matter, inMatch, enemy = &level.allEnemy[i], pr = level.pr] {
-                                     if (inMatch()) SetOneItem(*enemy, pr);
-                                 });
+        ExtendFun::DelayDoSecond(
+            this, static_cast<float>(i) * 0.2f,
+            [this, matter, inMatch, enemy = &level.allEnemy[i], pr = level.pr] {
+                if (inMatch()) SetOneItem(*enemy, pr);
+            });
     for (size_t i = 0; i < level.allObj.size(); ++i)
         ExtendFun::DelayDoSecond(this, static_cast<float>(i) * 0.2f,
                                  [this, matter, inMatch, obj = &level.allObj[i]] {

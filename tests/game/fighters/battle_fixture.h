@@ -26,6 +26,11 @@ protected:
         GameFixture::SetUp();
         RegisterAllComponents();
         RegisterStandIns();
+        // A returning player's start opens the main page: the in-game screen builds no map of
+        // its own beside the one built here.
+        UserData returning;
+        returning.isFirstPlay = false;
+        ASSERT_TRUE(store->SetObject(GameConst::kUserDataKey, returning.ToJson()));
         StartGame();
         engine::Scene& scene = runtime->scene();
         engine::GameObject* screen = scene.CreateGameObject("GameUI");
