@@ -25,6 +25,9 @@ bool LoadMainScene(engine::Scene& scene, std::string* error) {
         return false;
     }
     scene.MakeCurrent();
+    // The scene's screens name their sprites, which come from the package: open it before the
+    // scene is read. A package that cannot be opened is reported by the start-up, as before.
+    GameSet::instance().OpenPackage(&message);
     return scene.LoadScene(std::move(tpl), error);
 }
 

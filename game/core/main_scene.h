@@ -8,9 +8,9 @@ class Scene;
 
 namespace game {
 
-// Loads the game's first scene (a built-in resource beside the catalogue, as the game cannot
-// open its package before the scene's GameManager starts it). False, with `error`, when the
-// scene resource is missing or broken.
+// Loads the game's first scene, a built-in resource beside the catalogue. The asset package is
+// opened first, so the names of sprites in the scene resolve; the rest of the start-up is the
+// scene's GameManager's. False, with `error`, when the scene resource is missing or broken.
 bool LoadMainScene(engine::Scene& scene, std::string* error = nullptr);
 
 // Loads another scene of the game's asset package by name (such as the kit's demo screen): the

@@ -1,0 +1,262 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/core/rect.h"
+#include "engine/render/camera.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/rect_mask_2d.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/selectable.h"
+#include "engine/ui/text.h"
+#include "game/core/game_kind.h"
+#include "game/fighters/item_placer.h"
+#include "tests/game/core/game_fixture.h"
+#include "tests/ragdoll/offscreen.h"
+
+namespace game::test {
+namespace {
+
+struct WindowSize {
+    int width;
+    int height;
+    const char* name;
+};
+
+void PrintTo(const WindowSize& size, std::ostream* os) {
+    *os << size.name << " " << size.width << "x" << size.height;
+}
+
+constexpr WindowSize kSizes[] = {
+    {1280, 720, "16x9"}, {1280, 800, "16x10"}, {1024, 768, "4x3"}, {1680, 720, "21x9"}};
+
+// A control as the player sees it: the part of its rectangle that its scroll area's mask lets
+// through, on the screen (pixels, bottom-left origin).
+struct Shown {
+    engine::Selectable* control;
+    engine::Rect rect;
+};
+
+engine::Rect ScreenRect(engine::GameObject* object) {
+    engine::Vector3 corners[4];
+    object->GetComponent<engine::RectTransform>()->GetWorldCorners(corners);
+    float xMin = corners[0].x, xMax = corners[0].x, yMin = corners[0].y, yMax = corners[0].y;
+    for (const engine::Vector3& c : corners) {
+        xMin = std::min(xMin, c.x);
+        xMax = std::max(xMax, c.x);
+        yMin = std::min(yMin, c.y);
+        yMax = std::max(yMax, c.y);
+    }
+    return engine::Rect::MinMaxRect(xMin, yMin, xMax, yMax);
+}
+
+engine::Rect Intersect(const engine::Rect& a, const engine::Rect& b) {
+    const float xMin = std::max(a.xMin(), b.xMin()), yMin = std::max(a.yMin(), b.yMin());
+    const float xMax = std::min(a.xMax(), b.xMax()), yMax = std::min(a.yMax(), b.yMax());
+    if (xMax <= xMin || yMax <= yMin) return engine::Rect(xMin, yMin, 0, 0);
+    return engine::Rect::MinMaxRect(xMin, yMin, xMax, yMax);
+}
+
+bool IsUnder(const engine::GameObject* object, const engine::GameObject* ancestor) {
+    for (const engine::GameObject* o = object; o; o = o->parentObject())
+        if (o == ancestor) return true;
+    return false;
+}
+
+std::string PathOf(const engine::GameObject* object) {
+    std::string path = object->name();
+    for (const engine::GameObject* o = object->parentObject(); o; o = o->parentObject())
+        path = o->name() + "/" + path;
+    return path;
+}
+
+// The shipped game started headless at one window size, with its screens opened the way the
+// game opens them.
+class SceneLayoutTest : public GameFixture, public ::testing::WithParamInterface<WindowSize> {
+protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        size = GetParam();
+        std::string error;
+        ASSERT_TRUE(ragdoll::test::OpenOffscreen(runtime->scene(), size.width, size.height, &error))
+            << error;
+        ragdoll::test::DrawOnlyForScreenshots(runtime->scene());
+        StartGame();
+        Settle();
+    }
+
+    GameManager& Manager() { return *Set().gameManager; }
+    engine::GameObject* Screen(const char* name) {
+        return runtime->scene().Find(std::string("Canvas/") + name);
+    }
+    // The screens' open animations take 0.3 s.
+    void Settle() { runtime->RunSeconds(0.5f); }
+
+    void OpenMainPage() {
+        Manager().HideAllUI();
+        ASSERT_NE(Manager().mainPageUI.get(), nullptr);
+        Manager().mainPageUI->ShowUI();
+        Settle();
+    }
+    void OpenSandBox() {
+        Set().gameKind = GameKind::SandBox;
+        Set().nowMapID = Set().matter->allMap.front().ID;
+        Manager().StartGame();
+        Settle();
+    }
+    void OpenLevel(int index) {
+        Set().gameKind = GameKind::Fight;
+        Set().nowLevelIndex = index;
+        Set().nowMapID = Set().matter->allLevel.at(index);
+        Manager().StartGame();
+        Settle();
+    }
+
+    // Every button and toggle under `screen` that the player can see: inside the window, clear
+    // of every other, and the topmost thing at its centre (or a part of it), so a tap there
+    // reaches it. Controls a scroll area has scrolled out of view are left out. Returns how many
+    // were checked.
+    size_t ExpectControlsUsable(engine::GameObject* screen) {
+        std::vector<Shown> shown;
+        const engine::Rect window(0, 0, static_cast<float>(size.width),
+                                  static_cast<float>(size.height));
+        for (engine::Selectable* control :
+             runtime->scene().FindObjectsOfType<engine::Selectable>()) {
+            engine::GameObject* object = control->gameObject();
+            if (!control->isActiveAndEnabled() || !IsUnder(object, screen)) continue;
+            engine::Rect rect = ScreenRect(object);
+            for (engine::GameObject* o = object->parentObject(); o; o = o->parentObject())
+                if (auto* mask = o->GetComponent<engine::RectMask2D>())
+                    rect = Intersect(rect, mask->ScreenBounds());
+            if (rect.width < 1 || rect.height < 1) continue;  // scrolled out of view
+            shown.push_back({control, rect});
+        }
+        engine::EventSystem* events = engine::EventSystem::Current();
+        EXPECT_NE(events, nullptr);
+        if (!events) return 0;
+        for (size_t i = 0; i < shown.size(); ++i) {
+            const Shown& a = shown[i];
+            engine::GameObject* object = a.control->gameObject();
+            const std::string name = PathOf(object);
+            const engine::Rect inside = Intersect(a.rect, window);
+            EXPECT_NEAR(inside.width, a.rect.width, 0.5f) << name << " leaves the window";
+            EXPECT_NEAR(inside.height, a.rect.height, 0.5f) << name << " leaves the window";
+            const engine::Vector2 centre(a.rect.center().x, a.rect.center().y);
+            engine::GameObject* hit = events->Raycast(centre);
+            EXPECT_TRUE(hit && IsUnder(hit, object))
+                << name << " is covered by " << (hit ? PathOf(hit) : std::string("nothing"));
+            for (size_t j = i + 1; j < shown.size(); ++j) {
+                const engine::Rect overlap = Intersect(a.rect, shown[j].rect);
+                EXPECT_LT(overlap.width * overlap.height, 1.0f)
+                    << name << " overlaps " << PathOf(shown[j].control->gameObject());
+            }
+        }
+        return shown.size();
+    }
+
+    // Every label shown under `screen` is at least 18 canvas units high.
+    void ExpectLabelsReadable(engine::GameObject* screen) {
+        for (engine::Text* label : runtime->scene().FindObjectsOfType<engine::Text>()) {
+            if (!label->isActiveAndEnabled() || !IsUnder(label->gameObject(), screen)) continue;
+            EXPECT_GE(label->fontSize, 18) << PathOf(label->gameObject());
+        }
+    }
+
+    void Shot(const std::string& what) {
+        const std::filesystem::path folder =
+            std::filesystem::path(BRAWLSAND_BINARY_DIR) / "test-output" / "ui";
+        std::filesystem::create_directories(folder);
+        const std::string path =
+            (folder / (what + "_" + size.name + "_" + std::to_string(size.width) + "x" +
+                       std::to_string(size.height) + ".png"))
+                .string();
+        std::string error;
+        ASSERT_TRUE(ragdoll::test::Screenshot(runtime->scene(), path, &error)) << error;
+        runtime->RunFrames(1);
+        EXPECT_TRUE(std::filesystem::exists(path)) << path;
+    }
+
+    // A few fighters of each side standing on the field, as the picker places them.
+    void PlaceFighters() {
+        auto* screen = Manager().gameUI.As<engine::Component>().get();
+        ASSERT_NE(screen, nullptr);
+        engine::Transform* player = runtime->scene().Find("playerNode")->transform();
+        engine::Transform* enemy = runtime->scene().Find("enemyNode")->transform();
+        ItemPlacer placer(player, enemy);
+        const char* people[] = {"Soldier", "Knight", "Viking"};
+        for (int i = 0; i < 3; ++i) {
+            placer.Place(ChooseKind::People, people[i], From::Player,
+                         engine::Vector3(-6.0f + 1.5f * i, 0.5f, 0));
+            placer.Place(ChooseKind::People, people[i], From::Enemy,
+                         engine::Vector3(3.0f + 1.5f * i, 0.5f, 0));
+        }
+        runtime->RunSeconds(1.0f);
+    }
+
+    WindowSize size{};
+};
+
+TEST_P(SceneLayoutTest, MainPageControlsAreInTheWindowApartAndUncovered) {
+    OpenMainPage();
+    engine::GameObject* page = Screen("MainPageUI");
+    ASSERT_TRUE(page && page->activeInHierarchy());
+    EXPECT_GE(ExpectControlsUsable(page), 5u) << "two list toggles and three buttons at least";
+    ExpectLabelsReadable(page);
+    Shot("main_page");
+}
+
+TEST_P(SceneLayoutTest, InGameControlsAreInTheWindowApartAndUncoveredInBothKinds) {
+    for (bool level : {false, true}) {
+        SCOPED_TRACE(level ? "Fight, level 0" : "SandBox");
+        if (level)
+            OpenLevel(0);
+        else
+            OpenSandBox();
+        engine::GameObject* screen = Screen("GameUI");
+        ASSERT_TRUE(screen && screen->activeInHierarchy());
+        EXPECT_GE(ExpectControlsUsable(screen), 8u + 6u) << "the eight tabs and the buttons";
+        ExpectLabelsReadable(screen);
+        if (!level) PlaceFighters();
+        Shot(level ? "in_game_level0" : "in_game_sandbox");
+    }
+}
+
+// The picker sits below the ground line of the play field, so what stands on the ground stays in
+// view above it whatever the window's shape.
+TEST_P(SceneLayoutTest, ThePickerStaysBelowTheGroundLine) {
+    OpenSandBox();
+    engine::GameObject* picker = runtime->scene().Find("Canvas/GameUI/ChooseUI");
+    ASSERT_TRUE(picker && picker->activeInHierarchy());
+    engine::Camera* camera = Manager().mainCam.get();
+    ASSERT_NE(camera, nullptr);
+    const float ground = camera->WorldToScreenPoint(engine::Vector3(0, 0, 0)).y;
+    EXPECT_LE(ScreenRect(picker).yMax(), ground);
+    EXPECT_NEAR(ScreenRect(picker).width, static_cast<float>(size.width), 0.5f)
+        << "the picker spans the window";
+}
+
+TEST_P(SceneLayoutTest, GameOverControlsAreInTheWindowApartAndUncovered) {
+    OpenLevel(0);
+    for (bool win : {true, false}) {
+        SCOPED_TRACE(win ? "win" : "loss");
+        Set().isGameOver = false;
+        ASSERT_NE(Manager().gameOverUI.get(), nullptr);
+        Manager().gameOverUI->ShowUI(win);
+        Settle();
+        engine::GameObject* screen = Screen("GameOverUI");
+        ASSERT_TRUE(screen && screen->activeInHierarchy());
+        ExpectControlsUsable(screen);
+        ExpectLabelsReadable(screen);
+        Shot(win ? "game_over_win" : "game_over_loss");
+        Manager().gameOverUI->HideUI();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowSizes, SceneLayoutTest, ::testing::ValuesIn(kSizes),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace game::test
