@@ -47,10 +47,14 @@ def _r(v):
     return round(v, 4) + 0.0  # no "-0.0" in the output
 
 
-def drop_template(name, kind, item_id, sprite, canvas):
+def drop_template(name, kind, item_id, sprite, canvas, fit=False):
+    """`fit` shows the art at the readable size whatever its resolution (a picker icon, drawn
+    for the picker's zoom)."""
     left, bottom, right, top = _bounds(canvas)
     width, height = right - left, top - bottom
-    scale = max(1.0, MIN_READABLE / max(width, height))
+    scale = MIN_READABLE / max(width, height)
+    if not fit:
+        scale = max(1.0, scale)
     centre = ((left + right) / 2 * scale, (bottom + top) / 2 * scale)
     solid = [_r(max(MIN_SOLID, width * scale)), _r(max(MIN_SOLID, height * scale))]
     trigger = [_r(solid[0] + 2 * TRIGGER_MARGIN),
@@ -94,13 +98,14 @@ def shield_template(name, sprite, canvas):
 
 
 def _art(sprites, folder, field_sprite, icon):
-    """The field sprite when it is large enough to read, else the picker icon."""
+    """The field sprite when it is large enough to read, else the picker icon; and whether the
+    art is the icon."""
     canvas = sprites.get((folder, field_sprite))
     if canvas is not None:
         left, bottom, right, top = _bounds(canvas)
         if max(right - left, top - bottom) >= MIN_FIELD_ART:
-            return field_sprite, canvas
-    return icon, sprites[("icons", icon)]
+            return field_sprite, canvas, False
+    return icon, sprites[("icons", icon)], True
 
 
 def equipment_templates(sprites):
@@ -109,18 +114,18 @@ def equipment_templates(sprites):
     cat = catalogue()
     out = {}
     for w in cat["allWeapon"]:
-        sprite, canvas = _art(sprites, "weapons", "Sprite_W_" + w["ID"], w["headIma_Url"])
+        sprite, canvas, icon = _art(sprites, "weapons", "Sprite_W_" + w["ID"], w["headIma_Url"])
         out[("drops", w["drop_Url"])] = drop_template(w["drop_Url"], "Weapon_" + w["kind"],
-                                                      w["ID"], sprite, canvas)
+                                                      w["ID"], sprite, canvas, icon)
     for s in cat["allShield"]:
-        sprite, canvas = _art(sprites, "weapons", "Sprite_S_" + s["ID"], s["HeadIma_Url"])
+        sprite, canvas, icon = _art(sprites, "weapons", "Sprite_S_" + s["ID"], s["HeadIma_Url"])
         out[("drops", s["drop_Url"])] = drop_template(s["drop_Url"], "Shield", s["ID"], sprite,
-                                                      canvas)
+                                                      canvas, icon)
         held = "Sprite_S_" + s["ID"]
         out[("shields", s["Shield_Url"])] = shield_template(s["Shield_Url"], held,
                                                             sprites[("weapons", held)])
     for c in cat["allCloth"]:
-        sprite, canvas = _art(sprites, "clothes", None, c["headIma_Url"])
+        sprite, canvas, icon = _art(sprites, "clothes", None, c["headIma_Url"])
         out[("drops", c["drop_Url"])] = drop_template(c["drop_Url"], "Cloth", c["ID"], sprite,
-                                                      canvas)
+                                                      canvas, icon)
     return out

@@ -20,7 +20,7 @@ WHITE = "#ffffff"
 FONT_MIN = 18
 
 # Picker geometry: two rows of four tabs on the left, the scrolling entries beside them.
-TAB_W, TAB_H, TAB_GAP = 116, 50, 4
+TAB_W, TAB_H, TAB_GAP = 124, 50, 4
 PICKER_PAD = 6
 PICKER_H = 2 * TAB_H + TAB_GAP + 2 * PICKER_PAD
 ENTRY = 100
@@ -186,9 +186,9 @@ def kind_tab(screen, group, index, name, kind, handler, caption, icon):
     tab = Node(name, corner((0, 0), (x, y), (TAB_W, TAB_H)), [image("UI_Tab")])
     mark = tab.add(Node("On", stretch(), [image("UI_TabOn", raycast=False)]))
     tab.components.append(toggle(screen, handler, group, kind == "People" and index == 0, mark))
-    tab.add(Node("icon", corner((0, 0.5), (6, 0), (36, 36)),
+    tab.add(Node("icon", corner((0, 0.5), (6, 0), (32, 32)),
                  [image(icon, raycast=False, preserve=True)]))
-    tab.add(Node("label", corner((0, 0.5), (44, 0), (TAB_W - 48, TAB_H)),
+    tab.add(Node("label", corner((0, 0.5), (40, 0), (TAB_W - 42, TAB_H)),
                  [text(caption, 18, align="MiddleLeft", bold=True)]))
     lock = tab.add(Node("LockNode", stretch(), [image(color="#000000b0", raycast=False)],
                         active=False))
@@ -369,10 +369,12 @@ def game_over_ui(canvas):
                           [text("", 26)]))
     hand = panel.add(Node("handNode", corner((0.5, 0), (0, 30), (72, 96)),
                           [image("UI_Hand", raycast=False, preserve=True)], active=False))
+    # One of the two shows after a level, neither in the sandbox.
     replay = panel.add(text_button("ReplayBtnNode", screen, "ReplayClick", "Replay", (0.5, 0),
                                    (0, 36), (220, 76), "UI_BtnWide", font=30))
     next_btn = panel.add(text_button("NextBtnNode", screen, "NextClick", "Next level", (0.5, 0),
                                      (0, 36), (220, 76), "UI_BtnWide", font=30))
+    replay.active = next_btn.active = False
     native = screen.add(Node("native", corner((0.5, 0), (0, 8), (600, 80))))
     screen.components.insert(0, {
         "type": "GameOverUI", "allUI": Ref(panel), "bg": Ref(bg), "TitleLab": Ref(title),

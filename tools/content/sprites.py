@@ -1,7 +1,8 @@
 """The game's sprites, drawn from simple shapes.
 
 Every sprite of the play field is drawn at 200 pixels per metre (the sizes of a 1.8 m fighter), the
-scale the game loads sprites with; icons are 64 x 64, map pictures 128 x 72. Art that is mirrored
+scale the game loads sprites with; picker icons are square at the resolution of their category
+(ICON_PX), map pictures 360 x 200, and screen sprites at the size they are shown at. Art that is mirrored
 at run time is drawn facing right (creatures: facing left, as their mirrored node expects).
 """
 
@@ -50,21 +51,23 @@ def limb(width_m, height_m, colour):
     return c
 
 
-def head(people, side_colour):
-    w, h = px(LIMBS["Head"][0]), px(LIMBS["Head"][1])
+def head(people, side_colour, ppm=PPM):
+    w = max(2, int(round(LIMBS["Head"][0] * ppm)))
+    h = max(2, int(round(LIMBS["Head"][1] * ppm)))
+    border = max(2, int(w * 0.05))
     c = Canvas(w, h)
     accent = hex_colour(PEOPLE_ACCENTS[people])
     skin = hex_colour("#9ccf7a") if people == "Zombie" else SKIN
     if people == "Robot":
         skin = STEEL
     if people == "Toilet":
-        c.outlined_rounded_rect(0, h * 0.1, w, h, w * 0.3, WHITE)
+        c.outlined_rounded_rect(0, h * 0.1, w, h, w * 0.3, WHITE, border)
         c.rounded_rect(w * 0.15, h * 0.25, w * 0.85, h * 0.55, w * 0.2, shade(WHITE, 0.8))
         c.circle(w * 0.35, h * 0.72, w * 0.06, BLACK)
         c.circle(w * 0.65, h * 0.72, w * 0.06, BLACK)
         c.rect(0, 0, w, h * 0.12, side_colour)
         return c
-    c.outlined_rounded_rect(w * 0.05, h * 0.05, w * 0.95, h, w * 0.4, skin)
+    c.outlined_rounded_rect(w * 0.05, h * 0.05, w * 0.95, h, w * 0.4, skin, border)
     # Eyes face right: the head is mirrored with the fighter.
     c.circle(w * 0.68, h * 0.48, w * 0.07, BLACK)
     c.circle(w * 0.42, h * 0.48, w * 0.07, BLACK)
@@ -162,10 +165,21 @@ ICON_LAYOUT = {
 }
 
 
-def weapon_icon(wid):
-    c = icon_frame()
+# Picker icons. An entry shows its icon at the sprite's own size times a fixed scale per category
+# (fighters 0.7, the large-icon fighters 1.5, blades 0.5, guns 0.6, bombs 1.6, creatures and
+# vehicles 0.5, clothes 0.6, shields 1.5), so each category's icons are drawn at the resolution
+# that makes them about 64 canvas units high in a 100-unit entry (two texture pixels per unit).
+# The fighters whose entries show their icon large (the game's fixed list of three).
+LARGE_ICON_PEOPLE = ("Giant", "Robot", "Toilet")
+ICON_PX = {"People": 184, "LargePeople": 96, "Weapon_Cold": 256, "Weapon_Hot": 216, "Boom": 80,
+           "Animal": 256, "Cloth": 216, "Shield": 86}
+
+
+def weapon_icon(wid, size):
+    c = Canvas(size, size)
     scale, grip = ICON_LAYOUT[wid]
-    draw_weapon(c, wid, grip, 32, scale)
+    f = size / 64
+    draw_weapon(c, wid, grip * f, size / 2, scale * f)
     return c
 
 
@@ -182,23 +196,25 @@ def shield_sprite(sid):
     return c
 
 
-def shield_icon(sid):
-    c = icon_frame()
-    draw_shield(c, sid, 32, 32, 100)
+def shield_icon(sid, size):
+    c = Canvas(size, size)
+    draw_shield(c, sid, size / 2, size / 2, size * 1.7)
     return c
 
 
-def people_icon(people):
-    c = icon_frame("#3b4252")
-    h = head(people, SIDES["Player"])
-    scale = 44 / h.height
-    for y in range(44):
-        for x in range(int(h.width * scale)):
-            sx, sy = int(x / scale), int(y / scale)
-            i = (sy * h.width + sx) * 4
-            colour = tuple(h.pixels[i:i + 4])
-            if colour[3]:
-                c.put(32 - int(h.width * scale / 2) + x, 10 + y, colour)
+def paste(target, art, x0, y0):
+    for y in range(art.height):
+        for x in range(art.width):
+            i = (y * art.width + x) * 4
+            if art.pixels[i + 3]:
+                target.put(x0 + x, y0 + y, tuple(art.pixels[i:i + 4]))
+
+
+def people_icon(people, size):
+    """The fighter's head, drawn at the icon's resolution and filling it."""
+    c = Canvas(size, size)
+    h = head(people, SIDES["Player"], ppm=size * 0.92 / LIMBS["Head"][1])
+    paste(c, h, (size - h.width) // 2, (size - h.height) // 2)
     return c
 
 
@@ -248,14 +264,10 @@ def animal_art(aid, width, height, vehicle):
     return c
 
 
-def animal_icon(aid, vehicle):
-    art = animal_art(aid, 56, 40, vehicle)
-    c = icon_frame("#434c5e")
-    for y in range(art.height):
-        for x in range(art.width):
-            i = (y * art.width + x) * 4
-            if art.pixels[i + 3]:
-                c.put(4 + x, 12 + y, tuple(art.pixels[i:i + 4]))
+def animal_icon(aid, vehicle, size):
+    c = Canvas(size, size)
+    art = animal_art(aid, int(size * 0.94), int(size * 0.68), vehicle)
+    paste(c, art, (size - art.width) // 2, (size - art.height) // 2)
     return c
 
 
@@ -294,14 +306,10 @@ def bomb_art(bid, size):
     return c
 
 
-def bomb_icon(bid):
-    art = bomb_art(bid, 48)
-    c = icon_frame("#4c566a")
-    for y in range(48):
-        for x in range(48):
-            i = (y * 48 + x) * 4
-            if art.pixels[i + 3]:
-                c.put(8 + x, 8 + y, tuple(art.pixels[i:i + 4]))
+def bomb_icon(bid, size):
+    c = Canvas(size, size)
+    art = bomb_art(bid, int(size * 0.9))
+    paste(c, art, (size - art.width) // 2, (size - art.height) // 2)
     return c
 
 
@@ -315,13 +323,17 @@ def cloth_part(colour, slot):
     return c
 
 
-def cloth_icon(colour):
-    c = icon_frame("#3b4252")
-    c.outlined_rounded_rect(16, 14, 48, 44, 6, colour)
-    c.rounded_rect(8, 14, 18, 34, 4, colour)
-    c.rounded_rect(46, 14, 56, 34, 4, colour)
-    c.rounded_rect(18, 44, 30, 56, 3, shade(colour, 0.8))
-    c.rounded_rect(34, 44, 46, 56, 3, shade(colour, 0.8))
+def cloth_icon(colour, size):
+    """A suit: chest, sleeves and leg guards, in a 64-unit layout scaled to the icon."""
+    c = Canvas(size, size)
+    f = size / 64
+    border = max(2, int(size / 40))
+    c.rounded_rect(8 * f, 12 * f, 18 * f, 34 * f, 4 * f, shade(colour, 0.9))
+    c.rounded_rect(46 * f, 12 * f, 56 * f, 34 * f, 4 * f, shade(colour, 0.9))
+    c.outlined_rounded_rect(15 * f, 10 * f, 49 * f, 44 * f, 6 * f, colour, border)
+    c.rect(31 * f, 14 * f, 33 * f, 42 * f, shade(colour, 0.7))
+    c.rounded_rect(18 * f, 45 * f, 30 * f, 58 * f, 3 * f, shade(colour, 0.8))
+    c.rounded_rect(34 * f, 45 * f, 46 * f, 58 * f, 3 * f, shade(colour, 0.8))
     return c
 
 
@@ -333,12 +345,23 @@ MAP_COLOURS = {
 
 
 def map_picture(mid):
+    """The map's picture on its main-page button, which shows it at its own size: 180 x 100
+    canvas units (two texture pixels per unit)."""
     sky, top, soil = (hex_colour(x) for x in MAP_COLOURS[mid])
-    c = Canvas(128, 72)
+    w, h = 360, 200
+    c = Canvas(w, h)
     c.vertical_gradient(shade(sky, 1.1), sky)
-    c.rect(0, 48, 128, 56, top)
-    c.rect(0, 56, 128, 72, soil)
-    c.circle(100, 18, 9, hex_colour("#fff3b0"))
+    c.circle(w * 0.8, h * 0.25, h * 0.12, hex_colour("#fff3b0"))
+    for hx, hr in ((0.2, 0.35), (0.55, 0.28)):
+        c.circle(w * hx, h * 0.72, h * hr, shade(top, 0.85))
+    c.rect(0, h * 0.66, w, h * 0.78, top)
+    c.rect(0, h * 0.78, w, h, soil)
+    for x in range(8, w, 40):
+        c.rect(x, h * 0.84 + (x % 3) * 6, x + 10, h * 0.84 + (x % 3) * 6 + 8, shade(soil, 0.8))
+    # Two tiny fighters facing each other: blue on the left, red on the right.
+    for fx, colour in ((0.3, SIDES["Player"]), (0.7, SIDES["Enemy"])):
+        c.rounded_rect(w * fx - 7, h * 0.46, w * fx + 7, h * 0.66, 4, colour)
+        c.circle(w * fx, h * 0.42, 8, SKIN)
     return c
 
 
@@ -465,8 +488,8 @@ def screen_sprites():
         "UI_SideEnemy": shaded_panel(160, 60, hex_colour("#d0392f"), radius=14),
         "UI_MoneyPanel": shaded_panel(200, 52, hex_colour("#2b3240"), radius=14, alpha=230),
         "UI_PricePanel": shaded_panel(200, 40, hex_colour("#6a4a1e"), radius=12, alpha=235),
-        "UI_Tab": shaded_panel(116, 50, hex_colour("#3b4456"), radius=10),
-        "UI_TabOn": outline_frame(116, 50, hex_colour("#ffd84a"), radius=10, width=4),
+        "UI_Tab": shaded_panel(124, 50, hex_colour("#3b4456"), radius=10),
+        "UI_TabOn": outline_frame(124, 50, hex_colour("#ffd84a"), radius=10, width=4),
         "UI_ListTab": shaded_panel(200, 56, hex_colour("#3b4456"), radius=14),
         "UI_ListTabOn": outline_frame(200, 56, hex_colour("#ffd84a"), radius=14, width=5),
         "UI_Entry": shaded_panel(100, 100, hex_colour("#46506a"), radius=14),
@@ -550,27 +573,29 @@ def all_sprites():
     for part, name in (("Head", "Back_Head"), ("Body", "Back_Body"), ("Body2", "Back_Body2"),
                        ("Hip", "Back_Hip"), ("UpArm", "Back_Arm"), ("Thigh", "Back_Leg")):
         out[("limbs", name)] = back_sprite(part)
-    for wid, *_ in WEAPONS:
-        out[("icons", "Icon_" + wid)] = weapon_icon(wid)
+    for wid, kind, *_ in WEAPONS:
+        out[("icons", "Icon_" + wid)] = weapon_icon(wid, ICON_PX["Weapon_" + kind])
         out[("weapons", "Sprite_W_" + wid)] = weapon_sprite(wid)
     for people, *_ in PEOPLE:
-        out[("icons", "Icon_" + people)] = people_icon(people)
+        large = people in LARGE_ICON_PEOPLE
+        out[("icons", "Icon_" + people)] = people_icon(
+            people, ICON_PX["LargePeople" if large else "People"])
     for group, vehicle in ((CREATURES, False), (VEHICLES, True)):
         for aid, *_ in group:
-            out[("icons", "Icon_" + aid)] = animal_icon(aid, vehicle)
+            out[("icons", "Icon_" + aid)] = animal_icon(aid, vehicle, ICON_PX["Animal"])
             w, h = (1.6, 1.1) if not vehicle else (1.8, 1.0)
             if aid in ("Elephant", "Dino", "Dragon", "HeavyTank"):
                 w, h = w * 1.3, h * 1.3
             out[("animals", "Sprite_A_" + aid)] = animal_art(aid, px(w), px(h), vehicle)
     for sid, *_ in SHIELDS:
-        out[("icons", "Icon_" + sid)] = shield_icon(sid)
+        out[("icons", "Icon_" + sid)] = shield_icon(sid, ICON_PX["Shield"])
         out[("weapons", "Sprite_S_" + sid)] = shield_sprite(sid)
     from catalogue_data import BOMBS
     for bid, *_ in BOMBS:
-        out[("icons", "Icon_" + bid)] = bomb_icon(bid)
+        out[("icons", "Icon_" + bid)] = bomb_icon(bid, ICON_PX["Boom"])
         out[("weapons", "Sprite_B_" + bid)] = bomb_art(bid, px(0.35))
     for cid, _, _, _, colour in CLOTHES:
-        out[("icons", "Icon_" + cid)] = cloth_icon(hex_colour(colour))
+        out[("icons", "Icon_" + cid)] = cloth_icon(hex_colour(colour), ICON_PX["Cloth"])
         for slot in ("head", "body", "body2", "hip", "upArm", "lowLeg"):
             out[("clothes", "Cloth_%s_%s" % (cid, slot))] = cloth_part(hex_colour(colour), slot)
     for mid, _ in MAPS:

@@ -163,8 +163,8 @@ TEST(ContentValidatorScreens, TheToastTemplateIsRequiredOnceItsScreenIsNoLongerP
 
     std::vector<std::string> built = tools::PendingComponentTypes();
     std::erase(built, "ToastUI");
-    ContentReport required =
-        tools::ContentValidator(tools::RegisterContentComponents, built).ValidateFolder(copy.root());
+    ContentReport required = tools::ContentValidator(tools::RegisterContentComponents, built)
+                                 .ValidateFolder(copy.root());
     EXPECT_FALSE(required.ok());
     EXPECT_TRUE(required.Mentions("no template named 'UI_Toast'")) << required.Text();
 
