@@ -190,7 +190,7 @@ def kind_tab(screen, group, index, name, kind, handler, caption, icon):
                  [image(icon, raycast=False, preserve=True)]))
     tab.add(Node("label", corner((0, 0.5), (40, 0), (TAB_W - 42, TAB_H)),
                  [text(caption, 18, align="MiddleLeft", bold=True)]))
-    lock = tab.add(Node("LockNode", stretch(), [image(color="#000000b0", raycast=False)],
+    lock = tab.add(Node("LockNode", stretch(), [image("UI_TabLock", raycast=False)],
                         active=False))
     lock.add(Node("lock", corner((0, 0.5), (4, 0), (28, 28)),
                   [image("UI_Lock", raycast=False, preserve=True)]))
@@ -436,7 +436,7 @@ def main_scene():
 def drop_item_template():
     root = Node("UI_DropItem", corner((0.5, 0.5), (0, 0), (ENTRY, ENTRY)), [image("UI_Entry")])
     icon = root.add(Node("icon", corner((0.5, 0.5), (0, 8), (64, 64)), [image(raycast=False)]))
-    lock = root.add(Node("lockNode", stretch(), [image(color="#000000a0", raycast=False)],
+    lock = root.add(Node("lockNode", stretch(), [image("UI_EntryLock", raycast=False)],
                          active=False))
     lock.add(Node("lock", corner((0.5, 0.5), (0, 8), (40, 40)),
                   [image("UI_Lock", raycast=False, preserve=True)]))
@@ -461,7 +461,7 @@ def map_item_template():
     name = root.add(Node("nameLab", corner((0.5, 0), (0, 10), (190, 44)),
                          [text("", 24, bold=True)]))
     mark = root.add(Node("mark", stretch(), [image("UI_MapSelect", raycast=False)]))
-    lock = root.add(Node("lockNode", stretch(), [image(color="#000000b0", raycast=False)],
+    lock = root.add(Node("lockNode", stretch(), [image("UI_MapLock", raycast=False)],
                          active=False))
     lock.add(Node("lock", corner((0.5, 0.5), (0, 14), (56, 56)),
                   [image("UI_Lock", raycast=False, preserve=True)]))

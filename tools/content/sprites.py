@@ -175,11 +175,53 @@ ICON_PX = {"People": 184, "LargePeople": 96, "Weapon_Cold": 256, "Weapon_Hot": 2
            "Animal": 256, "Cloth": 216, "Shield": 86}
 
 
+ICON_RIM = hex_colour("#e5e9f0")
+
+
+def outlined(c, width, colour=ICON_RIM):
+    """The art with a rim `width` pixels wide around everything drawn, so dark items stand out
+    on the dark picker entries (a square dilation: rows, then columns)."""
+    w, h = c.width, c.height
+    alpha = [[c.pixels[(y * w + x) * 4 + 3] > 0 for x in range(w)] for y in range(h)]
+
+    def spread(line):
+        n = len(line)
+        sums = [0]
+        for v in line:
+            sums.append(sums[-1] + v)
+        return [sums[min(n, i + width + 1)] > sums[max(0, i - width)] for i in range(n)]
+
+    rows = [spread(row) for row in alpha]
+    columns = [spread([rows[y][x] for y in range(h)]) for x in range(w)]
+    out = Canvas(w, h)
+    out.pixels[:] = c.pixels
+    for x in range(w):
+        column = columns[x]
+        for y in range(h):
+            if column[y] and not alpha[y][x]:
+                out.put(x, y, colour)
+    return out
+
+
 def weapon_icon(wid, size):
-    c = Canvas(size, size)
+    """The weapon pointing up and to the right across the icon's diagonal, which gives long thin
+    weapons the most room."""
     scale, grip = ICON_LAYOUT[wid]
-    f = size / 64
-    draw_weapon(c, wid, grip * f, size / 2, scale * f)
+    wide = int(size * 1.3)
+    f = wide / 64
+    flat = Canvas(wide, size)
+    draw_weapon(flat, wid, grip * f, size / 2, scale * f)
+    c = Canvas(size, size)
+    k = math.sqrt(0.5)
+    for y in range(size):
+        for x in range(size):
+            dx, dy = x + 0.5 - size / 2, y + 0.5 - size / 2
+            sx = int(k * dx - k * dy + wide / 2)
+            sy = int(k * dx + k * dy + size / 2)
+            if 0 <= sx < wide and 0 <= sy < size:
+                i = (sy * wide + sx) * 4
+                if flat.pixels[i + 3]:
+                    c.put(x, y, tuple(flat.pixels[i:i + 4]))
     return c
 
 
@@ -460,6 +502,29 @@ def outline_frame(w, h, colour, radius=12, width=4):
     return c
 
 
+def pointing_hand():
+    """A right hand pointing up with its index finger: the other fingers curled over the palm,
+    the thumb folded beside them; drawn at 96 x 128, a rim around it."""
+    c = Canvas(96, 128)
+    crease = shade(SKIN, 0.8)
+    c.rounded_rect(16, 60, 80, 122, 18, SKIN)            # palm
+    c.rounded_rect(18, 6, 40, 78, 11, SKIN)              # index finger
+    c.rect(24, 24, 34, 26, crease)                        # its joints
+    c.rect(24, 44, 34, 46, crease)
+    for x0 in (40, 54, 66):                               # curled fingers
+        c.rounded_rect(x0, 58, x0 + 15, 84, 7, SKIN)
+        c.rect(x0, 72, x0 + 1, 84, crease)
+    c.polygon([(70, 88), (88, 78), (94, 86), (78, 104)], SKIN)  # thumb
+    c.line(72, 96, 86, 86, 2, crease)
+    return outlined(c, 3, hex_colour("#6e4a2c"))
+
+
+def rounded_shade(w, h, radius, alpha=215):
+    c = Canvas(w, h)
+    c.rounded_rect(0, 0, w, h, radius, (16, 20, 24, alpha))
+    return c
+
+
 def coin(size):
     c = Canvas(size, size)
     r = size / 2
@@ -501,6 +566,10 @@ def screen_sprites():
         "UI_WinBG": shaded_panel(600, 380, hex_colour("#2e9c55"), radius=28, border=6),
         "UI_LoseBG": shaded_panel(600, 380, hex_colour("#b8433a"), radius=28, border=6),
         "UI_Coin": coin(64),
+        # Lock shades over a locked tab, entry or level button, rounded like what they cover.
+        "UI_TabLock": rounded_shade(124, 50, 10, alpha=240),
+        "UI_EntryLock": rounded_shade(100, 100, 14),
+        "UI_MapLock": rounded_shade(200, 170, 16),
     }
     return out
 
@@ -518,9 +587,7 @@ def ui_sprites():
     lock.ring(24, 20, 12, 4, STEEL)
     lock.rounded_rect(8, 20, 40, 44, 5, GOLD)
     lock.rect(22, 28, 26, 38, DARK)
-    hand = Canvas(48, 64)
-    hand.rounded_rect(16, 0, 28, 36, 6, SKIN)
-    hand.rounded_rect(8, 24, 44, 60, 10, SKIN)
+    hand = pointing_hand()
     ad = Canvas(48, 32)
     ad.outlined_rounded_rect(0, 0, 48, 32, 6, hex_colour("#f39c12"))
     ad.polygon([(18, 8), (34, 16), (18, 24)], WHITE)
@@ -606,4 +673,7 @@ def all_sprites():
         out[("effects", name)] = canvas
     for name, canvas in ui_sprites().items():
         out[("ui", name)] = canvas
+    for key, canvas in out.items():
+        if key[0] == "icons":
+            out[key] = outlined(canvas, max(2, canvas.width // 40))
     return out
