@@ -136,7 +136,14 @@ TEST_F(StartupTest, SavedUserDataRoundTripsThroughTheStore) {
     EXPECT_TRUE(log.Contains(GameConst::kLogUserDataFound));
     EXPECT_EQ(Set().userData.ToJson(), saved);
     EXPECT_EQ(*StoredUserData(), saved);
-    EXPECT_EQ(Set().nowMapID, "") << "a second launch does not start the tutorial's sandbox";
+    // The scene's own screens: a returning player sees the main page, not the tutorial's sandbox.
+    auto shown = [](const auto& screen) {
+        auto* component = dynamic_cast<const engine::Component*>(screen.get());
+        return component && component->gameObject()->activeSelf();
+    };
+    EXPECT_FALSE(shown(Set().gameManager->gameUI))
+        << "a second launch does not start the tutorial's sandbox";
+    EXPECT_TRUE(shown(Set().gameManager->mainPageUI));
 }
 
 TEST_F(StartupTest, SoundSettingAndFightCountSurviveARestart) {
