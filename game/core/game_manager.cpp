@@ -9,6 +9,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/template.h"
 #include "engine/core/time.h"
+#include "engine/render/camera.h"
 #include "engine/store/localisation_store.h"
 #include "engine/tween/tween.h"
 #include "game/core/audio_manager.h"
@@ -20,6 +21,28 @@
 #include "game/core/toast_screen.h"
 
 namespace game {
+
+namespace {
+
+// Clamps the camera's x to the map's left..right markers and y to its bottom..top markers, for
+// the markers the map has: a camera left panned far out on the previous map would otherwise show
+// nothing of the new one.
+void KeepCameraInMap(const Map* map, engine::Camera* camera) {
+    if (!map || !camera) return;
+    engine::Transform* view = camera->transform();
+    engine::Vector3 at = view->position();
+    auto clamp = [](float value, const engine::Transform* low, const engine::Transform* high,
+                    float engine::Vector3::*axis) {
+        if (low) value = std::max(value, low->position().*axis);
+        if (high) value = std::min(value, high->position().*axis);
+        return value;
+    };
+    at.x = clamp(at.x, map->left.get(), map->right.get(), &engine::Vector3::x);
+    at.y = clamp(at.y, map->bottom.get(), map->top.get(), &engine::Vector3::y);
+    if (at != view->position()) view->SetPosition(at);
+}
+
+}  // namespace
 
 void GameManager::Awake() {
     GameLayers::Install(*scene());
@@ -83,6 +106,7 @@ void GameManager::PutMap(const engine::Template& map) {
     if (built && !nowMap)
         engine::Log::Warning(
             engine::Str("map template '", map.name(), "' has no Map at its root: no map bounds"));
+    KeepCameraInMap(nowMap.get(), mainCam.get());
 }
 
 void GameManager::SetMapState() {
