@@ -22,8 +22,8 @@ protected:
     void StartMatch(GameKind kind, int level = 0) {
         Set().gameKind = kind;
         Set().nowLevelIndex = level;
-        Set().nowMapID = kind == GameKind::Fight ? Catalogue().allLevel[level]
-                                                 : Catalogue().allMap.front().ID;
+        Set().nowMapID =
+            kind == GameKind::Fight ? Catalogue().allLevel[level] : Catalogue().allMap.front().ID;
         Manager().StartGame();
         // StartGame builds the map through the in-game screen; build it here too, so that the
         // test stands on the map whatever that screen does.
@@ -195,14 +195,18 @@ TEST_F(GameOverTest, DelayedStepsComeOnTimeAndDieWithTheScreen) {
     EXPECT_FALSE(Shown(Over()));
 }
 
-// Replay restarts through the in-game screen and closes the result.
+// Replay restarts through the in-game screen, which reports the loss the screen showed, and
+// closes the result.
 TEST_F(GameOverTest, ReplayClosesTheResultAndClearsTheFlag) {
     StartReturning();
     StartMatch(GameKind::Fight, 0);
+    Set().isFighting = true;
     Over()->ShowUI(false);
     Run(0.5f);
     const size_t removals = Calls(names::kRemoveNativeAd);
     ASSERT_TRUE(Click("ReplayBtnNode"));
+    ASSERT_EQ(Events("level_end").size(), 1u);
+    EXPECT_EQ(Events("level_end")[0]["result"], "StageFail") << "the result the screen showed";
     EXPECT_FALSE(Set().isGameOver);
     EXPECT_GE(Calls(names::kRemoveNativeAd), removals + 1);
     Run(0.2f);
@@ -282,6 +286,18 @@ TEST_F(GameOverTest, NextLevelRecordsProgressUpwardAndOpensTheFollowingLevel) {
         EXPECT_FALSE(Shown(Over()));
         EXPECT_TRUE(Shown(Game())) << "the new level plays on the in-game screen";
         EXPECT_EQ(Events("level_end").size(), levelEnds);
+        // The new level's category locks, and only those: each row it names is locked with its
+        // tips, every other row open with a blank label.
+        ASSERT_FALSE(Game()->allKindUI.empty());
+        for (const KindUI& row : Game()->allKindUI) {
+            const lockKindConfig* lock = nullptr;
+            for (const lockKindConfig& entry : level->allLockKind)
+                if (entry.kind == row.Kind) lock = &entry;
+            SCOPED_TRACE(row.Toggle->gameObject()->name());
+            EXPECT_EQ(row.Toggle->interactable, lock == nullptr);
+            EXPECT_EQ(Shown(row.LockNode.get()), lock != nullptr);
+            EXPECT_EQ(row.tipsLab->text, lock ? lock->Tips : std::string(GameConst::kBlank));
+        }
     }
 }
 

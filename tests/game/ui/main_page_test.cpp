@@ -151,6 +151,8 @@ TEST_F(MainPageTest, StartWithoutPressingALevelPlaysTheSandboxChoice) {
     EXPECT_TRUE(Shown(Game()));
     EXPECT_EQ(Set().gameKind, GameKind::SandBox);
     EXPECT_EQ(Set().nowMapID, Catalogue().allMap.front().ID);
+    ASSERT_TRUE(Manager().nowMap);
+    EXPECT_EQ(Manager().nowMap->gameObject()->name(), Catalogue().allMap.front().Map_Url);
 
     Manager().HideAllUI();
     Page()->ShowUI();
@@ -164,6 +166,8 @@ TEST_F(MainPageTest, StartWithoutPressingALevelPlaysTheSandboxChoice) {
     EXPECT_TRUE(Shown(Game()));
     EXPECT_EQ(Set().gameKind, GameKind::SandBox);
     EXPECT_EQ(Set().nowMapID, desert.ID);
+    ASSERT_TRUE(Manager().nowMap);
+    EXPECT_EQ(Manager().nowMap->gameObject()->name(), desert.Map_Url);
 }
 
 // A level button starts that level in Fight.
@@ -179,6 +183,9 @@ TEST_F(MainPageTest, StartAfterALevelButtonPlaysThatLevel) {
     EXPECT_EQ(Set().nowMapID, id);
     EXPECT_FALSE(Shown(Page()));
     EXPECT_TRUE(Shown(Game()));
+    ASSERT_TRUE(Manager().nowMap);
+    EXPECT_EQ(Manager().nowMap->gameObject()->name(),
+              Catalogue().GetMap(Catalogue().GetLevel(id)->MapID)->Map_Url);
 }
 
 // Levels or maps the catalogue lacks leave their buttons out, each named in the log; the other
