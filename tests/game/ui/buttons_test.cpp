@@ -95,7 +95,8 @@ TEST_F(ButtonsTest, RestartReportsTheResultThatHappenedAndRebuildsTheLevel) {
         ASSERT_EQ(Events("level_end").size(), c.reported ? 1u : 0u);
         if (c.reported) {
             const auto call = service->CallsTo(names::kLevelEnd).back();
-            EXPECT_EQ(call.args.at(0), engine::NativeValue(std::to_string(Set().userData.fightCount)));
+            EXPECT_EQ(call.args.at(0),
+                      engine::NativeValue(std::to_string(Set().userData.fightCount)));
             EXPECT_EQ(call.args.at(1), engine::NativeValue(static_cast<int32_t>(c.result)));
             EXPECT_EQ(Events("level_end")[0]["result"], publisher::EnumName(c.result));
             EXPECT_EQ(Events("level_end")[0]["level"], Set().userData.fightCount);
@@ -221,8 +222,9 @@ TEST_F(ButtonsTest, CoinRewardAddsTwoThousandWhenTheLastCoinArrives) {
     OpenLevel(kLevelIndex);
     GameUI& screen = *Screen();
     engine::Transform& top = *Manager()->TopUINode;
-    for (Case c : {Case{SimAdOutcome::Grant, true, false}, Case{SimAdOutcome::Decline, false, false},
-                   Case{SimAdOutcome::Fail, false, true}}) {
+    for (Case c :
+         {Case{SimAdOutcome::Grant, true, false}, Case{SimAdOutcome::Decline, false, false},
+          Case{SimAdOutcome::Fail, false, true}}) {
         SCOPED_TRACE(publisher::sim::SimAdOutcomeName(c.outcome));
         service->Configure([&](auto& settings) { settings.adOutcome = c.outcome; });
         screen.MoneyNum = 100;

@@ -42,11 +42,10 @@ protected:
             return o;
         };
         // The pick-ups lie away from the fighters, who would take them on touch.
-        level.allObj = {obj(-4, ChooseKind::Weapon_Cold, "Spear"),
-                        obj(-6, ChooseKind::Shield, "WoodShield"),
-                        obj(-8, ChooseKind::Cloth, "LeatherArmor"),
-                        obj(8, ChooseKind::People, "Viking"),
-                        obj(9, ChooseKind::Machine, "ArrowCart")};
+        level.allObj = {
+            obj(-4, ChooseKind::Weapon_Cold, "Spear"), obj(-6, ChooseKind::Shield, "WoodShield"),
+            obj(-8, ChooseKind::Cloth, "LeatherArmor"), obj(8, ChooseKind::People, "Viking"),
+            obj(9, ChooseKind::Machine, "ArrowCart")};
         matter->allLevelConfig.push_back(level);
         matter->allLevel.push_back(level.ID);
         Set().matter = matter;

@@ -85,9 +85,10 @@ TEST_F(PickerTest, LockFollowsTheAdFlagTheUnlockListAndTheDebugFlag) {
         ScreenCalls().clear();
         ClickEntry(c.id);
         if (c.locked) {
-            EXPECT_EQ(ScreenCalls(), (std::vector<std::string>{
-                                         "ADUnlockItemUI.ShowUI " +
-                                         std::to_string(static_cast<int>(c.kind)) + " " + c.id}));
+            EXPECT_EQ(
+                ScreenCalls(),
+                (std::vector<std::string>{"ADUnlockItemUI.ShowUI " +
+                                          std::to_string(static_cast<int>(c.kind)) + " " + c.id}));
             EXPECT_EQ(Screen()->chooseId, GameConst::kBlank);
             EXPECT_EQ(SelectedEntries(), 0);
         } else {
@@ -156,12 +157,10 @@ TEST_F(PickerTest, TabsListTheirItems) {
     for (const auto& r : m.allCloth) cloth.push_back(r.ID);
     for (const auto& r : m.allShield) shields.push_back(r.ID);
     auto list = [](const auto& ids) { return std::vector<std::string>(ids.begin(), ids.end()); };
-    const Case cases[] = {{ChooseKind::People, people, 0},
-                          {ChooseKind::Weapon_Cold, cold, 0.5f},
-                          {ChooseKind::Weapon_Hot, hot, 0.6f},
-                          {ChooseKind::Boom, list(GameConst::kBombIDs), 1.6f},
-                          {ChooseKind::Cloth, cloth, 0.6f},
-                          {ChooseKind::Shield, shields, 1.5f}};
+    const Case cases[] = {
+        {ChooseKind::People, people, 0},     {ChooseKind::Weapon_Cold, cold, 0.5f},
+        {ChooseKind::Weapon_Hot, hot, 0.6f}, {ChooseKind::Boom, list(GameConst::kBombIDs), 1.6f},
+        {ChooseKind::Cloth, cloth, 0.6f},    {ChooseKind::Shield, shields, 1.5f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.kind));
         OpenTabDirectly(c.kind);

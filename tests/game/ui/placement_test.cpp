@@ -78,7 +78,7 @@ TEST_F(PlacementTest, TheTapDecidesTheSideTheLimitThePriceAndTheInterstitial) {
         if (game == GameKind::SandBox)
             OpenSandbox();
         else
-            OpenLevel(6);  // a level that locks no tab the table uses
+            OpenLevel(6);        // a level that locks no tab the table uses
         runtime->RunSeconds(1);  // the level's own enemies are in
         GameUI& screen = *Screen();
         for (const PlacementCase& c : Cases()) {
@@ -146,7 +146,8 @@ TEST_F(PlacementTest, TheTapDecidesTheSideTheLimitThePriceAndTheInterstitial) {
             const auto refused = Events("place_refused");
             if (!c.toast.empty()) {
                 ASSERT_EQ(refused.size(), 1u);
-                EXPECT_EQ(refused[0]["reason"], c.toast == GameConst::kTermNoMoney ? "money" : "full");
+                EXPECT_EQ(refused[0]["reason"],
+                          c.toast == GameConst::kTermNoMoney ? "money" : "full");
             } else {
                 EXPECT_TRUE(refused.empty());
             }
@@ -227,7 +228,8 @@ TEST_F(PlacementTest, ATapOnTheFieldGoesThroughTheTouchLayer) {
     events->ProcessPointer(0, engine::PointerPhase::Ended, field);
     EXPECT_EQ(screen.playerNode->childCount(), 1u);
 
-    engine::RectTransform* fight = screen.FightBtn->gameObject()->GetComponent<engine::RectTransform>();
+    engine::RectTransform* fight =
+        screen.FightBtn->gameObject()->GetComponent<engine::RectTransform>();
     ASSERT_NE(fight, nullptr);
     engine::Vector3 corners[4];
     fight->GetWorldCorners(corners);
