@@ -2,12 +2,11 @@
 managers, the two side holders and the canvas with the main page, the in-game screen, the
 game-over screen and the top layer for toasts and flying coins.
 
-The canvas is laid out for 1280 x 720 canvas units and scales with the screen halfway between its
-width and its height, so a 4:3 window gives about 1108 x 831 units and a 21:9 one about
-1466 x 628: everything is anchored to the corner or edge it belongs to, the picker stretches along
-the bottom and scrolls, and no group needs more than the narrowest of those sizes. The picker is
-kept lower than the ground line of the play field (the camera shows 10 m over the screen's height
-with the ground 2 m above the bottom edge), so fighters stand in full view above it.
+The canvas is laid out for 1280 x 720 canvas units and scales with the screen's height, as the
+play field's camera does (it shows 10 m over the screen's height, the ground 2 m above the bottom
+edge): a 4:3 window gives 960 x 720 units, a 21:9 one 1680 x 720. Everything is anchored to the
+corner or edge it belongs to, the picker stretches along the bottom below the ground line, so
+fighters stand in full view above it, and no group needs more than the narrowest width.
 
 Objects that a component field references are named after the field; buttons bound to a handler
 alone are named after the handler (without "Click") plus "Btn", so scripts and tests click them by
@@ -19,12 +18,18 @@ REFERENCE = (1280, 720)
 WHITE = "#ffffff"
 FONT_MIN = 18
 
-# Picker geometry: two rows of four tabs on the left, the scrolling entries beside them.
-TAB_W, TAB_H, TAB_GAP = 124, 50, 4
-PICKER_PAD = 6
-PICKER_H = 2 * TAB_H + TAB_GAP + 2 * PICKER_PAD
-ENTRY = 100
+# Picker geometry: a row of eight tabs over the row of entries. The canvas matches the screen's
+# height, as the play field's camera does, so the ground line is always 144 units above the
+# bottom edge and the picker stays below it. Eight tabs, and eight entries beside the hide button,
+# fit the narrowest width (4:3, 960 units): the largest category shows whole without scrolling
+# (a category of fewer than ten items is laid out in the visible width and cannot scroll).
+TAB_W, TAB_H, TAB_GAP = 115, 38, 4
+PICKER_PAD = 3
+ENTRY = 96
 ENTRY_GAP = 6
+ENTRIES_H = ENTRY
+PICKER_H = 2 + ENTRIES_H + 2 + TAB_H + 2
+HIDE_W = 80
 
 # The category tabs in picker order: object name, kind, tab handler, label, icon sprite.
 KIND_TABS = [
@@ -139,12 +144,17 @@ def image(sprite=None, color=WHITE, raycast=True, preserve=False):
     return out
 
 
-def text(value, size, color=WHITE, align="MiddleCenter", bold=False):
+def text(value, size, color=WHITE, align="MiddleCenter", bold=False, one_line=False,
+         line_spacing=None):
     assert size >= FONT_MIN, value
     out = {"type": "Text", "text": value, "fontSize": size, "alignment": align, "color": color,
            "raycastTarget": False}
     if bold:
         out["fontStyle"] = "Bold"
+    if one_line:
+        out["horizontalOverflow"] = "Overflow"
+    if line_spacing:
+        out["lineSpacing"] = line_spacing
     return out
 
 
@@ -180,22 +190,21 @@ def side_panel(name, title, sprite, count_name, anchor, pos):
 
 
 def kind_tab(screen, group, index, name, kind, handler, caption, icon):
-    column, row = index % 4, index // 4
-    x = PICKER_PAD + column * (TAB_W + TAB_GAP)
-    y = PICKER_PAD + (1 - row) * (TAB_H + TAB_GAP)
-    tab = Node(name, corner((0, 0), (x, y), (TAB_W, TAB_H)), [image("UI_Tab")])
+    tab = Node(name, corner((0, 0), (index * (TAB_W + TAB_GAP), 0), (TAB_W, TAB_H)),
+               [image("UI_Tab")])
     mark = tab.add(Node("On", stretch(), [image("UI_TabOn", raycast=False)]))
     tab.components.append(toggle(screen, handler, group, kind == "People" and index == 0, mark))
-    tab.add(Node("icon", corner((0, 0.5), (6, 0), (32, 32)),
+    tab.add(Node("icon", corner((0, 0.5), (5, 0), (26, 26)),
                  [image(icon, raycast=False, preserve=True)]))
-    tab.add(Node("label", corner((0, 0.5), (40, 0), (TAB_W - 42, TAB_H)),
-                 [text(caption, 18, align="MiddleLeft", bold=True)]))
+    tab.add(Node("label", stretch(33, 0, 2, 0),
+                 [text(caption, 18, bold=True, one_line=True)]))
+    # Shown while a level locks the category, with the level's tips over it.
     lock = tab.add(Node("LockNode", stretch(), [image("UI_TabLock", raycast=False)],
                         active=False))
-    lock.add(Node("lock", corner((0, 0.5), (4, 0), (28, 28)),
+    lock.add(Node("lock", corner((0, 0.5), (4, 0), (22, 22)),
                   [image("UI_Lock", raycast=False, preserve=True)]))
-    tips = tab.add(Node("tipsLab", stretch(30, 0, 2, 0),
-                        [text("", 18, color="#ffe9a0", align="MiddleCenter")]))
+    tips = tab.add(Node("tipsLab", stretch(26, 0, 2, 0),
+                        [text("", 18, color="#ffe9a0", line_spacing=0.85)]))
     return tab, {"Kind": kind, "Toggle": Ref(tab), "LockNode": Ref(lock), "tipsLab": Ref(tips)}
 
 
@@ -251,13 +260,13 @@ def game_ui(canvas, player_node, enemy_node):
     fight.add(label("label", "FIGHT!", 40, bold=True))
     fight_marker = fight.add(Node("fightBtnNode", corner((0.5, 0.5), (0, 0), (10, 10))))
 
-    # The picker along the bottom edge.
+    # The picker along the bottom edge: the tabs over the entries.
     choose = screen.add(Node("ChooseUI", rect((0, 0), (1, 0), (0.5, 0), (0, 0), (0, PICKER_H)),
                              [image(color="#1b2230e6")]))
-    choose.add(Node("edge", rect((0, 1), (1, 1), (0.5, 1), (0, 0), (0, 3)),
+    choose.add(Node("edge", rect((0, 1), (1, 1), (0.5, 1), (0, 0), (0, 2)),
                     [image(color="#5e81ac", raycast=False)]))
-    tabs = choose.add(Node("Tabs", corner((0, 0), (0, 0), (4 * TAB_W + 3 * TAB_GAP + 2 * PICKER_PAD,
-                                                         PICKER_H)),
+    tabs = choose.add(Node("Tabs", corner((0, 0), (PICKER_PAD, 2 + ENTRIES_H + 2),
+                                          (8 * TAB_W + 7 * TAB_GAP, TAB_H)),
                            [{"type": "ToggleGroup", "allowSwitchOff": False}]))
     rows = []
     tab_nodes = []
@@ -266,13 +275,13 @@ def game_ui(canvas, player_node, enemy_node):
         tabs.add(tab)
         tab_nodes.append(tab)
         rows.append(row)
-    entries_left = 4 * TAB_W + 3 * TAB_GAP + 2 * PICKER_PAD + 2
-    scroll = choose.add(Node("ItemScroll", stretch(entries_left, PICKER_PAD, PICKER_PAD,
-                                                   PICKER_PAD),
+    # The entries leave the corner right of them to the hide button.
+    scroll = choose.add(Node("ItemScroll", rect((0, 0), (1, 0), (0, 0), (PICKER_PAD, 2),
+                                                (-(2 * PICKER_PAD + HIDE_W + 4), ENTRIES_H)),
                              [image(color="#00000040"), {"type": "RectMask2D"}]))
     items = scroll.add(Node("itemUINode", stretch(pivot=(0, 0.5)), [
         {"type": "HorizontalLayoutGroup", "spacing": ENTRY_GAP,
-         "padding": {"left": 2, "right": 2, "top": 2, "bottom": 2},
+         "padding": {"left": 0, "right": 0, "top": 0, "bottom": 0},
          "childAlignment": "MiddleLeft", "childControlWidth": False,
          "childControlHeight": False, "childForceExpandWidth": False,
          "childForceExpandHeight": False},
@@ -280,11 +289,20 @@ def game_ui(canvas, player_node, enemy_node):
     scroll.components.append({"type": "ScrollRect", "content": Ref(items), "viewport": Ref(scroll),
                               "horizontal": True, "vertical": False})
 
-    hide = screen.add(Node("HideUIBtn", corner((1, 0), (-PICKER_PAD, PICKER_H + 6), (110, 44)),
-                           [image("UI_BtnSmall"), button(screen, "HideUIClick")]))
-    hide_face = hide.add(label("HideNode", "Hide", 20, bold=True))
-    show_face = hide.add(Node("ShowNode", stretch(6, 2, 6, 2), [text("Show", 20, bold=True)],
-                              active=False))
+    # Beside the entries, below the ground line, so it stays in reach over the ground when the
+    # picker is hidden without covering the field.
+    hide = screen.add(Node("HideUIBtn", corner((1, 0), (-PICKER_PAD, 2), (HIDE_W, ENTRIES_H)),
+                           [image("UI_BtnHide"), button(screen, "HideUIClick")]))
+    hide_face = hide.add(Node("HideNode", stretch()))
+    hide_face.add(Node("arrow", corner((0.5, 1), (0, -10), (36, 30)),
+                       [image("UI_ArrowDown", raycast=False, preserve=True)]))
+    hide_face.add(Node("label", corner((0.5, 0), (0, 8), (HIDE_W, 30)),
+                       [text("Hide", 20, bold=True)]))
+    show_face = hide.add(Node("ShowNode", stretch(), active=False))
+    show_face.add(Node("arrow", corner((0.5, 1), (0, -10), (36, 30)),
+                       [image("UI_ArrowUp", raycast=False, preserve=True)]))
+    show_face.add(Node("label", corner((0.5, 0), (0, 8), (HIDE_W, 30)),
+                       [text("Show", 20, bold=True)]))
 
     teach_left = screen.add(Node("teachLeftSetPos", corner((0.5, 0), (-300, 230), (10, 10))))
     teach_right = screen.add(Node("teachRightSetPos", corner((0.5, 0), (300, 230), (10, 10))))
@@ -402,7 +420,7 @@ def main_scene():
     canvas = Node("Canvas", None, [
         {"type": "RectTransform"},
         {"type": "Canvas", "scaleMode": "ScaleWithScreenSize",
-         "referenceResolution": list(REFERENCE), "matchWidthOrHeight": 0.5},
+         "referenceResolution": list(REFERENCE), "matchWidthOrHeight": 1},
         {"type": "CanvasGroup"}])
     main_page_ui(canvas)
     game_ui(canvas, player_node, enemy_node)
@@ -435,12 +453,12 @@ def main_scene():
 
 def drop_item_template():
     root = Node("UI_DropItem", corner((0.5, 0.5), (0, 0), (ENTRY, ENTRY)), [image("UI_Entry")])
-    icon = root.add(Node("icon", corner((0.5, 0.5), (0, 8), (64, 64)), [image(raycast=False)]))
+    icon = root.add(Node("icon", corner((0.5, 0.5), (0, 9), (64, 64)), [image(raycast=False)]))
     lock = root.add(Node("lockNode", stretch(), [image("UI_EntryLock", raycast=False)],
                          active=False))
     lock.add(Node("lock", corner((0.5, 0.5), (0, 8), (40, 40)),
                   [image("UI_Lock", raycast=False, preserve=True)]))
-    price = root.add(Node("priceNode", corner((0.5, 0), (0, 4), (84, 28)),
+    price = root.add(Node("priceNode", corner((0.5, 0), (0, 3), (84, 28)),
                           [image("UI_PriceTag", raycast=False)]))
     price.add(Node("coin", corner((0, 0.5), (4, 0), (20, 20)),
                    [image("UI_Coin", raycast=False, preserve=True)]))

@@ -168,7 +168,7 @@ ICON_LAYOUT = {
 # Picker icons. An entry shows its icon at the sprite's own size times a fixed scale per category
 # (fighters 0.7, the large-icon fighters 1.5, blades 0.5, guns 0.6, bombs 1.6, creatures and
 # vehicles 0.5, clothes 0.6, shields 1.5), so each category's icons are drawn at the resolution
-# that makes them about 64 canvas units high in a 100-unit entry (two texture pixels per unit).
+# that makes them about 64 canvas units high in a 96-unit entry (two texture pixels per unit).
 # The fighters whose entries show their icon large (the game's fixed list of three).
 LARGE_ICON_PEOPLE = ("Giant", "Robot", "Toilet")
 ICON_PX = {"People": 184, "LargePeople": 96, "Weapon_Cold": 256, "Weapon_Hot": 216, "Boom": 80,
@@ -519,6 +519,13 @@ def pointing_hand():
     return outlined(c, 3, hex_colour("#6e4a2c"))
 
 
+def arrow(w, h, down):
+    c = Canvas(w, h)
+    tip, base = (h - 2, 2) if down else (2, h - 2)
+    c.polygon([(2, base), (w - 2, base), (w / 2, tip)], WHITE)
+    return c
+
+
 def rounded_shade(w, h, radius, alpha=215):
     c = Canvas(w, h)
     c.rounded_rect(0, 0, w, h, radius, (16, 20, 24, alpha))
@@ -553,12 +560,12 @@ def screen_sprites():
         "UI_SideEnemy": shaded_panel(160, 60, hex_colour("#d0392f"), radius=14),
         "UI_MoneyPanel": shaded_panel(200, 52, hex_colour("#2b3240"), radius=14, alpha=230),
         "UI_PricePanel": shaded_panel(200, 40, hex_colour("#6a4a1e"), radius=12, alpha=235),
-        "UI_Tab": shaded_panel(124, 50, hex_colour("#3b4456"), radius=10),
-        "UI_TabOn": outline_frame(124, 50, hex_colour("#ffd84a"), radius=10, width=4),
+        "UI_Tab": shaded_panel(115, 38, hex_colour("#3b4456"), radius=9),
+        "UI_TabOn": outline_frame(115, 38, hex_colour("#ffd84a"), radius=9, width=4),
         "UI_ListTab": shaded_panel(200, 56, hex_colour("#3b4456"), radius=14),
         "UI_ListTabOn": outline_frame(200, 56, hex_colour("#ffd84a"), radius=14, width=5),
-        "UI_Entry": shaded_panel(100, 100, hex_colour("#46506a"), radius=14),
-        "UI_EntrySelect": outline_frame(100, 100, hex_colour("#ffd84a"), radius=14, width=5),
+        "UI_Entry": shaded_panel(96, 96, hex_colour("#46506a"), radius=14),
+        "UI_EntrySelect": outline_frame(96, 96, hex_colour("#ffd84a"), radius=14, width=5),
         "UI_PriceTag": shaded_panel(84, 28, hex_colour("#20242c"), radius=10, border=2,
                                     alpha=235),
         "UI_MapCard": shaded_panel(200, 170, hex_colour("#3b4456"), radius=16),
@@ -566,10 +573,13 @@ def screen_sprites():
         "UI_WinBG": shaded_panel(600, 380, hex_colour("#2e9c55"), radius=28, border=6),
         "UI_LoseBG": shaded_panel(600, 380, hex_colour("#b8433a"), radius=28, border=6),
         "UI_Coin": coin(64),
+        "UI_BtnHide": shaded_panel(80, 96, slate, radius=14),
+        "UI_ArrowDown": arrow(72, 60, down=True),
+        "UI_ArrowUp": arrow(72, 60, down=False),
         # Lock shades over a locked tab, entry or level button, rounded like what they cover.
-        "UI_TabLock": rounded_shade(124, 50, 10, alpha=240),
-        "UI_EntryLock": rounded_shade(100, 100, 14),
-        "UI_MapLock": rounded_shade(200, 170, 16),
+        "UI_TabLock": rounded_shade(115, 38, 9, alpha=240),
+        "UI_EntryLock": rounded_shade(96, 96, 14, alpha=165),
+        "UI_MapLock": rounded_shade(200, 170, 16, alpha=180),
     }
     return out
 
