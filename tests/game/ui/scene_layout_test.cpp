@@ -14,6 +14,8 @@
 #include "engine/ui/text.h"
 #include "game/core/game_kind.h"
 #include "game/fighters/item_placer.h"
+#include "game/ui/drop_item_ui.h"
+#include "game/ui/game_ui.h"
 #include "tests/game/core/game_fixture.h"
 #include "tests/ragdoll/offscreen.h"
 
@@ -199,29 +201,74 @@ protected:
     WindowSize size{};
 };
 
-TEST_P(SceneLayoutTest, MainPageControlsAreInTheWindowApartAndUncovered) {
+TEST_P(SceneLayoutTest, MainPageControlsAreInTheWindowApartAndUncoveredInBothLists) {
     OpenMainPage();
     engine::GameObject* page = Screen("MainPageUI");
     ASSERT_TRUE(page && page->activeInHierarchy());
-    EXPECT_GE(ExpectControlsUsable(page), 5u) << "two list toggles and three buttons at least";
+    const size_t maps = Set().matter->allMap.size();
+    EXPECT_GE(ExpectControlsUsable(page), 5u + maps) << "the list toggles, buttons and maps";
     ExpectLabelsReadable(page);
-    Shot("main_page");
+    Shot("main_page_sandbox");
+
+    engine::GameObject* levels =
+        runtime->scene().Find("Canvas/MainPageUI/allUI/ListGroup/LevelToggle");
+    ASSERT_NE(levels, nullptr);
+    ASSERT_TRUE(engine::EventSystem::Current()->ExecuteClick(levels));
+    Settle();
+    EXPECT_GE(ExpectControlsUsable(page), 5u + 3u) << "the list toggles, buttons and levels";
+    ExpectLabelsReadable(page);
+    Shot("main_page_levels");
 }
 
-TEST_P(SceneLayoutTest, InGameControlsAreInTheWindowApartAndUncoveredInBothKinds) {
-    for (bool level : {false, true}) {
-        SCOPED_TRACE(level ? "Fight, level 0" : "SandBox");
-        if (level)
-            OpenLevel(0);
-        else
-            OpenSandBox();
-        engine::GameObject* screen = Screen("GameUI");
-        ASSERT_TRUE(screen && screen->activeInHierarchy());
-        EXPECT_GE(ExpectControlsUsable(screen), 8u + 6u) << "the eight tabs and the buttons";
-        ExpectLabelsReadable(screen);
-        if (!level) PlaceFighters();
-        Shot(level ? "in_game_level0" : "in_game_sandbox");
+TEST_P(SceneLayoutTest, InGameControlsAreInTheWindowApartAndUncoveredInTheSandbox) {
+    OpenSandBox();
+    engine::GameObject* screen = Screen("GameUI");
+    ASSERT_TRUE(screen && screen->activeInHierarchy());
+    PlaceFighters();
+    EXPECT_GE(ExpectControlsUsable(screen), 8u + 6u) << "the eight tabs and the buttons";
+    ExpectLabelsReadable(screen);
+    Shot("in_game_sandbox");
+}
+
+// A category of fewer than ten items is laid out in the picker's visible width, where it cannot
+// scroll: every tab's entries must all be in view, whatever the window's shape.
+TEST_P(SceneLayoutTest, EveryTabShowsAllItsEntriesInView) {
+    OpenSandBox();
+    engine::GameObject* viewport = runtime->scene().Find("Canvas/GameUI/ChooseUI/ItemScroll");
+    ASSERT_NE(viewport, nullptr);
+    ASSERT_NE(viewport->GetComponent<engine::RectMask2D>(), nullptr);
+    const engine::Rect view = viewport->GetComponent<engine::RectMask2D>()->ScreenBounds();
+    auto* screen = dynamic_cast<GameUI*>(Manager().gameUI.get());
+    ASSERT_NE(screen, nullptr);
+    for (const KindUI& row : screen->allKindUI) {
+        ASSERT_NE(row.Toggle.get(), nullptr);
+        const std::string tab = row.Toggle->gameObject()->name();
+        SCOPED_TRACE(tab);
+        ASSERT_TRUE(engine::EventSystem::Current()->ExecuteClick(row.Toggle->gameObject()));
+        runtime->RunFrames(2);
+        ASSERT_FALSE(screen->allItem.empty());
+        for (const auto& item : screen->allItem) {
+            ASSERT_TRUE(item);
+            const engine::Rect r = ScreenRect(item->gameObject());
+            const engine::Rect shown = Intersect(r, view);
+            EXPECT_NEAR(shown.width * shown.height, r.width * r.height, 1.0f)
+                << item->gameObject()->name() << " is out of view";
+        }
     }
+}
+
+TEST_P(SceneLayoutTest, InGameControlsAreInTheWindowApartAndUncoveredInALevel) {
+    OpenLevel(0);
+    engine::GameObject* screen = Screen("GameUI");
+    ASSERT_TRUE(screen && screen->activeInHierarchy());
+    // An entry chosen shows the price beside the money.
+    std::vector<engine::GameObject*> entries = runtime->scene().FindAllByName("DropItem_Soldier");
+    ASSERT_EQ(entries.size(), 1u);
+    ASSERT_TRUE(engine::EventSystem::Current()->ExecuteClick(entries.front()));
+    Settle();
+    EXPECT_GE(ExpectControlsUsable(screen), 8u + 6u) << "the eight tabs and the buttons";
+    ExpectLabelsReadable(screen);
+    Shot("in_game_level0");
 }
 
 // The picker sits below the ground line of the play field, so what stands on the ground stays in
@@ -239,18 +286,30 @@ TEST_P(SceneLayoutTest, ThePickerStaysBelowTheGroundLine) {
 }
 
 TEST_P(SceneLayoutTest, GameOverControlsAreInTheWindowApartAndUncovered) {
-    OpenLevel(0);
-    for (bool win : {true, false}) {
-        SCOPED_TRACE(win ? "win" : "loss");
+    struct Case {
+        const char* name;
+        bool level;
+        bool win;
+        size_t controls;  // the next-level button after a won level, replay after a lost one
+    };
+    const Case cases[] = {{"game_over_win", true, true, 1},
+                          {"game_over_loss", true, false, 1},
+                          {"game_over_sandbox", false, true, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.level)
+            OpenLevel(0);
+        else
+            OpenSandBox();
         Set().isGameOver = false;
         ASSERT_NE(Manager().gameOverUI.get(), nullptr);
-        Manager().gameOverUI->ShowUI(win);
+        Manager().gameOverUI->ShowUI(c.win);
         Settle();
         engine::GameObject* screen = Screen("GameOverUI");
         ASSERT_TRUE(screen && screen->activeInHierarchy());
-        ExpectControlsUsable(screen);
+        EXPECT_EQ(ExpectControlsUsable(screen), c.controls);
         ExpectLabelsReadable(screen);
-        Shot(win ? "game_over_win" : "game_over_loss");
+        Shot(c.name);
         Manager().gameOverUI->HideUI();
     }
 }
