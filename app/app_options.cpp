@@ -44,7 +44,7 @@ const char* AppUsage() {
     return "usage: brawlsand [--headless] [--seconds N | --frames N] [--fixed-dt S] [--data-dir "
            "DIR]\n"
            "                 [--lang EN|CN] [--ads grant|decline|fail] [--seed N] [--script FILE]\n"
-           "                 [--events FILE] [--scene NAME]\n";
+           "                 [--events FILE] [--screenshot FILE] [--scene NAME]\n";
 }
 
 std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args,
@@ -98,10 +98,12 @@ std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args,
             if (!value(o.dataDir)) return std::nullopt;
         } else if (a == "--lang") {
             if (!value(o.language)) return std::nullopt;
-        } else if (a == "--script") {
-            if (!value(o.scriptFile)) return std::nullopt;
-        } else if (a == "--events") {
-            if (!value(o.eventsFile)) return std::nullopt;
+        } else if (a == "--script" || a == "--events" || a == "--screenshot") {
+            std::string& file = a == "--script"   ? o.scriptFile
+                                : a == "--events" ? o.eventsFile
+                                                  : o.screenshotFile;
+            if (!value(file)) return std::nullopt;
+            if (file.empty()) return Fail(error, a + " needs a file name");
         } else if (a == "--scene") {
             if (!value(o.scene)) return std::nullopt;
         } else {

@@ -21,6 +21,8 @@ struct AppOptions {
     std::optional<unsigned> seed;
     std::string scriptFile;
     std::string eventsFile;
+    // Written with the last frame when the run ends.
+    std::string screenshotFile;
     std::string scene;
     bool help = false;
 };

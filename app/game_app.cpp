@@ -12,6 +12,7 @@
 #include "engine/store/localisation_store.h"
 #include "engine/store/save_store.h"
 #include "engine/store/user_data_folder.h"
+#include "game/core/game_events.h"
 #include "game/core/main_scene.h"
 #include "game/core/splash_screen.h"
 #include "game/modules/all_components.h"
@@ -32,6 +33,9 @@ constexpr int kHeight = 720;
 GameApp::GameApp(AppOptions options) : options_(std::move(options)) {}
 
 GameApp::~GameApp() {
+    // The sink reaches the runner and the file, which go before the scene: events of its
+    // teardown are not recorded.
+    if (events_ || runner_) game::GameEvents::SetSink({});
     ReleasePublisher();
     engine::AudioSystem::Shutdown();
 }
@@ -106,13 +110,39 @@ void GameApp::ReleasePublisher() {
         engine::SaveStore::SetCurrent(nullptr);
 }
 
+bool GameApp::PrepareRunFiles() {
+    std::string error;
+    if (!options_.scriptFile.empty()) {
+        script_ = LoadScript(options_.scriptFile, error);
+        if (!script_) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            return false;
+        }
+    }
+    if (!options_.eventsFile.empty()) {
+        events_ = EventLogFile::Open(options_.eventsFile, error);
+        if (!events_) {
+            std::fprintf(stderr, "brawlsand: %s\n", error.c_str());
+            return false;
+        }
+    }
+    return true;
+}
+
+void GameApp::InstallEventSink() {
+    if (!events_ && !runner_) return;
+    game::GameEvents::SetSink([this](const game::GameEvents::Record& record) {
+        if (events_) events_->Write(record);
+        if (runner_) runner_->OnEvent(record);
+    });
+}
+
 int GameApp::Run() {
+    // A script or events file that cannot be used stops the run before anything starts.
+    if (!PrepareRunFiles()) return 2;
     if (!options_.dataDir.empty()) engine::SetUserDataFolderOverride(options_.dataDir);
     // Every random choice of the battle draws from this one source.
     engine::Random::Global().SetSeed(options_.seed.value_or(kDefaultSeed));
-    if (!options_.scriptFile.empty() || !options_.eventsFile.empty())
-        engine::Log::Warning(
-            "--script and --events are not supported by this build yet; ignoring them");
     game::RegisterAllComponents();
     game::SkipSplash::Register();
     game::SplashScreen::RunBeforeSplashHooks();
@@ -127,13 +157,50 @@ int GameApp::Run() {
             engine::Log::Warning(engine::Str("no sound: ", error));
         BrowserOpener::Install();
     }
+    if (!options_.screenshotFile.empty()) shooter_ = std::make_unique<FrameShooter>(scene);
+    if (script_) runner_ = std::make_unique<ScriptRunner>(scene, std::move(*script_));
+    // Before the scene loads, so its start is recorded too.
+    InstallEventSink();
     InstallPublisher();
     if (!options_.scene.empty()) UseGameSaveStore();
     if (!LoadFirstScene()) return 1;
     RunLoop();
     std::printf("brawlsand: ran %lld frames%s\n",
                 static_cast<long long>(engine::Time::frameCount()), windowed_ ? "" : " headless");
-    return 0;
+    return Finish();
+}
+
+int GameApp::Finish() {
+    int code = 0;
+    if (shooter_) {
+        std::string error;
+        if (shooter_->Shoot(options_.screenshotFile, error)) {
+            std::printf("brawlsand: screenshot %s\n", options_.screenshotFile.c_str());
+        } else {
+            std::fprintf(stderr, "brawlsand: screenshot '%s' failed: %s\n",
+                         options_.screenshotFile.c_str(), error.c_str());
+            code = 1;
+        }
+    }
+    if (runner_) {
+        switch (runner_->state()) {
+            case ScriptRunner::State::Failed:
+                std::fflush(stdout);
+                std::fprintf(stderr, "%s\n", runner_->failure().c_str());
+                code = 1;
+                break;
+            case ScriptRunner::State::Running:
+                engine::Log::Warning(engine::Str("the run ended before its script did, at ",
+                                                 options_.scriptFile, ":", runner_->currentLine()));
+                break;
+            case ScriptRunner::State::Finished:
+            case ScriptRunner::State::Quit:
+                break;
+        }
+    }
+    // A log with events missing is no record of the run.
+    if (events_ && !events_->good()) code = 1;
+    return code;
 }
 
 bool GameApp::LoadFirstScene() {
@@ -159,24 +226,38 @@ bool GameApp::LoadFirstScene() {
 }
 
 void GameApp::RunLoop() {
-    const bool bounded = options_.frames || options_.seconds;
     if (options_.fixedDt || !windowed_) {
         const float dt = options_.fixedDt.value_or(1.0f / 60.0f);
-        if (options_.frames) {
-            runtime_.RunFrames(static_cast<int>(*options_.frames), dt);
-        } else {
-            runtime_.RunSeconds(static_cast<float>(options_.seconds.value_or(bounded ? 0 : 10)),
-                                dt);
+        engine::Scene& scene = runtime_.scene();
+        while (!runtime_.stopRequested() && KeepGoing()) {
+            scene.Frame(dt);
+            ++framesRun_;
+            secondsRun_ += dt;
         }
         return;
     }
     engine::Time::SetTargetFrameRate(60);
-    const long frameLimit = options_.frames.value_or(-1);
-    const double secondsLimit = options_.seconds.value_or(-1);
-    runtime_.RunRealtime([&] {
-        if (frameLimit >= 0 && engine::Time::frameCount() >= frameLimit) return false;
-        return secondsLimit < 0 || engine::Time::unscaledTime() < secondsLimit;
-    });
+    runtime_.RunRealtime([this] { return KeepGoing(); });
+}
+
+bool GameApp::KeepGoing() {
+    const bool fixed = options_.fixedDt || !windowed_;
+    const long frames = fixed ? framesRun_ : static_cast<long>(engine::Time::frameCount());
+    const double seconds = fixed ? secondsRun_ : engine::Time::unscaledTime();
+    const bool bounded = options_.frames || options_.seconds;
+    if (options_.frames) {
+        if (frames >= *options_.frames) return false;
+    } else if (options_.seconds) {
+        if (seconds + 1e-9 >= *options_.seconds) return false;
+    } else if (fixed && !runner_) {
+        // A headless run without a script or a length plays ten seconds.
+        if (seconds + 1e-9 >= 10) return false;
+    }
+    if (runner_ && !runner_->BeforeFrame()) {
+        // A script that has played out leaves the length to --frames or --seconds.
+        return bounded && runner_->state() == ScriptRunner::State::Finished;
+    }
+    return true;
 }
 
 }  // namespace app

@@ -19,6 +19,7 @@
 #include "game/core/builtin_resources.h"
 #include "game/core/encypt.h"
 #include "game/core/game_const.h"
+#include "game/core/game_events.h"
 #include "game/core/game_manager.h"
 #include "publisher/mvz_sdk_manager.h"
 
@@ -151,7 +152,9 @@ void GameSet::LoadUserData() {
 }
 
 bool GameSet::SaveUserData() {
-    return Store().SetObject(GameConst::kUserDataKey, userData.ToJson());
+    if (!Store().SetObject(GameConst::kUserDataKey, userData.ToJson())) return false;
+    GameEvents::Log("save", {{"key", std::string(GameConst::kUserDataKey)}});
+    return true;
 }
 
 engine::SaveStore& GameSet::Store() {
@@ -179,6 +182,8 @@ void GameSet::CountFight() {
 }
 
 void GameSet::PlayInsertAD(publisher::MVZIVAdPositionName key, publisher::IVADType type) {
+    GameEvents::Log("ad_interstitial",
+                    {{"position", publisher::EnumName(key)}, {"type", publisher::EnumName(type)}});
     if (auto* kit = publisher::MVZSDKManager::Instance())
         kit->ShowInterstitialAd(key, nullptr, type);
     userData.insertADCount = engine::Mathf::SaturatingIncrement(userData.insertADCount);
@@ -189,13 +194,17 @@ void GameSet::PlayVideoAD(publisher::MVZRVPositionName key, std::function<void()
     videoCallback = std::move(call);
     publisher::MVZSDKManager* kit = publisher::MVZSDKManager::Instance();
     if (!kit) return;
+    const std::string position = publisher::EnumName(key);
     kit->ShowRewardAd(
         key,
-        [](bool rewarded) {
+        [position](bool rewarded) {
+            GameEvents::Log("ad_reward", {{"position", position},
+                                          {"result", rewarded ? "granted" : "declined"}});
             GameSet& set = instance();
             if (rewarded && set.videoCallback) set.videoCallback();
         },
-        [] {
+        [position] {
+            GameEvents::Log("ad_reward", {{"position", position}, {"result", "failed"}});
             if (GameManager* manager = instance().gameManager.get())
                 manager->ShowToastTerm(GameConst::kTermRewardFailed);
         },

@@ -7,6 +7,7 @@
 #include "engine/core/scene.h"
 #include "game/core/extend_fun.h"
 #include "game/core/game_const.h"
+#include "game/core/game_events.h"
 #include "game/core/game_manager.h"
 #include "game/core/game_set.h"
 #include "game/fighters/battle_effects.h"
@@ -19,8 +20,15 @@ namespace game {
 
 People::People() : usingWeaponID(GameConst::kDefaultWeaponID), usingShieldID(GameConst::kBlank) {}
 
+namespace {
+const char* SideName(From from) {
+    return from == From::Player ? "Player" : "Enemy";
+}
+}  // namespace
+
 void People::Init(From from, const std::string& id, float pr) {
     this->from = from;
+    peopleID_ = id;
     canUseShield = true;
     canUseWeapon = true;
     isDie = false;
@@ -101,6 +109,7 @@ void People::EndSwing() {
 }
 
 void People::Die() {
+    if (!isDie) GameEvents::Log("death", {{"id", peopleID_}, {"side", SideName(from)}});
     isDie = true;
     EndSwing();
     if (ragdoll::RagdollCreature* creature = RC.get()) creature->DeactivateAllMuscles();
@@ -143,6 +152,7 @@ void People::CutOff(Body* body) {
 void People::HitMe(int power) {
     engine::Log::Debug(gameObject()->name() + " hit for " + std::to_string(power));
     if (isDie) return;
+    GameEvents::Log("hit", {{"target", peopleID_}, {"side", SideName(from)}, {"power", power}});
     if (power < Life) {
         Life -= power;
         if (GameManager* manager = GameSet::instance().gameManager.get()) manager->PlayHitAudio();

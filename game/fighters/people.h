@@ -106,6 +106,9 @@ protected:
     void SetAnimatorTrigger(std::string_view name);
 
 private:
+    // The fighter record Init set it up from, as the event log names it.
+    std::string peopleID_;
+
     void EndSwing();
     void MountStep();
     bool AnyFreeMount() const;

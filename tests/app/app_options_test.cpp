@@ -6,11 +6,12 @@ namespace {
 
 TEST(AppOptionsTest, ParsesEveryOption) {
     std::string error;
-    auto o =
-        app::ParseAppOptions({"--headless", "--seconds", "2.5", "--fixed-dt", "0.02", "--data-dir",
-                              "/tmp/x", "--lang", "CN", "--ads", "decline", "--seed", "7",
-                              "--script", "s.txt", "--events", "e.jsonl", "--scene", "kit-demo"},
-                             error);
+    auto o = app::ParseAppOptions(
+        {"--headless", "--seconds",    "2.5",     "--fixed-dt", "0.02",    "--data-dir",
+         "/tmp/x",     "--lang",       "CN",      "--ads",      "decline", "--seed",
+         "7",          "--script",     "s.txt",   "--events",   "e.jsonl", "--scene",
+         "kit-demo",   "--screenshot", "last.png"},
+        error);
     ASSERT_TRUE(o) << error;
     EXPECT_TRUE(o->headless);
     EXPECT_DOUBLE_EQ(*o->seconds, 2.5);
@@ -22,6 +23,7 @@ TEST(AppOptionsTest, ParsesEveryOption) {
     EXPECT_EQ(o->scriptFile, "s.txt");
     EXPECT_EQ(o->eventsFile, "e.jsonl");
     EXPECT_EQ(o->scene, "kit-demo");
+    EXPECT_EQ(o->screenshotFile, "last.png");
 }
 
 TEST(AppOptionsTest, RejectsBadInputWithAMessageNamingIt) {
@@ -36,6 +38,10 @@ TEST(AppOptionsTest, RejectsBadInputWithAMessageNamingIt) {
         {{"--fixed-dt", "0"}, "--fixed-dt"},
         {{"--seed", "-3"}, "--seed"},
         {{"--window"}, "unknown option '--window'"},
+        {{"--script", ""}, "--script needs a file name"},
+        {{"--events", ""}, "--events needs a file name"},
+        {{"--screenshot", ""}, "--screenshot needs a file name"},
+        {{"--screenshot"}, "--screenshot needs a value"},
     };
     for (const Case& c : cases) {
         std::string error;

@@ -1,0 +1,368 @@
+#include "app/script_runner.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+#include "app/event_log_file.h"
+#include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+#include "engine/input/input_system.h"
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/selectable.h"
+#include "game/core/game_manager.h"
+#include "game/core/game_set.h"
+
+namespace app {
+
+namespace {
+
+using Kind = ScriptCommand::Kind;
+
+// The device fingers of a pinch, far from what a touch screen numbers its fingers.
+constexpr int64_t kPinchFingerA = 9001;
+constexpr int64_t kPinchFingerB = 9002;
+// The pinch fingers' distance at the start, in pixels.
+constexpr float kPinchStartDistance = 100;
+// How many of the last events a failed check shows.
+constexpr size_t kShownEvents = 5;
+
+std::string Number(double v) {
+    char text[32];
+    auto [end, ec] = std::to_chars(text, text + sizeof text, v);
+    return ec == std::errc() ? std::string(text, end) : std::to_string(v);
+}
+
+std::string Point(const engine::Vector2& p) {
+    return "(" + Number(std::round(p.x * 10) / 10) + ", " + Number(std::round(p.y * 10) / 10) + ")";
+}
+
+engine::Vector2 Lerp(const engine::Vector2& a, const engine::Vector2& b, float f) {
+    return engine::Vector2::Lerp(a, b, f);
+}
+
+bool IsDescendantOrSelf(const engine::GameObject* object, const engine::GameObject* ancestor) {
+    for (const engine::GameObject* o = object; o; o = o->parentObject())
+        if (o == ancestor) return true;
+    return false;
+}
+
+bool OnScreen(const engine::Vector2& p) {
+    return p.x >= 0 && p.y >= 0 && p.x < static_cast<float>(engine::Screen::width()) &&
+           p.y < static_cast<float>(engine::Screen::height());
+}
+
+bool SameNumber(double a, double b) {
+    return a == b || std::fabs(a - b) <= 1e-9 * std::max(1.0, std::fabs(b));
+}
+
+}  // namespace
+
+ScriptRunner::ScriptRunner(engine::Scene& scene, Script script)
+    : scene_(scene), script_(std::move(script)), shooter_(scene) {}
+
+ScriptRunner::~ScriptRunner() = default;
+
+void ScriptRunner::OnEvent(const nlohmann::ordered_json& record) {
+    events_.push_back(record);
+}
+
+int ScriptRunner::currentLine() const {
+    return next_ < script_.commands.size() ? script_.commands[next_].line : 0;
+}
+
+std::string ScriptRunner::PathOf(const engine::GameObject* object) {
+    std::string path;
+    for (const engine::GameObject* o = object; o; o = o->parentObject())
+        path = path.empty() ? o->name() : o->name() + "/" + path;
+    return path;
+}
+
+bool ScriptRunner::TargetCentre(engine::GameObject* target, engine::Vector2& centre) {
+    auto* rect = target ? target->GetComponent<engine::RectTransform>() : nullptr;
+    if (!rect) return false;
+    engine::Vector3 corners[4];
+    rect->GetWorldCorners(corners);
+    centre = {(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
+    return std::isfinite(centre.x) && std::isfinite(centre.y);
+}
+
+bool ScriptRunner::BeforeFrame() {
+    while (state_ == State::Running) {
+        Progress progress;
+        if (active_) {
+            progress = Poll(script_.commands[next_]);
+        } else {
+            if (next_ >= script_.commands.size()) {
+                state_ = State::Finished;
+                break;
+            }
+            active_ = true;
+            progress = Start(script_.commands[next_]);
+        }
+        if (progress == Progress::Pending) return true;
+        if (progress == Progress::Failed) break;
+        active_ = false;
+        if (state_ == State::Running) ++next_;
+    }
+    return false;
+}
+
+ScriptRunner::Progress ScriptRunner::Fail(const std::string& reason) {
+    const int line = next_ < script_.commands.size() ? script_.commands[next_].line : 0;
+    failure_ = script_.file + ":" + std::to_string(line) + ": " + reason;
+    state_ = State::Failed;
+    return Progress::Failed;
+}
+
+bool ScriptRunner::InputIdle() const {
+    auto* input = scene_.FindSystem<engine::InputSystem>();
+    return !input || input->script().idle();
+}
+
+ScriptRunner::Progress ScriptRunner::Start(const ScriptCommand& command) {
+    const engine::Clock& clock = scene_.clock();
+    auto& input = scene_.GetSystem<engine::InputSystem>();
+    const std::vector<double>& n = command.numbers;
+    switch (command.kind) {
+        case Kind::Wait:
+            until_ = engine::AddTicks(clock.timeTicks, engine::SecondsToTicks(n[0]));
+            return clock.timeTicks >= until_ ? Progress::Done : Progress::Pending;
+        case Kind::Frames:
+            untilFrame_ = clock.frameCount + static_cast<int64_t>(n[0]);
+            return clock.frameCount >= untilFrame_ ? Progress::Done : Progress::Pending;
+        case Kind::Tap: {
+            const engine::Vector2 point(static_cast<float>(n[0]), static_cast<float>(n[1]));
+            if (!OnScreen(point))
+                return Fail("tap " + Point(point) + " is off the screen (" +
+                            std::to_string(engine::Screen::width()) + "x" +
+                            std::to_string(engine::Screen::height()) + ")");
+            return StartTap(point);
+        }
+        case Kind::TapWorld:
+            return StartTapWorld(command);
+        case Kind::Drag:
+            gesture_ = {clock.unscaledTicks};
+            input.script()
+                .MouseMove({static_cast<float>(n[0]), static_cast<float>(n[1])})
+                .MouseDown(engine::MouseButton::Left,
+                           {static_cast<float>(n[0]), static_cast<float>(n[1])});
+            return Progress::Pending;
+        case Kind::Pinch: {
+            gesture_ = {clock.unscaledTicks};
+            const engine::Vector2 centre(static_cast<float>(n[0]), static_cast<float>(n[1]));
+            const engine::Vector2 half(kPinchStartDistance / 2, 0);
+            input.script().FingerDown(kPinchFingerA, centre - half);
+            input.script().FingerDown(kPinchFingerB, centre + half);
+            return Progress::Pending;
+        }
+        case Kind::Click:
+            return StartClick(command);
+        case Kind::Key:
+            input.script().KeyPress(command.key);
+            return Progress::Pending;
+        case Kind::Screenshot:
+            return StartScreenshot(command);
+        case Kind::Expect:
+            return StartExpect(command);
+        case Kind::Quit:
+            state_ = State::Quit;
+            return Progress::Done;
+    }
+    return Progress::Done;
+}
+
+ScriptRunner::Progress ScriptRunner::Poll(const ScriptCommand& command) {
+    const engine::Clock& clock = scene_.clock();
+    switch (command.kind) {
+        case Kind::Wait:
+            return clock.timeTicks >= until_ ? Progress::Done : Progress::Pending;
+        case Kind::Frames:
+            return clock.frameCount >= untilFrame_ ? Progress::Done : Progress::Pending;
+        case Kind::Tap:
+        case Kind::TapWorld:
+        case Kind::Click:
+        case Kind::Key:
+            return InputIdle() ? Progress::Done : Progress::Pending;
+        case Kind::Drag:
+        case Kind::Pinch:
+            return PollGesture(command);
+        case Kind::Expect:
+            return PollExpect(command);
+        case Kind::Screenshot:
+        case Kind::Quit:
+            break;
+    }
+    return Progress::Done;
+}
+
+ScriptRunner::Progress ScriptRunner::StartTap(const engine::Vector2& point) {
+    scene_.GetSystem<engine::InputSystem>().script().Click(point);
+    return Progress::Pending;
+}
+
+ScriptRunner::Progress ScriptRunner::StartTapWorld(const ScriptCommand& command) {
+    game::GameManager* manager = game::GameSet::instance().gameManager.get();
+    engine::Camera* camera = manager ? manager->mainCam.get() : nullptr;
+    if (!camera)
+        return Fail("tapworld needs the game's camera (GameManager.mainCam); there is none");
+    const engine::Vector3 world(static_cast<float>(command.numbers[0]),
+                                static_cast<float>(command.numbers[1]), 0);
+    const engine::Vector3 screen = camera->WorldToScreenPoint(world);
+    const engine::Vector2 point(screen.x, screen.y);
+    if (!OnScreen(point))
+        return Fail("tapworld " + Number(command.numbers[0]) + " " + Number(command.numbers[1]) +
+                    " is off the screen, at " + Point(point));
+    return StartTap(point);
+}
+
+engine::GameObject* ScriptRunner::FindTarget(const std::string& name, std::string& reason) const {
+    auto usable = [](const engine::GameObject* o) {
+        return o->activeInHierarchy() && !o->IsBeingDestroyed();
+    };
+    if (name.find('/') != std::string::npos) {
+        engine::GameObject* object = scene_.Find(name);
+        if (!object) {
+            reason = "click: no object at '" + name + "'";
+            return nullptr;
+        }
+        if (!usable(object)) {
+            reason = "click: '" + name + "' is inactive";
+            return nullptr;
+        }
+        return object;
+    }
+    std::vector<engine::GameObject*> found = scene_.FindAllByName(name);
+    std::erase_if(found, [&](const engine::GameObject* o) { return !usable(o); });
+    if (found.size() == 1) return found.front();
+    if (found.size() > 1) {
+        reason = "click: '" + name + "' is ambiguous: " + std::to_string(found.size()) +
+                 " active objects have that name (";
+        for (size_t i = 0; i < found.size(); ++i) reason += (i ? ", " : "") + PathOf(found[i]);
+        reason += "); give a path";
+        return nullptr;
+    }
+    std::vector<engine::GameObject*> all = scene_.FindAllByName(name, true);
+    reason = all.empty() ? "click: no object named '" + name + "'"
+                         : "click: '" + name + "' is inactive (" + PathOf(all.front()) + ")";
+    return nullptr;
+}
+
+ScriptRunner::Progress ScriptRunner::StartClick(const ScriptCommand& command) {
+    std::string reason;
+    engine::GameObject* target = FindTarget(command.text, reason);
+    if (!target) return Fail(reason);
+    const std::string quoted = "'" + command.text + "'";
+    if (auto* selectable = target->GetComponent<engine::Selectable>();
+        selectable && !selectable->IsInteractable())
+        return Fail("click: " + quoted + " is not interactable");
+    engine::Vector2 centre;
+    if (!TargetCentre(target, centre))
+        return Fail("click: " + quoted + " has no rectangle on the screen to tap");
+    if (!OnScreen(centre))
+        return Fail("click: " + quoted + " is off the screen, at " + Point(centre));
+    engine::GameObject* hit = scene_.GetSystem<engine::EventSystem>().Raycast(centre);
+    if (!hit)
+        return Fail("click: nothing at the centre of " + quoted + " " + Point(centre) +
+                    " takes pointers");
+    if (!IsDescendantOrSelf(hit, target))
+        return Fail("click: " + quoted + " is covered by '" + PathOf(hit) + "' at " +
+                    Point(centre));
+    return StartTap(centre);
+}
+
+ScriptRunner::Progress ScriptRunner::StartScreenshot(const ScriptCommand& command) {
+    std::string error;
+    if (!shooter_.Shoot(command.text, error))
+        return Fail("screenshot '" + command.text + "' failed: " + error);
+    return Progress::Done;
+}
+
+ScriptRunner::Progress ScriptRunner::PollGesture(const ScriptCommand& command) {
+    if (gesture_.released) return Progress::Done;
+    auto& script = scene_.GetSystem<engine::InputSystem>().script();
+    const std::vector<double>& n = command.numbers;
+    const bool drag = command.kind == Kind::Drag;
+    const engine::Vector2 centre(static_cast<float>(n[0]), static_cast<float>(n[1]));
+    const engine::Vector2 to =
+        drag ? engine::Vector2(static_cast<float>(n[2]), static_cast<float>(n[3])) : centre;
+    const double seconds = drag ? n[4] : n[3];
+    const double elapsed = static_cast<double>(scene_.clock().unscaledTicks - gesture_.start) /
+                           engine::kTicksPerSecond;
+    const float f = seconds <= 0 ? 1.0f : static_cast<float>(std::min(1.0, elapsed / seconds));
+    const float ratio = drag ? 1.0f : static_cast<float>(n[2]);
+    const engine::Vector2 half(kPinchStartDistance / 2 * (1 + (ratio - 1) * f), 0);
+    if (gesture_.releaseNext) {
+        if (drag) {
+            script.MouseUp(engine::MouseButton::Left, to);
+        } else {
+            script.FingerUp(kPinchFingerA, centre - half);
+            script.FingerUp(kPinchFingerB, centre + half);
+        }
+        gesture_.released = true;
+        return Progress::Pending;
+    }
+    if (drag) {
+        script.MouseMove(Lerp(centre, to, f));
+    } else {
+        script.FingerMove(kPinchFingerA, centre - half);
+        script.FingerMove(kPinchFingerB, centre + half);
+    }
+    if (f >= 1) gesture_.releaseNext = true;
+    return Progress::Pending;
+}
+
+bool ScriptRunner::Matches(const ScriptCommand& command,
+                           const nlohmann::ordered_json& record) const {
+    auto event = record.find("event");
+    if (event == record.end() || !event->is_string() || *event != command.text) return false;
+    for (const auto& [field, want] : command.fields) {
+        auto it = record.find(field);
+        if (it == record.end()) return false;
+        const nlohmann::ordered_json& value = *it;
+        if (value.is_number()) {
+            double number = 0;
+            const char* end = want.data() + want.size();
+            auto [stop, ec] = std::from_chars(want.data(), end, number);
+            if (ec != std::errc() || stop != end || !SameNumber(value.get<double>(), number))
+                return false;
+        } else if (value.is_string()) {
+            if (value.get<std::string>() != want) return false;
+        } else if (EventLogFile::Line(value) != want) {
+            // true, false, null, and whole objects or lists as written in the log.
+            return false;
+        }
+    }
+    return true;
+}
+
+ScriptRunner::Progress ScriptRunner::StartExpect(const ScriptCommand& command) {
+    checkedEvents_ = 0;
+    until_ = engine::AddTicks(scene_.clock().timeTicks,
+                              engine::SecondsToTicks(command.within.value_or(0)));
+    return PollExpect(command);
+}
+
+ScriptRunner::Progress ScriptRunner::PollExpect(const ScriptCommand& command) {
+    for (; checkedEvents_ < events_.size(); ++checkedEvents_)
+        if (Matches(command, events_[checkedEvents_])) return Progress::Done;
+    if (scene_.clock().timeTicks < until_) return Progress::Pending;
+    std::string wanted = "expect " + command.text;
+    for (const auto& [field, value] : command.fields) wanted += " " + field + "=" + value;
+    if (command.within) wanted += " within " + Number(*command.within) + " s";
+    return Fail(wanted + ": no such event was logged; " + LastEvents());
+}
+
+std::string ScriptRunner::LastEvents() const {
+    if (events_.empty()) return "no events at all";
+    const size_t from = events_.size() > kShownEvents ? events_.size() - kShownEvents : 0;
+    std::string text = "the last " + std::to_string(events_.size() - from) + " of " +
+                       std::to_string(events_.size()) + " events:";
+    for (size_t i = from; i < events_.size(); ++i) text += "\n  " + EventLogFile::Line(events_[i]);
+    return text;
+}
+
+}  // namespace app

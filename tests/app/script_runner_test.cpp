@@ -1,0 +1,355 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <memory>
+
+#include "app/script_runner.h"
+#include "engine/input/input_system.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
+#include "engine/render/screen.h"
+#include "engine/ui/button.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/pointer_event_data.h"
+#include "engine/ui/pointer_handlers.h"
+#include "engine/ui/rect_transform.h"
+#include "game/core/game_events.h"
+#include "game/modules/all_components.h"
+#include "tests/engine/store/temp_folder.h"
+#include "tests/game/core/game_fixture.h"
+
+namespace {
+
+using State = app::ScriptRunner::State;
+constexpr float kFrame = 1.0f / 60.0f;
+
+// Logs one event `seconds` of game time after it starts, with a number, a text and a flag.
+class EventProbe : public engine::Component {
+public:
+    double seconds = 1;
+    void Update() override {
+        if (done_ || engine::Time::timePrecise() < seconds) return;
+        done_ = true;
+        game::GameEvents::Log("probe", {{"n", 3}, {"who", "Player"}, {"won", true}});
+    }
+
+private:
+    bool done_ = false;
+};
+
+// Takes drags, as the play field's touch layer does.
+class DragProbe : public engine::Component,
+                  public engine::IBeginDragHandler,
+                  public engine::IDragHandler,
+                  public engine::IEndDragHandler {
+public:
+    int begins = 0, ends = 0, drags = 0;
+    engine::Vector2 moved;
+    void OnBeginDrag(const engine::PointerEventData&) override { ++begins; }
+    void OnDrag(const engine::PointerEventData& d) override {
+        ++drags;
+        moved += d.delta;
+    }
+    void OnEndDrag(const engine::PointerEventData&) override { ++ends; }
+};
+
+// The distance between the first two touches, every frame.
+class TouchWatch : public engine::Component {
+public:
+    std::vector<float> distances;
+    int most = 0;
+    void Update() override {
+        const auto& touches = engine::InputSystem::Current()->touches();
+        most = std::max(most, static_cast<int>(touches.size()));
+        if (touches.size() == 2)
+            distances.push_back((touches[0].position - touches[1].position).Magnitude());
+    }
+};
+
+// The shipped main scene, started, with the runner playing scripts on it.
+class ScriptRunnerTest : public game::test::GameFixture {
+protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        game::RegisterAllComponents();
+        engine::Screen::SetSize(1280, 720);
+        StartGame();
+        canvas = scene().Find("Canvas");
+        ASSERT_NE(canvas, nullptr);
+    }
+    void TearDown() override {
+        game::GameEvents::SetSink({});
+        runner.reset();
+        GameFixture::TearDown();
+    }
+
+    engine::Scene& scene() { return runtime->scene(); }
+
+    // A rectangle on the canvas whose centre is at the screen point `at`, catching pointers.
+    engine::GameObject* Box(const std::string& name, engine::Vector2 at,
+                            engine::GameObject* parent = nullptr) {
+        engine::GameObject* o =
+            scene().CreateGameObject(name, (parent ? parent : canvas)->transform());
+        auto* rect = o->AddComponent<engine::RectTransform>();
+        rect->SetSizeDelta({120, 60});
+        rect->SetAnchoredPosition(parent ? engine::Vector2() : at - engine::Vector2(640, 360));
+        o->AddComponent<engine::Graphic>();
+        return o;
+    }
+    engine::Button* Button(const std::string& name, engine::Vector2 at, int& clicks,
+                           engine::GameObject* parent = nullptr) {
+        auto* button = Box(name, at, parent)->AddComponent<engine::Button>();
+        button->onClick.AddListener([&clicks] { ++clicks; });
+        return button;
+    }
+
+    // Plays `text` as run.script until it stops (at most `limit` frames); the frames it took.
+    int Play(const std::string& text, int limit = 3000) {
+        std::string error;
+        auto script = app::ParseScript(text, "run.script", error);
+        EXPECT_TRUE(script) << error;
+        if (!script) return 0;
+        runner = std::make_unique<app::ScriptRunner>(scene(), std::move(*script));
+        game::GameEvents::SetSink(
+            [r = runner.get()](const game::GameEvents::Record& record) { r->OnEvent(record); });
+        int frames = 0;
+        while (frames < limit && runner->BeforeFrame()) {
+            scene().Frame(kFrame);
+            ++frames;
+        }
+        return frames;
+    }
+
+    engine::GameObject* canvas = nullptr;
+    std::unique_ptr<app::ScriptRunner> runner;
+};
+
+// Taps and clicks go down the mouse's path: press, and release one frame later.
+TEST_F(ScriptRunnerTest, TapAndClickReachAButtonThroughThePointerPath) {
+    int clicks = 0;
+    Button("ProbeBtn", {300, 200}, clicks);
+    EXPECT_EQ(Play("tap 300 200"), 2);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(runner->state(), State::Finished);
+    EXPECT_EQ(Play("click ProbeBtn\nclick Canvas/ProbeBtn\ntap 900 600"), 6);
+    EXPECT_EQ(clicks, 3);
+    EXPECT_TRUE(runner->failure().empty());
+}
+
+// A click on its label (a child that catches pointers) still reaches the button.
+TEST_F(ScriptRunnerTest, ClickOnAButtonWhoseLabelCatchesPointersReachesIt) {
+    int clicks = 0;
+    engine::Button* button = Button("LabelledBtn", {700, 500}, clicks);
+    Box("label", {}, button->gameObject());
+    Play("click LabelledBtn");
+    EXPECT_EQ(runner->state(), State::Finished) << runner->failure();
+    EXPECT_EQ(clicks, 1);
+}
+
+// A target that cannot be clicked stops the script at its line, naming why; nothing is tapped
+// and nothing after it runs.
+TEST_F(ScriptRunnerTest, UnclickableTargetsFailTheRunWithTheLine) {
+    int clicks = 0;
+    engine::Button* hidden = Button("HiddenBtn", {200, 200}, clicks);
+    hidden->gameObject()->SetActive(false);
+    Button("LockedBtn", {400, 200}, clicks)->interactable = false;
+    Button("CoveredBtn", {600, 200}, clicks);
+    Box("Cover", {600, 210});
+    Button("Twin", {800, 200}, clicks);
+    engine::GameObject* holder = Box("Holder", {1000, 200});
+    Button("Twin", {}, clicks, holder);
+    Button("OffBtn", {1400, 200}, clicks);
+    Box("Wall", {640, 600});
+
+    struct Case {
+        const char* target;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"HiddenBtn", "click: 'HiddenBtn' is inactive (Canvas/HiddenBtn)"},
+        {"Canvas/HiddenBtn", "click: 'Canvas/HiddenBtn' is inactive"},
+        {"LockedBtn", "click: 'LockedBtn' is not interactable"},
+        {"CoveredBtn", "click: 'CoveredBtn' is covered by 'Canvas/Cover' at (600, 200)"},
+        {"Twin",
+         "click: 'Twin' is ambiguous: 2 active objects have that name (Canvas/Twin, "
+         "Canvas/Holder/Twin); give a path"},
+        {"NoSuchBtn", "click: no object named 'NoSuchBtn'"},
+        {"Canvas/NoSuchBtn", "click: no object at 'Canvas/NoSuchBtn'"},
+        {"GameManager", "click: 'GameManager' has no rectangle on the screen to tap"},
+        {"OffBtn", "click: 'OffBtn' is off the screen, at (1400, 200)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.target);
+        const int frames = Play(std::string("frames 1\n\nclick ") + c.target + "\nframes 100");
+        EXPECT_EQ(runner->state(), State::Failed);
+        EXPECT_EQ(runner->failure(), "run.script:3: " + c.message);
+        EXPECT_EQ(frames, 1);
+    }
+    // A path names one of the twins; an uncovered button next to the cover takes the click.
+    Play("click Canvas/Holder/Twin\nclick Canvas/Twin");
+    EXPECT_EQ(runner->state(), State::Finished) << runner->failure();
+    EXPECT_EQ(clicks, 2);
+    Play("tap 640 600");
+    EXPECT_EQ(clicks, 2) << "the wall catches the tap";
+    // A target that takes no clicks is tapped all the same.
+    Play("click Canvas/Wall");
+    EXPECT_EQ(runner->state(), State::Finished) << runner->failure();
+}
+
+TEST_F(ScriptRunnerTest, TapsOffTheScreenFail) {
+    Play("tap 1280 10");
+    EXPECT_EQ(runner->failure(), "run.script:1: tap (1280, 10) is off the screen (1280x720)");
+    Play("wait 0\ntapworld 100 3");
+    EXPECT_EQ(runner->failure().rfind("run.script:2: tapworld 100 3 is off the screen, at (", 0),
+              0u)
+        << runner->failure();
+}
+
+// World points go through the game's camera: its centre is the middle of the screen.
+TEST_F(ScriptRunnerTest, TapWorldTapsWhereTheGameCameraShowsThePoint) {
+    int clicks = 0;
+    engine::Camera* camera = Set().gameManager->mainCam.get();
+    ASSERT_NE(camera, nullptr);
+    const engine::Vector3 world(-2, 4, 0);
+    const engine::Vector3 screen = camera->WorldToScreenPoint(world);
+    Button("WorldBtn", {screen.x, screen.y}, clicks);
+    Play("tapworld -2 4");
+    EXPECT_EQ(runner->state(), State::Finished) << runner->failure();
+    EXPECT_EQ(clicks, 1);
+}
+
+// Waits count game seconds (scaled time), frames count frames.
+TEST_F(ScriptRunnerTest, WaitCountsGameSecondsAndFramesCountFrames) {
+    EXPECT_EQ(Play("frames 5"), 5);
+    EXPECT_EQ(Play("frames 0\nwait 0"), 0);
+    EXPECT_EQ(Play("wait 1"), 60);
+    engine::Time::SetTimeScale(0.5f);
+    EXPECT_NEAR(Play("wait 1"), 120, 1);
+    engine::Time::SetTimeScale(1);
+    EXPECT_EQ(Play("wait 0.5\nframes 3\nquit\nframes 100"), 33);
+    EXPECT_EQ(runner->state(), State::Quit);
+}
+
+// expect looks at every event since the run began; with `within` it waits up to that many game
+// seconds for one.
+TEST_F(ScriptRunnerTest, ExpectWithinPassesWhenTheEventComesAndTimesOutOtherwise) {
+    scene().CreateGameObject("Probe")->AddComponent<EventProbe>()->seconds =
+        engine::Time::timePrecise() + 1;
+    // Once logged, later checks pass at once; numbers compare as numbers.
+    int frames = Play(
+        "expect probe n=3 who=Player won=true within 2\nexpect probe\nexpect probe n=3.0 "
+        "won=true");
+    EXPECT_EQ(runner->state(), State::Finished) << runner->failure();
+    EXPECT_GE(frames, 59);
+    EXPECT_LE(frames, 62);
+
+    // A runner knows only the events of its own run.
+    frames = Play("wait 0.25\nexpect probe n=3 within 0.5");
+    EXPECT_EQ(runner->state(), State::Failed);
+    EXPECT_EQ(frames, 15 + 30);
+    EXPECT_EQ(runner->failure().rfind(
+                  "run.script:2: expect probe n=3 within 0.5 s: no such event was logged; ", 0),
+              0u)
+        << runner->failure();
+
+    struct Case {
+        const char* line;
+        bool passes;
+    };
+    const Case cases[] = {
+        {"expect probe", true},
+        {"expect probe n=3", true},
+        {"expect probe n=3e0", true},
+        {"expect probe n=4", false},
+        {"expect probe n=three", false},
+        {"expect probe who=Player", true},
+        {"expect probe who=player", false},
+        {"expect probe won=true", true},
+        {"expect probe won=1", false},
+        {"expect probe missing=1", false},
+        {"expect probe event=probe", true},
+        {"expect probes", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        scene().CreateGameObject("Probe")->AddComponent<EventProbe>()->seconds = 0;
+        Play(std::string("frames 1\n") + c.line);
+        EXPECT_EQ(runner->state(), c.passes ? State::Finished : State::Failed) << runner->failure();
+        if (!c.passes) {
+            // The message shows the last events, as logged.
+            EXPECT_NE(runner->failure().find(" events:\n  {\"t\":"), std::string::npos)
+                << runner->failure();
+            EXPECT_NE(runner->failure().find("\"event\":\"probe\",\"n\":3,\"who\":\"Player\""),
+                      std::string::npos)
+                << runner->failure();
+        }
+    }
+}
+
+// A drag holds the left button and moves every frame; a pinch spreads two fingers.
+TEST_F(ScriptRunnerTest, DragMovesEveryFrameAndPinchMovesTwoFingers) {
+    auto* drag = Box("DragArea", {640, 360})->AddComponent<DragProbe>();
+    drag->GetComponent<engine::RectTransform>()->SetSizeDelta({1280, 720});
+    // Pressed, 30 moves a frame apart, released.
+    EXPECT_EQ(Play("drag 300 300 600 400 0.5"), 32);
+    EXPECT_EQ(runner->state(), State::Finished) << runner->failure();
+    EXPECT_EQ(drag->begins, 1);
+    EXPECT_EQ(drag->ends, 1);
+    EXPECT_GE(drag->drags, 25);
+    EXPECT_NEAR(drag->moved.x, 300, 0.01);
+    EXPECT_NEAR(drag->moved.y, 100, 0.01);
+
+    auto* watch = scene().CreateGameObject("Watch")->AddComponent<TouchWatch>();
+    EXPECT_EQ(Play("pinch 640 360 2.5 0.25"), 17);
+    EXPECT_EQ(watch->most, 2);
+    ASSERT_GE(watch->distances.size(), 10u);
+    EXPECT_NEAR(watch->distances.front(), 100, 0.01);
+    EXPECT_NEAR(watch->distances.back(), 250, 0.01);
+    EXPECT_TRUE(std::is_sorted(watch->distances.begin(), watch->distances.end()));
+    Play("frames 1");
+    EXPECT_TRUE(engine::InputSystem::Current()->touches().empty());
+}
+
+TEST_F(ScriptRunnerTest, KeyPressesAndReleasesTheKey) {
+    struct KeyWatch : engine::Component {
+        int downs = 0, ups = 0;
+        void Update() override {
+            downs += engine::InputSystem::Current()->keyDown(engine::KeyCode::Space);
+            ups += engine::InputSystem::Current()->keyUp(engine::KeyCode::Space);
+        }
+    };
+    auto* watch = scene().CreateGameObject("Keys")->AddComponent<KeyWatch>();
+    EXPECT_EQ(Play("key space"), 2);
+    EXPECT_EQ(watch->downs, 1);
+    EXPECT_EQ(watch->ups, 1);
+}
+
+// A screenshot draws the scene as it stands and writes a 1280 x 720 PNG; one that cannot be
+// written fails the run at its line.
+TEST_F(ScriptRunnerTest, ScreenshotWritesAPngOrFailsWithTheLine) {
+    std::string error;
+    ASSERT_TRUE(scene().GetSystem<engine::Renderer>().OpenOffscreen(1280, 720, &error)) << error;
+    scene().GetSystem<engine::Renderer>().SetDrawEveryFrame(false);
+    engine::test_support::TempFolder folder;
+    const std::string shot = (folder / "shot.png").string();
+    EXPECT_EQ(Play("frames 2\nscreenshot " + shot), 2);
+    EXPECT_EQ(runner->state(), State::Finished) << runner->failure();
+    const std::string png = engine::test_support::ReadBytes(shot);
+    ASSERT_GT(png.size(), 24u);
+    EXPECT_EQ(png.substr(1, 3), "PNG");
+    auto be32 = [&](size_t at) {
+        return (uint32_t(uint8_t(png[at])) << 24) | (uint32_t(uint8_t(png[at + 1])) << 16) |
+               (uint32_t(uint8_t(png[at + 2])) << 8) | uint32_t(uint8_t(png[at + 3]));
+    };
+    EXPECT_EQ(be32(16), 1280u);
+    EXPECT_EQ(be32(20), 720u);
+
+    const std::string bad = (folder / "no_such_folder" / "shot.png").string();
+    Play("frames 1\nscreenshot " + bad);
+    EXPECT_EQ(runner->state(), State::Failed);
+    EXPECT_EQ(runner->failure().rfind("run.script:2: screenshot '" + bad + "' failed: ", 0), 0u)
+        << runner->failure();
+}
+
+}  // namespace
