@@ -17,7 +17,7 @@ PACKAGES=(
   libmd-dev uuid-dev
   zlib1g-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  xvfb
+  xvfb xdotool
 )
 
 SUDO=""

@@ -37,6 +37,14 @@ TEST(AppRunTest, BuiltProgramFindsTheAssetsTheBuildPutsBesideIt) {
     EXPECT_NE(run.output.find("ran 2 frames headless"), std::string::npos) << run.output;
 }
 
+// The main scene's images name their sprites, which come from the package as the scene is built.
+TEST(AppRunTest, MainSceneFindsTheSpritesItsImagesName) {
+    TempFolder data;
+    auto run = RunProgram(kProgram, {"--headless", "--frames", "2", "--data-dir", data.Path()});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.output.find("not found"), std::string::npos) << run.output;
+}
+
 // A copy of the program elsewhere reads only the assets beside it, never the build's.
 TEST(AppRunTest, CopiedProgramWithoutAssetsStopsNamingWhereItLooked) {
     TempFolder folder;
