@@ -1,0 +1,109 @@
+#!/usr/bin/env bash
+# One end-to-end test of the built game: `run_e2e.sh CASE PROGRAM OUTPUT_DIR`.
+# Each run plays a script of this folder headless, with a fixed frame time and seed and a fresh
+# save folder, writing its event log and a last screenshot; the scripts' expect lines do most of
+# the checking, this driver the rest. What the runs wrote is copied to OUTPUT_DIR/CASE/.
+set -uo pipefail
+
+case_name="$1"
+program="$2"
+output_root="$3"
+here="$(cd "$(dirname "$0")" && pwd)"
+work="$(mktemp -d "${TMPDIR:-/tmp}/brawlsand-e2e-${case_name}-XXXXXX")"
+output="${output_root}/${case_name}"
+trap 'rm -rf "$work"' EXIT
+mkdir -p "$output"
+rm -f "$output"/*
+started=$(date +%s.%N)
+
+# Seconds since the time given (date +%s.%N), to a tenth.
+elapsed() {
+    awk -v from="$1" -v now="$(date +%s.%N)" 'BEGIN { printf "%.1f", now - from }'
+}
+
+fail() {
+    echo "E2E ${case_name}: FAILED: $*" >&2
+    exit 1
+}
+
+# play NAME SCRIPT DATA_DIR SEED [more options]: runs the game on SCRIPT in the work folder (so
+# the script's relative screenshot paths land there); the log is NAME.log, the events NAME.jsonl.
+play() {
+    local name="$1" script="$2" data="$3" seed="$4"
+    shift 4
+    local begun=$(date +%s.%N)
+    (cd "$work" && "$program" --headless --fixed-dt 0.0166667 --seed "$seed" --data-dir "$data" \
+        --script "$script" --events "$work/$name.jsonl" --screenshot "$work/$name-last.png" "$@" \
+        >"$work/$name.log" 2>&1)
+    local code=$?
+    echo "E2E ${case_name}: run ${name} took $(elapsed "$begun") s (exit ${code})"
+    cp "$work/$name.log" "$work/$name.jsonl" "$output/" 2>/dev/null
+    cp "$work"/*.png "$output/" 2>/dev/null
+    if [ "$code" -ne 0 ]; then
+        tail -n 40 "$work/$name.log" >&2
+        fail "run $name exited $code"
+    fi
+}
+
+# has NAME PATTERN: the run's event log holds a line matching the extended regex.
+has() {
+    grep -Eq "$2" "$work/$1.jsonl" || fail "run $1 logged no line matching $2"
+}
+
+finish() {
+    echo "E2E ${case_name}: passed in $(elapsed "$started") s; screenshots and logs in ${output}"
+    exit 0
+}
+
+case "$case_name" in
+    Repeat)
+        # The same script and seed twice, each from a fresh save folder: the same event log.
+        play first "$here/battle.script" "$work/data-first" 7
+        play second "$here/battle.script" "$work/data-second" 7
+        has first '"event":"death"'
+        cmp -s "$work/first.jsonl" "$work/second.jsonl" ||
+            fail "the two runs logged different events: $(diff "$work/first.jsonl" "$work/second.jsonl" | head -n 6)"
+        finish
+        ;;
+    Screens)
+        # The picker, a battle and the main page, for a person to look at.
+        play screens "$here/screens.script" "$work/data" 3
+        for shot in picker battle main_page; do
+            [ -s "$output/$shot.png" ] || fail "no screenshot $shot.png"
+            echo "E2E ${case_name}: screenshot $output/$shot.png"
+        done
+        finish
+        ;;
+    Window)
+        # The game in a real window on a virtual X display, played with real X pointer events.
+        for tool in xvfb-run xdotool; do
+            if ! command -v "$tool" >/dev/null; then
+                echo "E2E ${case_name}: skipped: ${tool} is not installed (scripts/install-deps.sh installs it)"
+                exit 77
+            fi
+        done
+        begun=$(date +%s.%N)
+        # The system's GL drivers keep allocations that LeakSanitizer reports; the same drawing
+        # is leak-checked offscreen.
+        ASAN_OPTIONS="${ASAN_OPTIONS:+${ASAN_OPTIONS}:}detect_leaks=0" SDL_VIDEODRIVER=x11 \
+            SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1280x720x24" \
+            bash "$here/window_play.sh" "$program" "$work"
+        code=$?
+        echo "E2E ${case_name}: the window run took $(elapsed "$begun") s (exit ${code})"
+        cp "$work"/window.* "$work"/window-last.png "$output/" 2>/dev/null
+        [ "$code" -eq 0 ] || { tail -n 40 "$work/window.log" >&2; fail "the window run exited $code"; }
+        grep -q "ran [0-9]* frames$" "$work/window.log" || fail "the game did not run in a window"
+        has window '"event":"ui_show","screen":"MainPageUI"'
+        [ "$(grep -c '"event":"ui_show","screen":"GameUI"' "$work/window.jsonl")" -ge 2 ] ||
+            fail "the start button did not open the in-game screen"
+        has window '"event":"place","kind":"People","id":"Soldier","side":"Player"'
+        has window '"event":"place","kind":"People","id":"Soldier","side":"Enemy"'
+        has window '"event":"fight_start"'
+        [ "$(stat -c %s "$work/window-last.png")" -gt 10000 ] || fail "no window screenshot"
+        echo "E2E ${case_name}: screenshot $output/window-last.png"
+        finish
+        ;;
+    *)
+        fail "no such case"
+        ;;
+esac

@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Runs inside a virtual X display (run_e2e.sh Window): `window_play.sh PROGRAM WORK_DIR`.
+# Starts the game in a 1280x720 window on a fresh save folder and plays it with real X pointer
+# events: from the in-game screen of the first launch out to the main page, back in through the
+# start button, one fighter a side, and the fight. Then it asks the game to quit, as closing the
+# window would, and returns the game's exit status.
+set -uo pipefail
+program="$1"
+work="$2"
+
+"$program" --seconds 90 --data-dir "$work/data" --events "$work/window.jsonl" \
+    --screenshot "$work/window-last.png" >"$work/window.log" 2>&1 &
+game=$!
+
+# Where the buttons sit on the 1280x720 screen, from the top-left corner as X counts.
+exit_button="71 42"
+start_button="640 627"
+first_fighter="541 662"
+player_field="460 562"
+enemy_field="820 562"
+fight_button="640 166"
+
+# A press and a release a few frames apart, as a finger or a mouse makes them.
+tap() {
+    xdotool mousemove $1 $2
+    sleep 0.2
+    xdotool mousedown 1
+    sleep 0.2
+    xdotool mouseup 1
+    sleep "${3:-1}"
+}
+
+if ! timeout 60 xdotool search --sync --onlyvisible --name Brawlsand >/dev/null; then
+    echo "window_play: no Brawlsand window appeared" >&2
+    kill "$game" 2>/dev/null
+    wait "$game"
+    exit 1
+fi
+sleep 2
+tap $exit_button 1.5
+tap $start_button 1.5
+tap $first_fighter 0.5
+tap $player_field 0.5
+tap $enemy_field 0.5
+tap $fight_button 3
+# SDL turns SIGTERM into a quit request, which ends the run as closing the window does.
+kill -TERM "$game"
+wait "$game"
