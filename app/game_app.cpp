@@ -13,7 +13,6 @@
 #include "engine/store/save_store.h"
 #include "engine/store/user_data_folder.h"
 #include "game/core/game_events.h"
-#include "game/core/game_set.h"
 #include "game/core/main_scene.h"
 #include "game/core/splash_screen.h"
 #include "game/modules/all_components.h"
@@ -210,12 +209,6 @@ bool GameApp::LoadFirstScene() {
     if (options_.scene.empty()) {
         localisation_ = std::make_unique<engine::LocalisationStore>();
         engine::LocalisationStore::SetCurrent(localisation_.get());
-        // The scene's images name their sprites, which resolve through the package as the scene
-        // is built, before its match controller starts the game; so the package opens first.
-        scene.MakeCurrent();
-        std::string reason;
-        if (!game::GameSet::instance().OpenPackage(&reason))
-            engine::Log::Error("cannot open the asset package: " + reason);
         if (!game::LoadMainScene(scene, &error)) {
             engine::Log::Error(engine::Str("cannot start the game: ", error));
             return false;
