@@ -45,6 +45,25 @@ play() {
     fi
 }
 
+# play_refused NAME SCRIPT DATA_DIR SEED MESSAGE: as play, for a run that must fail (exit 1) with
+# MESSAGE in its output.
+play_refused() {
+    local name="$1" script="$2" data="$3" seed="$4" message="$5"
+    local begun=$(date +%s.%N)
+    (cd "$work" && "$program" --headless --fixed-dt 0.0166667 --seed "$seed" --data-dir "$data" \
+        --script "$script" >"$work/$name.log" 2>&1)
+    local code=$?
+    echo "E2E ${case_name}: run ${name} took $(elapsed "$begun") s (exit ${code})"
+    cp "$work/$name.log" "$output/"
+    [ "$code" -eq 1 ] && grep -qF "$message" "$work/$name.log" ||
+        fail "run $name should have failed with: $message (exit ${code}: $(tail -n 3 "$work/$name.log"))"
+}
+
+# frame_of NAME PATTERN: the frame of the first line of NAME's event log matching PATTERN.
+frame_of() {
+    grep -E "$2" "$work/$1.jsonl" | head -n 1 | sed -n 's/.*"frame":\([0-9]*\).*/\1/p'
+}
+
 # has NAME PATTERN: the run's event log holds a line matching the extended regex.
 has() {
     grep -Eq "$2" "$work/$1.jsonl" || fail "run $1 logged no line matching $2"
@@ -56,6 +75,30 @@ finish() {
 }
 
 case "$case_name" in
+    Sandbox)
+        # The shipped demo: out to the main page, into the sandbox, three fighters a side, the fight
+        # to its end.
+        play sandbox "$here/../../assets/scripts/sandbox_demo.script" "$work/data" 11
+        [ "$(grep -c '"event":"place","kind":"People"' "$work/sandbox.jsonl")" -eq 6 ] ||
+            fail "the demo did not place three fighters a side"
+        has sandbox '"event":"game_over","win":(true|false)'
+        finish
+        ;;
+    Level)
+        # The second level is locked on a fresh save; the first is won, with prices paid and a
+        # placement refused for want of coins; the next-level button saves the progress, and the
+        # next launch on that save opens the second level.
+        play_refused locked "$here/level_locked.script" "$work/data-fresh" 5 \
+            "level_locked.script:7: click: 'MapItem_Level2' is not interactable"
+        play level "$here/level.script" "$work/data" 5
+        over=$(frame_of level '"event":"game_over","win":true')
+        [ -n "$over" ] || fail "the level was not won"
+        grep '"event":"save"' "$work/level.jsonl" | sed -n 's/.*"frame":\([0-9]*\).*/\1/p' |
+            awk -v over="$over" '$1 > over { saved = 1 } END { exit !saved }' ||
+            fail "nothing was saved after the game over"
+        play next "$here/level_next.script" "$work/data" 5
+        finish
+        ;;
     Repeat)
         # The same script and seed twice, each from a fresh save folder: the same event log.
         play first "$here/battle.script" "$work/data-first" 7

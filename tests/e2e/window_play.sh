@@ -15,7 +15,7 @@ game=$!
 # Where the buttons sit on the 1280x720 screen, from the top-left corner as X counts.
 exit_button="71 42"
 start_button="640 627"
-first_fighter="541 662"
+first_fighter="573 662"
 player_field="460 562"
 enemy_field="820 562"
 fight_button="640 166"
