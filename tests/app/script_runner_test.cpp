@@ -197,6 +197,35 @@ TEST_F(ScriptRunnerTest, UnclickableTargetsFailTheRunWithTheLine) {
     EXPECT_EQ(runner->state(), State::Finished) << runner->failure();
 }
 
+// The shipped screens: a first launch shows the in-game screen, whose fight button takes a
+// scripted click; the hidden main page's start button, a name many labels share and the fight
+// button's marker (under the button itself) cannot be clicked.
+TEST_F(ScriptRunnerTest, ShippedScreensTakeClicksWhereAPlayerCould) {
+    // The in-game screen's opening animation is over.
+    Play("wait 1");
+    struct Case {
+        const char* target;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"StartGameBtn",
+         "click: 'StartGameBtn' is inactive (Canvas/MainPageUI/allUI/StartGameBtn)"},
+        {"label", "click: 'label' is ambiguous: "},
+        {"Canvas/GameUI/FightBtn/fightBtnNode",
+         "click: 'Canvas/GameUI/FightBtn/fightBtnNode' is covered by 'Canvas/GameUI/FightBtn' at "
+         "(640, 554)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.target);
+        Play(std::string("click ") + c.target);
+        EXPECT_EQ(runner->state(), State::Failed);
+        EXPECT_EQ(runner->failure().rfind(std::string("run.script:1: ") + c.message, 0), 0u)
+            << runner->failure();
+    }
+    Play("click FightBtn\nexpect fight_start fightCount=1 within 1");
+    EXPECT_EQ(runner->state(), State::Finished) << runner->failure();
+}
+
 TEST_F(ScriptRunnerTest, TapsOffTheScreenFail) {
     Play("tap 1280 10");
     EXPECT_EQ(runner->failure(), "run.script:1: tap (1280, 10) is off the screen (1280x720)");
