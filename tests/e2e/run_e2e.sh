@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# One end-to-end test of the built game: `run_e2e.sh CASE PROGRAM OUTPUT_DIR`.
+# One end-to-end test of the built game: `run_e2e.sh CASE PROGRAM OUTPUT_DIR WHERE_PROGRAM`.
 # Each run plays a script of this folder headless, with a fixed frame time and seed and a fresh
 # save folder, writing its event log and a last screenshot; the scripts' expect lines do most of
 # the checking, this driver the rest. What the runs wrote is copied to OUTPUT_DIR/CASE/.
@@ -8,6 +8,7 @@ set -uo pipefail
 case_name="$1"
 program="$2"
 output_root="$3"
+where_program="${4:-}"
 here="$(cd "$(dirname "$0")" && pwd)"
 work="$(mktemp -d "${TMPDIR:-/tmp}/brawlsand-e2e-${case_name}-XXXXXX")"
 output="${output_root}/${case_name}"
@@ -126,6 +127,13 @@ case "$case_name" in
             fi
         done
         begun=$(date +%s.%N)
+        # Where the buttons and the field's points are, from headless runs of the same steps.
+        "$where_program" "$work/where-main" "$here/where_main_page.script" StartGameBtn \
+            >"$work/where.log" 2>&1 &&
+            "$where_program" "$work/where-sandbox" "$here/where_sandbox.script" exitBtnNode \
+                DropItem_Soldier FightBtn world:-2.5,0.2 world:2.5,0.2 >>"$work/where.log" 2>&1 ||
+            { tail -n 20 "$work/where.log" >&2; fail "cannot tell where the buttons are"; }
+        grep '^where ' "$work/where.log" >"$work/where.txt"
         # The system's GL drivers keep allocations that LeakSanitizer reports; the same drawing
         # is leak-checked offscreen.
         ASAN_OPTIONS="${ASAN_OPTIONS:+${ASAN_OPTIONS}:}detect_leaks=0" SDL_VIDEODRIVER=x11 \
@@ -133,7 +141,7 @@ case "$case_name" in
             bash "$here/window_play.sh" "$program" "$work"
         code=$?
         echo "E2E ${case_name}: the window run took $(elapsed "$begun") s (exit ${code})"
-        cp "$work"/window.* "$work"/window-last.png "$output/" 2>/dev/null
+        cp "$work"/window.* "$work"/window-last.png "$work/where.txt" "$output/" 2>/dev/null
         [ "$code" -eq 0 ] || { tail -n 40 "$work/window.log" >&2; fail "the window run exited $code"; }
         grep -q "ran [0-9]* frames$" "$work/window.log" || fail "the game did not run in a window"
         has window '"event":"ui_show","screen":"MainPageUI"'

@@ -12,13 +12,18 @@ work="$2"
     --screenshot "$work/window-last.png" >"$work/window.log" 2>&1 &
 game=$!
 
-# Where the buttons sit on the 1280x720 screen, from the top-left corner as X counts.
-exit_button="71 42"
-start_button="640 627"
-first_fighter="573 662"
-player_field="460 562"
-enemy_field="820 562"
-fight_button="640 166"
+# Where the buttons sit on the 1280x720 screen, from the top-left corner as X counts
+# (WORK_DIR/where.txt, "where TARGET X Y" lines).
+at() {
+    awk -v target="$1" '$2 == target { print $3, $4; found = 1 } END { exit !found }' \
+        "$work/where.txt" || { echo "window_play: no place for $1" >&2; exit 1; }
+}
+exit_button=$(at exitBtnNode)
+start_button=$(at StartGameBtn)
+first_fighter=$(at DropItem_Soldier)
+player_field=$(at world:-2.5,0.2)
+enemy_field=$(at world:2.5,0.2)
+fight_button=$(at FightBtn)
 
 # A press and a release a few frames apart, as a finger or a mouse makes them.
 tap() {
