@@ -6,13 +6,13 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/render/sprite.h"
-#include "game/core/audio_manager.h"
 #include "game/core/game_const.h"
 #include "game/core/game_manager.h"
 #include "game/core/game_set.h"
 #include "game/core/resource_manager.h"
 #include "game/ui/choose_kind_name.h"
 #include "game/ui/game_ui.h"
+#include "game/ui/screen_tools.h"
 #include "publisher/mvz_sdk_manager.h"
 
 namespace game {
@@ -74,16 +74,6 @@ std::optional<EntryRecord> Lookup(ChooseKind kind, const std::string& id) {
     return std::nullopt;
 }
 
-void SetActive(const engine::Ref<engine::Transform>& node, bool active) {
-    if (engine::Transform* tf = node.get()) tf->gameObject()->SetActive(active);
-}
-
-// The scene's in-game screen, whose choice the entries show and change.
-GameUI* InGameScreen() {
-    GameManager* manager = GameSet::instance().gameManager.get();
-    return manager ? dynamic_cast<GameUI*>(manager->gameUI.get()) : nullptr;
-}
-
 }  // namespace
 
 void DropItemUI::SetUIState(ChooseKind kind, const std::string& id) {
@@ -91,15 +81,15 @@ void DropItemUI::SetUIState(ChooseKind kind, const std::string& id) {
     itemId = id;
     locked_ = false;
     GameSet& set = GameSet::instance();
-    SetActive(priceNode, set.gameKind == GameKind::Fight);
-    SetActive(isSelectNode, false);
+    SetShown(priceNode, set.gameKind == GameKind::Fight);
+    SetShown(isSelectNode, false);
     if (engine::Button* button = btn.get()) button->onClick.RemoveAllListeners();
     if (kind == ChooseKind::Machine) return;
     std::optional<EntryRecord> record = Lookup(kind, id);
     if (!record) {
         engine::Log::Error(engine::Str("picker entry: ", ChooseKindName(kind), " '", id,
                                        "' is not in the catalogue; the entry does nothing"));
-        SetActive(lockNode, false);
+        SetShown(lockNode, false);
         return;
     }
     if (engine::Text* label = priceLab.get()) label->SetText(std::to_string(record->price));
@@ -119,7 +109,7 @@ void DropItemUI::SetUIState(ChooseKind kind, const std::string& id) {
     locked_ =
         record->needAdUnlock && std::find(unlocked.begin(), unlocked.end(), id) == unlocked.end();
     if (set.matter->isDebug) locked_ = false;
-    SetActive(lockNode, locked_);
+    SetShown(lockNode, locked_);
     if (engine::Button* button = btn.get()) {
         engine::Ref<DropItemUI> self(this);
         button->onClick.AddListener([self, wasLocked = locked_] {
@@ -131,7 +121,7 @@ void DropItemUI::SetUIState(ChooseKind kind, const std::string& id) {
 void DropItemUI::ChangeUIState() {
     SetUIState(itemKind, itemId);
     GameUI* screen = InGameScreen();
-    SetActive(isSelectNode, screen && itemKind == screen->chooseKind && itemId == screen->chooseId);
+    SetShown(isSelectNode, screen && itemKind == screen->chooseKind && itemId == screen->chooseId);
 }
 
 void DropItemUI::OnClick(bool wasLocked) {
@@ -141,8 +131,7 @@ void DropItemUI::OnClick(bool wasLocked) {
         kit && kindIndex < GameConst::kEventPickSorts.size())
         kit->LogEvent(std::string(GameConst::kEventPickSorts[kindIndex]),
                       std::string(GameConst::kEventPickKey), itemId);
-    if (AudioManager* audio = set.audioManager.get(); audio && set.matter)
-        audio->PlayAudio(set.matter->BtnAudio_Url);
+    PlayCatalogueSound(&Matter::BtnAudio_Url);
     GameManager* manager = set.gameManager.get();
     if (wasLocked) {
         if (IUnlockScreen* prompt = manager ? manager->ADUnlockItemUI.get() : nullptr)

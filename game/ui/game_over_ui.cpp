@@ -7,13 +7,13 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/store/localisation_store.h"
-#include "game/core/audio_manager.h"
 #include "game/core/extend_fun.h"
 #include "game/core/game_const.h"
 #include "game/core/game_events.h"
 #include "game/core/game_manager.h"
 #include "game/core/game_set.h"
 #include "game/ui/game_ui.h"
+#include "game/ui/screen_tools.h"
 #include "publisher/mvz_sdk_manager.h"
 #include "publisher/native_ad_area.h"
 
@@ -21,20 +21,10 @@ namespace game {
 
 namespace {
 
-void SetShown(engine::Transform* node, bool shown) {
-    if (node) node->gameObject()->SetActive(shown);
-}
-
 void SetTerm(engine::Text* label, std::string_view term) {
     if (!label) return;
     engine::LocalisationStore* texts = engine::LocalisationStore::Current();
     label->SetText(texts ? texts->Get(term) : std::string(term));
-}
-
-// The in-game screen, which the next-level and replay buttons act on.
-GameUI* InGameScreen() {
-    GameManager* manager = GameSet::instance().gameManager.get();
-    return manager ? dynamic_cast<GameUI*>(manager->gameUI.get()) : nullptr;
 }
 
 }  // namespace
@@ -67,21 +57,21 @@ void GameOverUI::ShowUI(bool greenWin) {
     });
 
     if (set.gameKind == GameKind::Fight) {
-        SetShown(handNode.get(), false);
-        SetShown(ReplayBtnNode.get(), !greenWin);
-        SetShown(NextBtnNode.get(), greenWin);
+        SetShown(handNode, false);
+        SetShown(ReplayBtnNode, !greenWin);
+        SetShown(NextBtnNode, greenWin);
         return;
     }
-    SetShown(ReplayBtnNode.get(), false);
-    SetShown(NextBtnNode.get(), false);
+    SetShown(ReplayBtnNode, false);
+    SetShown(NextBtnNode, false);
     if (set.gameOverCall) {
         // The tutorial's continuation takes over; it clears the call itself.
-        SetShown(handNode.get(), false);
+        SetShown(handNode, false);
         std::function<void()> call = set.gameOverCall;
         call();
         return;
     }
-    SetShown(handNode.get(), true);
+    SetShown(handNode, true);
     ExtendFun::DelayDoSecond(this, 3.0f, [this] { CloseMe(); });
 }
 
@@ -103,8 +93,7 @@ void GameOverUI::NextClick() {
         set.userData.passLevelIndex = set.nowLevelIndex;
         set.SaveUserData();
     }
-    if (AudioManager* audio = set.audioManager.get(); audio && set.matter)
-        audio->PlayAudio(set.matter->BtnAudio_Url);
+    PlayCatalogueSound(&Matter::BtnAudio_Url);
 
     const std::shared_ptr<const Matter> matter = set.matter;
     const int levelCount = matter ? static_cast<int>(matter->allLevel.size()) : 0;
@@ -137,7 +126,7 @@ void GameOverUI::NextClick() {
     }
     set.isFighting = false;
     if (game) {
-        SetShown(game->FightBtn.get(), true);
+        SetShown(game->FightBtn, true);
         game->SetNumState();
     }
     set.ResetAllUnlockData();

@@ -7,24 +7,20 @@
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/core/template.h"
-#include "game/core/audio_manager.h"
 #include "game/core/game_const.h"
 #include "game/core/game_manager.h"
 #include "game/core/game_set.h"
 #include "game/core/resource_manager.h"
 #include "game/ui/choose_kind_name.h"
 #include "game/ui/drop_item_ui.h"
+#include "game/ui/screen_tools.h"
 #include "publisher/mvz_sdk_manager.h"
 
 namespace game {
 
 namespace {
 
-void SetActive(const engine::Ref<engine::Transform>& node, bool active) {
-    if (engine::Transform* tf = node.get()) tf->gameObject()->SetActive(active);
-}
-
-bool IsActive(const engine::Ref<engine::Transform>& node) {
+bool IsShown(const engine::Ref<engine::Transform>& node) {
     engine::Transform* tf = node.get();
     return tf && tf->gameObject()->activeSelf();
 }
@@ -44,6 +40,20 @@ std::vector<std::string> KnownIDs(const char* list, const std::vector<std::strin
     return known;
 }
 
+// The weapons of `kind` that its tab shows: all but the default weapon. `count` is how many
+// weapons of the kind there are, the default one included; the row's layout goes by it.
+std::vector<std::string> WeaponIDs(WeaponKind kind, int& count) {
+    std::vector<std::string> ids;
+    count = 0;
+    if (const Matter* matter = GameSet::instance().matter.get())
+        for (const WeaponConfig& record : matter->allWeapon) {
+            if (record.kind != kind) continue;
+            ++count;
+            if (record.ID != GameConst::kDefaultWeaponID) ids.push_back(record.ID);
+        }
+    return ids;
+}
+
 template <size_t N>
 std::vector<std::string_view> ListOf(const std::array<std::string_view, N>& ids) {
     return {ids.begin(), ids.end()};
@@ -61,10 +71,10 @@ void GameUI::ShowUI() {
     if (GameManager* manager = set.gameManager.get()) manager->SetMapState();
     set.isFighting = false;
     matchResult_ = MatchResult::None;
-    SetActive(FightBtn, true);
-    SetActive(ChooseUI, true);
-    SetActive(HideNode, IsActive(ChooseUI));
-    SetActive(ShowNode, !IsActive(ChooseUI));
+    SetShown(FightBtn, true);
+    SetShown(ChooseUI, true);
+    SetShown(HideNode, IsShown(ChooseUI));
+    SetShown(ShowNode, !IsShown(ChooseUI));
     chooseKind = ChooseKind::People;
     // Turning the tab on (when it was off) opens it a second time through its scene binding.
     if (engine::Toggle* people = choosePeopleToggle.get())
@@ -91,17 +101,17 @@ void GameUI::ShowUI() {
 void GameUI::ShowGameKindState() {
     GameSet& set = GameSet::instance();
     if (set.gameKind == GameKind::Fight) {
-        SetActive(MoneyNode, true);
+        SetShown(MoneyNode, true);
         const LevelConfig* level = CurrentLevel();
         MoneyNum = level ? level->Money : 0;
         SetKindLocks(level);
-        SetActive(cleanRightNode, false);
-        SetActive(ADAddCoinBtnNode, true);
+        SetShown(cleanRightNode, false);
+        SetShown(ADAddCoinBtnNode, true);
     } else {
-        SetActive(MoneyNode, false);
+        SetShown(MoneyNode, false);
         SetKindLocks(nullptr);
-        SetActive(cleanRightNode, true);
-        SetActive(ADAddCoinBtnNode, false);
+        SetShown(cleanRightNode, true);
+        SetShown(ADAddCoinBtnNode, false);
     }
 }
 
@@ -115,27 +125,15 @@ void GameUI::ChoosePeopleToggle(bool isOn) {
 
 void GameUI::ChooseWeaponColdToggle(bool isOn) {
     if (!isOn) return;
-    std::vector<std::string> ids;
     int count = 0;
-    if (const Matter* matter = GameSet::instance().matter.get())
-        for (const WeaponConfig& record : matter->allWeapon) {
-            if (record.kind != WeaponKind::Cold) continue;
-            ++count;
-            if (record.ID != GameConst::kDefaultWeaponID) ids.push_back(record.ID);
-        }
+    const std::vector<std::string> ids = WeaponIDs(WeaponKind::Cold, count);
     OpenTab(ChooseKind::Weapon_Cold, ids, count, 0.5f);
 }
 
 void GameUI::ChooseWeaponHotToggle(bool isOn) {
     if (!isOn) return;
-    std::vector<std::string> ids;
     int count = 0;
-    if (const Matter* matter = GameSet::instance().matter.get())
-        for (const WeaponConfig& record : matter->allWeapon) {
-            if (record.kind != WeaponKind::Hot) continue;
-            ++count;
-            if (record.ID != GameConst::kDefaultWeaponID) ids.push_back(record.ID);
-        }
+    const std::vector<std::string> ids = WeaponIDs(WeaponKind::Hot, count);
     OpenTab(ChooseKind::Weapon_Hot, ids, count, 0.6f);
 }
 
@@ -181,7 +179,7 @@ void GameUI::ChooseShieldToggle(bool isOn) {
 
 void GameUI::OpenTab(ChooseKind kind, const std::vector<std::string>& ids, int countForLayout,
                      float iconScale) {
-    PlaySound(&Matter::BtnAudio_Url);
+    PlayCatalogueSound(&Matter::BtnAudio_Url);
     chooseKind = kind;
     chooseId = std::string(GameConst::kBlank);
     GameSet& set = GameSet::instance();
@@ -237,20 +235,20 @@ void GameUI::SetAllChooseItemState() {
         if (DropItemUI* entry = item.get()) entry->ChangeUIState();
     GameSet& set = GameSet::instance();
     if (set.gameKind != GameKind::Fight || chooseId == GameConst::kBlank) {
-        SetActive(PriceNode, false);
+        SetShown(PriceNode, false);
         return;
     }
     // Nothing of the kind Machine is in the catalogue: its price label stays as it was.
     if (chooseKind == ChooseKind::Machine) {
-        SetActive(PriceNode, true);
+        SetShown(PriceNode, true);
         return;
     }
     int price = 0;
     if (!PriceOf(chooseKind, chooseId, price)) {
-        SetActive(PriceNode, false);
+        SetShown(PriceNode, false);
         return;
     }
-    SetActive(PriceNode, true);
+    SetShown(PriceNode, true);
     if (engine::Text* label = PriceLab.get()) label->SetText(std::to_string(price));
 }
 
@@ -309,7 +307,7 @@ void GameUI::SetKindLocks(const LevelConfig* level) {
     const std::string blank(GameConst::kBlank);
     for (KindUI& row : allKindUI) {
         if (engine::Toggle* toggle = row.Toggle.get()) toggle->interactable = true;
-        SetActive(row.LockNode, false);
+        SetShown(row.LockNode, false);
         if (engine::Text* tips = row.tipsLab.get()) tips->SetText(blank);
     }
     if (!level) return;
@@ -317,7 +315,7 @@ void GameUI::SetKindLocks(const LevelConfig* level) {
         for (KindUI& row : allKindUI) {
             if (row.Kind != lock.kind) continue;
             if (engine::Toggle* toggle = row.Toggle.get()) toggle->interactable = false;
-            SetActive(row.LockNode, true);
+            SetShown(row.LockNode, true);
             if (engine::Text* tips = row.tipsLab.get()) tips->SetText(lock.Tips);
         }
 }
@@ -343,12 +341,6 @@ const LevelConfig* GameUI::CurrentLevel() const {
 void GameUI::FixedUpdate() {
     if (GameSet::instance().gameKind != GameKind::Fight) return;
     if (engine::Text* label = MoneyLab.get()) label->SetText(std::to_string(MoneyNum));
-}
-
-void GameUI::PlaySound(const std::string Matter::*clip) {
-    GameSet& set = GameSet::instance();
-    if (AudioManager* audio = set.audioManager.get(); audio && set.matter)
-        audio->PlayAudio((*set.matter).*clip);
 }
 
 void GameUI::ReportMissing(const std::string& what) const {

@@ -128,8 +128,6 @@ private:
     void ShowGameKindState();
     // Whether the chosen item may go to `side` now (the side limit), with the toast if not.
     bool SideHasRoom(From side);
-    // Plays the catalogue's sound named by `clip` (a member of Matter).
-    static void PlaySound(const std::string Matter::*clip);
     // Writes a warning the first time `what` is found missing.
     void ReportMissing(const std::string& what) const;
 

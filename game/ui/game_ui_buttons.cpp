@@ -10,16 +10,13 @@
 #include "game/core/game_set.h"
 #include "game/core/resource_manager.h"
 #include "game/ui/game_ui.h"
+#include "game/ui/screen_tools.h"
 #include "publisher/kit_enums.h"
 #include "publisher/mvz_sdk_manager.h"
 
 namespace game {
 
 namespace {
-
-void SetActive(const engine::Ref<engine::Transform>& node, bool active) {
-    if (engine::Transform* tf = node.get()) tf->gameObject()->SetActive(active);
-}
 
 constexpr int kCoinReward = 2000;
 constexpr int kFlyingCoins = 30;
@@ -33,10 +30,10 @@ int AddMoney(int money, int add) {
 }  // namespace
 
 void GameUI::FightClick() {
-    PlaySound(&Matter::FightAudio_Url);
+    PlayCatalogueSound(&Matter::FightAudio_Url);
     GameSet& set = GameSet::instance();
     set.isFighting = true;
-    SetActive(FightBtn, false);
+    SetShown(FightBtn, false);
     matchResult_ = MatchResult::None;
     set.CountFight();
     const int fightCount = set.userData.fightCount;
@@ -64,7 +61,7 @@ void GameUI::RestartClick() {
     }
     matchResult_ = MatchResult::None;
     set.PlayInsertAD(publisher::MVZIVAdPositionName::IV_Retry, publisher::IVADType::IV1);
-    PlaySound(&Matter::BtnAudio_Url);
+    PlayCatalogueSound(&Matter::BtnAudio_Url);
     GameManager* manager = set.gameManager.get();
     // What the old match still had due (its game-over show, its level spawns) is dropped.
     if (manager) manager->NewMatch();
@@ -100,7 +97,7 @@ void GameUI::SpawnLevel(const LevelConfig& level) {
 }
 
 void GameUI::ExitClick() {
-    PlaySound(&Matter::BtnAudio_Url);
+    PlayCatalogueSound(&Matter::BtnAudio_Url);
     GameSet& set = GameSet::instance();
     GameManager* manager = set.gameManager.get();
     if (manager) manager->NewMatch();
@@ -123,12 +120,12 @@ void GameUI::ClearBothSides() {
         manager->allEnemy = {};
     }
     set.isFighting = false;
-    SetActive(FightBtn, true);
+    SetShown(FightBtn, true);
     SetNumState();
 }
 
 void GameUI::CleanEnemyClick() {
-    PlaySound(&Matter::BtnAudio_Url);
+    PlayCatalogueSound(&Matter::BtnAudio_Url);
     if (GameManager* manager = GameSet::instance().gameManager.get()) {
         manager->CleanNode(enemyNode.get());
         manager->allEnemy = {};
@@ -137,7 +134,7 @@ void GameUI::CleanEnemyClick() {
 }
 
 void GameUI::CleanPlayerClick() {
-    PlaySound(&Matter::BtnAudio_Url);
+    PlayCatalogueSound(&Matter::BtnAudio_Url);
     GameSet& set = GameSet::instance();
     if (GameManager* manager = set.gameManager.get()) {
         manager->CleanNode(playerNode.get());
@@ -146,15 +143,15 @@ void GameUI::CleanPlayerClick() {
     SetNumState();
     if (set.gameKind == GameKind::Fight) {
         // Everything placed is paid back: the level's full money again.
-        SetActive(MoneyNode, true);
+        SetShown(MoneyNode, true);
         if (const LevelConfig* level = CurrentLevel()) MoneyNum = level->Money;
     } else {
-        SetActive(MoneyNode, false);
+        SetShown(MoneyNode, false);
     }
 }
 
 void GameUI::HideUIClick() {
-    PlaySound(&Matter::BtnAudio_Url);
+    PlayCatalogueSound(&Matter::BtnAudio_Url);
     engine::Transform* picker = ChooseUI.get();
     if (!picker) {
         ReportMissing("ChooseUI (the picker cannot be hidden)");
@@ -162,22 +159,22 @@ void GameUI::HideUIClick() {
     }
     const bool shown = !picker->gameObject()->activeSelf();
     picker->gameObject()->SetActive(shown);
-    SetActive(HideNode, shown);
-    SetActive(ShowNode, !shown);
+    SetShown(HideNode, shown);
+    SetShown(ShowNode, !shown);
 }
 
 void GameUI::OpenSettingUI() {
-    PlaySound(&Matter::BtnAudio_Url);
+    PlayCatalogueSound(&Matter::BtnAudio_Url);
     GameManager* manager = GameSet::instance().gameManager.get();
     if (IScreen* settings = manager ? manager->settingUI.get() : nullptr) settings->ShowUI();
 }
 
 void GameUI::ADAddCoin() {
-    PlaySound(&Matter::BtnAudio_Url);
+    PlayCatalogueSound(&Matter::BtnAudio_Url);
     engine::Ref<GameUI> self(this);
     GameSet::instance().PlayVideoAD(publisher::MVZRVPositionName::Get_2000Coin, [self] {
         if (!self) return;
-        PlaySound(&Matter::addCoin_Url);
+        PlayCatalogueSound(&Matter::addCoin_Url);
         GameSet& set = GameSet::instance();
         GameManager* manager = set.gameManager.get();
         ResourceManager* resources = ResourceManager::Instance();

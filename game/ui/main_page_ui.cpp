@@ -7,23 +7,13 @@
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/core/template.h"
-#include "game/core/audio_manager.h"
 #include "game/core/game_manager.h"
 #include "game/core/game_set.h"
 #include "game/core/resource_manager.h"
 #include "game/ui/map_item_ui.h"
+#include "game/ui/screen_tools.h"
 
 namespace game {
-
-namespace {
-
-void PlayButtonSound() {
-    GameSet& set = GameSet::instance();
-    if (AudioManager* audio = set.audioManager.get(); audio && set.matter)
-        audio->PlayAudio(set.matter->BtnAudio_Url);
-}
-
-}  // namespace
 
 void MainPageUI::ShowUI() {
     UI::ShowUI();
@@ -100,23 +90,23 @@ void MainPageUI::SetUIState(GameKind kind) {
 
 void MainPageUI::Choose_SandBox(bool isOn) {
     if (!isOn) return;
-    PlayButtonSound();
+    PlayCatalogueSound(&Matter::BtnAudio_Url);
     SetUIState(GameKind::SandBox);
 }
 
 void MainPageUI::Choose_Level(bool isOn) {
     if (!isOn) return;
-    PlayButtonSound();
+    PlayCatalogueSound(&Matter::BtnAudio_Url);
     SetUIState(GameKind::Fight);
 }
 
 void MainPageUI::StartGameClick() {
-    PlayButtonSound();
+    PlayCatalogueSound(&Matter::BtnAudio_Url);
     if (GameManager* manager = GameSet::instance().gameManager.get()) manager->StartGame();
 }
 
 void MainPageUI::PlayClick() {
-    PlayButtonSound();
+    PlayCatalogueSound(&Matter::BtnAudio_Url);
     GameManager* manager = GameSet::instance().gameManager.get();
     if (!manager) return;
     manager->HideAllUI();
@@ -124,7 +114,7 @@ void MainPageUI::PlayClick() {
 }
 
 void MainPageUI::OpenSettingClick() {
-    PlayButtonSound();
+    PlayCatalogueSound(&Matter::BtnAudio_Url);
     GameManager* manager = GameSet::instance().gameManager.get();
     if (IScreen* settings = manager ? manager->settingUI.get() : nullptr) settings->ShowUI();
 }

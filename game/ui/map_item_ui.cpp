@@ -5,23 +5,13 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/render/sprite.h"
-#include "game/core/audio_manager.h"
 #include "game/core/game_set.h"
 #include "game/core/resource_manager.h"
+#include "game/ui/screen_tools.h"
 
 namespace game {
 
 namespace {
-
-void PlayButtonSound() {
-    GameSet& set = GameSet::instance();
-    if (AudioManager* audio = set.audioManager.get(); audio && set.matter)
-        audio->PlayAudio(set.matter->BtnAudio_Url);
-}
-
-void SetShown(engine::Transform* node, bool shown) {
-    if (node) node->gameObject()->SetActive(shown);
-}
 
 // The map's picture at its native size.
 void ShowMap(engine::Image* picture, const MapConfig& map) {
@@ -56,14 +46,14 @@ void MapItemUI::SetUIState(const std::string& mapID, engine::ToggleGroup* itemGr
     button->onValueChanged.RemoveAllListeners();
     // Every change reports, on or off: when the choice moves, the new button reports last.
     button->onValueChanged.AddListener([mapID](bool) {
-        PlayButtonSound();
+        PlayCatalogueSound(&Matter::BtnAudio_Url);
         GameSet& set = GameSet::instance();
         set.gameKind = GameKind::SandBox;
         set.nowMapID = mapID;
     });
     ShowMap(headIma.get(), *map);
     if (engine::Text* label = nameLab.get()) label->SetText(map->mapName);
-    SetShown(lockNode.get(), false);
+    SetShown(lockNode, false);
 }
 
 void MapItemUI::SetUIState(int Level, engine::ToggleGroup* itemGroup) {
@@ -91,10 +81,10 @@ void MapItemUI::SetUIState(int Level, engine::ToggleGroup* itemGroup) {
     // A level opens once the one before it is cleared.
     const bool locked = GameSet::instance().userData.passLevelIndex + 1 < Level;
     button->interactable = !locked;
-    SetShown(lockNode.get(), locked);
+    SetShown(lockNode, locked);
     if (locked) return;
     button->onValueChanged.AddListener([Level, levelID](bool) {
-        PlayButtonSound();
+        PlayCatalogueSound(&Matter::BtnAudio_Url);
         GameSet& set = GameSet::instance();
         set.gameKind = GameKind::Fight;
         set.nowMapID = levelID;

@@ -6,9 +6,8 @@
 #include "engine/core/game_object.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/ui_tweens.h"
-#include "game/core/audio_manager.h"
 #include "game/core/game_events.h"
-#include "game/core/game_set.h"
+#include "game/ui/screen_tools.h"
 
 namespace game {
 
@@ -27,9 +26,7 @@ void UI::ShowUI(bool) {
 }
 
 void UI::CloseMe() {
-    GameSet& set = GameSet::instance();
-    if (AudioManager* audio = set.audioManager.get(); audio && set.matter)
-        audio->PlayAudio(set.matter->CloseBtnAudio_Url);
+    PlayCatalogueSound(&Matter::CloseBtnAudio_Url);
     if (engine::CanvasGroup* backdrop = bg.get()) {
         backdrop->alpha = 1;
         engine::DOFade(*backdrop, 0, 0.2f);
