@@ -30,7 +30,7 @@ TEST_F(ButtonsTest, FightStartsTheBattleCountsItAndReportsALevelStart) {
             OpenLevel(kLevelIndex);
         else
             OpenSandbox();
-        GameUI& screen = *Screen();
+        GameUI& screen = *Game();
         EXPECT_FALSE(Set().isFighting) << "opening clears the flag";
         EXPECT_TRUE(Active(screen.FightBtn));
         const int before = Set().userData.fightCount;
@@ -48,7 +48,7 @@ TEST_F(ButtonsTest, FightStartsTheBattleCountsItAndReportsALevelStart) {
         EXPECT_EQ(Events("fight_start")[0]["fightCount"], before + 1);
         ASSERT_EQ(Events("level_start").size(), 1u);
         EXPECT_EQ(Events("level_start")[0]["level"], before + 1);
-        EXPECT_GT(Plays(Set().matter->FightAudio_Url), 0);
+        EXPECT_GT(Plays(Set().matter->FightAudio_Url), 0u);
     }
 }
 
@@ -70,15 +70,15 @@ TEST_F(ButtonsTest, RestartReportsTheResultThatHappenedAndRebuildsTheLevel) {
     StartReturning();
     OpenLevel(kLevelIndex);
     const LevelConfig& level = Level(kLevelIndex);
-    GameUI& screen = *Screen();
+    GameUI& screen = *Game();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         runtime->RunSeconds(1);
-        ASSERT_EQ(Manager()->EnemyCount(), static_cast<int>(level.allEnemy.size()));
+        ASSERT_EQ(Manager().EnemyCount(), static_cast<int>(level.allEnemy.size()));
         Choose(ChooseKind::People, "Soldier");
         screen.MoneyNum = 1000;
         Tap(ScreenOf(-3, 3));
-        ASSERT_EQ(Manager()->PlayerCount(), 1);
+        ASSERT_EQ(Manager().PlayerCount(), 1);
         if (c.fought) screen.FightClick();
         if (c.noted >= 0) screen.NoteMatchResult(c.noted == 1);
         Set().isGameOver = c.noted >= 0;
@@ -101,15 +101,15 @@ TEST_F(ButtonsTest, RestartReportsTheResultThatHappenedAndRebuildsTheLevel) {
             EXPECT_EQ(Events("level_end")[0]["result"], publisher::EnumName(c.result));
             EXPECT_EQ(Events("level_end")[0]["level"], Set().userData.fightCount);
         }
-        EXPECT_EQ(Manager()->PlayerCount(), 0);
-        EXPECT_EQ(Manager()->EnemyCount(), 0);
+        EXPECT_EQ(Manager().PlayerCount(), 0);
+        EXPECT_EQ(Manager().EnemyCount(), 0);
         EXPECT_EQ(screen.playerNumLab->text, "0");
         EXPECT_EQ(screen.MoneyNum, level.Money);
         EXPECT_EQ(screen.chooseId, "Soldier") << "the choice stays";
         runtime->RunFrames(1);
         EXPECT_EQ(screen.playerNode->childCount(), 0u);
         runtime->RunSeconds(1);
-        EXPECT_EQ(Manager()->EnemyCount(), static_cast<int>(level.allEnemy.size()))
+        EXPECT_EQ(Manager().EnemyCount(), static_cast<int>(level.allEnemy.size()))
             << "the level's enemies are back, once";
     }
 }
@@ -121,11 +121,11 @@ TEST_F(ButtonsTest, ASecondRestartDropsTheFirstOnesSpawns) {
     const LevelConfig& level = Level(kLevelIndex);
     ASSERT_GE(level.allEnemy.size(), 3u);
     runtime->RunSeconds(1);
-    Screen()->RestartClick();
+    Game()->RestartClick();
     runtime->RunSeconds(0.25f);  // enemy 0 and 1 of the first restart are in
-    Screen()->RestartClick();
+    Game()->RestartClick();
     runtime->RunSeconds(1);
-    EXPECT_EQ(Manager()->EnemyCount(), static_cast<int>(level.allEnemy.size()));
+    EXPECT_EQ(Manager().EnemyCount(), static_cast<int>(level.allEnemy.size()));
 }
 
 // Exit: both sides cleared, the battle flag off, the main page shown, the unlocks dropped and the
@@ -134,7 +134,7 @@ TEST_F(ButtonsTest, ExitLeavesForTheMainPage) {
     StartReturning();
     OpenLevel(kLevelIndex);
     runtime->RunSeconds(1);
-    GameUI& screen = *Screen();
+    GameUI& screen = *Game();
     screen.FightClick();
     Set().adUnlockPeople = {"Robot"};
     OpenTabDirectly(ChooseKind::Shield);
@@ -142,7 +142,7 @@ TEST_F(ButtonsTest, ExitLeavesForTheMainPage) {
     events.clear();
     screen.ExitClick();
     EXPECT_FALSE(Set().isFighting);
-    EXPECT_EQ(Manager()->EnemyCount(), 0);
+    EXPECT_EQ(Manager().EnemyCount(), 0);
     EXPECT_TRUE(Set().adUnlockPeople.empty());
     EXPECT_EQ(screen.chooseKind, ChooseKind::People);
     EXPECT_EQ(NativeCalls(names::kLevelEnd), ends);
@@ -151,7 +151,7 @@ TEST_F(ButtonsTest, ExitLeavesForTheMainPage) {
     for (const auto& e : Events("ui_show")) shown.push_back(e["screen"]);
     EXPECT_EQ(shown, (std::vector<std::string>{"MainPageUI"}));
     runtime->RunSeconds(1);
-    EXPECT_EQ(Manager()->EnemyCount(), 0) << "nothing of the level comes after the exit";
+    EXPECT_EQ(Manager().EnemyCount(), 0) << "nothing of the level comes after the exit";
     EXPECT_EQ(screen.enemyNode->childCount(), 0u);
 }
 
@@ -160,19 +160,19 @@ TEST_F(ButtonsTest, ExitLeavesForTheMainPage) {
 TEST_F(ButtonsTest, ClearButtonsEmptyOneSideAndThePlayerClearRefunds) {
     StartReturning();
     OpenSandbox();
-    GameUI& screen = *Screen();
+    GameUI& screen = *Game();
     FillSide(From::Player, 2);
     FillSide(From::Enemy, 3);
     screen.CleanEnemyClick();
-    EXPECT_EQ(Manager()->EnemyCount(), 0);
-    EXPECT_EQ(Manager()->PlayerCount(), 2);
+    EXPECT_EQ(Manager().EnemyCount(), 0);
+    EXPECT_EQ(Manager().PlayerCount(), 2);
     EXPECT_EQ(screen.enemyNumLab->text, "0");
     EXPECT_EQ(screen.playerNumLab->text, "2");
     runtime->RunFrames(1);
     EXPECT_EQ(screen.enemyNode->childCount(), 0u);
     EXPECT_EQ(screen.playerNode->childCount(), 2u);
     screen.CleanPlayerClick();
-    EXPECT_EQ(Manager()->PlayerCount(), 0);
+    EXPECT_EQ(Manager().PlayerCount(), 0);
     EXPECT_FALSE(Active(screen.MoneyNode));
 
     OpenLevel(kLevelIndex);
@@ -183,19 +183,19 @@ TEST_F(ButtonsTest, ClearButtonsEmptyOneSideAndThePlayerClearRefunds) {
     Tap(ScreenOf(-4, 3));
     EXPECT_EQ(screen.MoneyNum, money - 2 * CataloguePrice(ChooseKind::People, "Soldier"));
     screen.MoneyNum += 2000;  // as a coin reward would
-    const int enemies = Manager()->EnemyCount();
+    const int enemies = Manager().EnemyCount();
     screen.CleanPlayerClick();
     EXPECT_EQ(screen.MoneyNum, money);
     EXPECT_TRUE(Active(screen.MoneyNode));
-    EXPECT_EQ(Manager()->PlayerCount(), 0);
-    EXPECT_EQ(Manager()->EnemyCount(), enemies) << "the other side stays";
+    EXPECT_EQ(Manager().PlayerCount(), 0);
+    EXPECT_EQ(Manager().EnemyCount(), enemies) << "the other side stays";
 }
 
 // The hide button switches the picker and the button's two faces; twice is where it began.
 TEST_F(ButtonsTest, HidePickerTwiceReturnsToTheFirstState) {
     StartReturning();
     OpenSandbox();
-    GameUI& screen = *Screen();
+    GameUI& screen = *Game();
     ASSERT_TRUE(Active(screen.ChooseUI));
     EXPECT_TRUE(Active(screen.HideNode));
     EXPECT_FALSE(Active(screen.ShowNode));
@@ -220,8 +220,8 @@ TEST_F(ButtonsTest, CoinRewardAddsTwoThousandWhenTheLastCoinArrives) {
     };
     StartReturning();
     OpenLevel(kLevelIndex);
-    GameUI& screen = *Screen();
-    engine::Transform& top = *Manager()->TopUINode;
+    GameUI& screen = *Game();
+    engine::Transform& top = *Manager().TopUINode;
     for (Case c :
          {Case{SimAdOutcome::Grant, true, false}, Case{SimAdOutcome::Decline, false, false},
           Case{SimAdOutcome::Fail, false, true}}) {
@@ -243,7 +243,7 @@ TEST_F(ButtonsTest, CoinRewardAddsTwoThousandWhenTheLastCoinArrives) {
             EXPECT_EQ(screen.MoneyNum, 100) << "paid when the last coin arrives";
             runtime->RunSeconds(2);
             EXPECT_EQ(top.childCount(), 0u) << "every coin is gone";
-            EXPECT_GT(Plays(Set().matter->addCoin_Url), 0);
+            EXPECT_GT(Plays(Set().matter->addCoin_Url), 0u);
         } else {
             runtime->RunSeconds(2);
         }
@@ -256,9 +256,9 @@ TEST_F(ButtonsTest, CoinRewardAddsTwoThousandWhenTheLastCoinArrives) {
 TEST_F(ButtonsTest, SettingsButtonWithoutASettingsScreenOnlySounds) {
     StartReturning();
     OpenSandbox();
-    ASSERT_FALSE(Manager()->settingUI);
-    const int before = Plays(Set().matter->BtnAudio_Url);
-    Screen()->OpenSettingUI();
+    ASSERT_FALSE(Manager().settingUI);
+    const size_t before = Plays(Set().matter->BtnAudio_Url);
+    Game()->OpenSettingUI();
     EXPECT_EQ(Plays(Set().matter->BtnAudio_Url), before + 1);
 }
 

@@ -6,7 +6,6 @@
 #include "game/fighters/people.h"
 #include "pages_fixture.h"
 #include "publisher/native_service_names.h"
-#include "tests/ragdoll/offscreen.h"
 
 namespace game::test {
 namespace {
@@ -332,16 +331,11 @@ TEST_F(GameOverTest, ClearedLevelOpensTheNextButtonOnTheMainPage) {
 // The result of a won level, at 1280x720.
 TEST_F(GameOverTest, ScreenshotOfAWonLevel) {
     StartReturning();
-    std::string error;
-    ASSERT_TRUE(ragdoll::test::OpenOffscreen(Scene(), 1280, 720, &error)) << error;
-    ragdoll::test::DrawOnlyForScreenshots(Scene());
+    OpenWindow();
     StartMatch(GameKind::Fight, 0);
     Over()->ShowUI(true);
     Run(0.5f);
-    const std::string path = (OutputFolder() / "game_over_win.png").string();
-    ASSERT_TRUE(ragdoll::test::Screenshot(Scene(), path, &error)) << error;
-    Run(0.02f);
-    EXPECT_TRUE(std::filesystem::exists(path));
+    Screenshot("game_over_win");
 }
 
 }  // namespace

@@ -9,51 +9,30 @@
 #include "engine/core/scene.h"
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
-#include "game/core/game_events.h"
 #include "game/core/game_manager.h"
 #include "game/core/game_set.h"
 #include "game/fighters/item_placer.h"
-#include "game/modules/all_components.h"
 #include "game/ui/drop_item_ui.h"
 #include "game/ui/game_ui.h"
-#include "tests/game/core/game_fixture.h"
+#include "tests/game/ui/screens_fixture.h"
 
 namespace game::test {
 
-// The shipped game, headless, opened on the in-game screen the way the main page opens it, with
-// the event log collected.
-class GameUIFixture : public GameFixture {
+// The shipped game, headless, opened on the in-game screen the way the main page opens it: its
+// picker, its taps on the play field and its sides.
+class GameUIFixture : public ScreensFixture {
 protected:
-    void SetUp() override {
-        GameFixture::SetUp();
-        GameEvents::SetSink([this](const GameEvents::Record& record) { events.push_back(record); });
-    }
-    void TearDown() override {
-        GameEvents::SetSink({});
-        GameFixture::TearDown();
-    }
-
-    // A returning player's game (the tutorial is behind them) on the main page.
-    void StartReturning() {
-        UserData returning;
-        returning.isFirstPlay = false;
-        ASSERT_TRUE(store->SetObject(GameConst::kUserDataKey, returning.ToJson()));
-        RegisterAllComponents();
-        StartGame();
-        ASSERT_NE(Manager(), nullptr);
-        ASSERT_NE(Screen(), nullptr) << "the scene binds GameManager.gameUI to the GameUI";
-    }
     // The in-game screen opened for the sandbox on `mapID`, or for the level at `levelIndex`.
     void OpenSandbox(const std::string& mapID = "Grassland") {
         Set().gameKind = GameKind::SandBox;
         Set().nowMapID = mapID;
-        Manager()->StartGame();
+        Manager().StartGame();
         runtime->RunFrames(1);
     }
     void OpenLevel(int levelIndex) {
         Set().gameKind = GameKind::Fight;
         Set().nowLevelIndex = levelIndex;
-        Manager()->StartGame();
+        Manager().StartGame();
         runtime->RunFrames(1);
     }
 
@@ -80,19 +59,14 @@ protected:
         return 0;
     }
 
-    GameManager* Manager() { return Set().gameManager.get(); }
-    GameUI* Screen() {
-        GameManager* manager = Manager();
-        return manager ? dynamic_cast<GameUI*>(manager->gameUI.get()) : nullptr;
-    }
-    engine::GameObject* Find(const std::string& path) { return runtime->scene().Find(path); }
+    engine::GameObject* Find(const std::string& path) { return Scene().Find(path); }
     static bool Active(const engine::Ref<engine::Transform>& node) {
         return node && node->gameObject()->activeSelf();
     }
 
     // The entry of the open tab for `id`.
     DropItemUI* Entry(const std::string& id) {
-        for (const auto& item : Screen()->allItem)
+        for (const auto& item : Game()->allItem)
             if (item && item->itemId == id) return item.get();
         return nullptr;
     }
@@ -107,7 +81,7 @@ protected:
     // does, then chooses `id` in it.
     void Choose(ChooseKind kind, const std::string& id) {
         engine::Toggle* tab = nullptr;
-        for (const KindUI& row : Screen()->allKindUI)
+        for (const KindUI& row : Game()->allKindUI)
             if (row.Kind == kind && row.Toggle) {
                 tab = row.Toggle.get();
                 break;
@@ -118,12 +92,12 @@ protected:
             OpenTabDirectly(kind);
         else
             tab->SetIsOn(true);
-        ASSERT_EQ(Screen()->chooseKind, kind);
+        ASSERT_EQ(Game()->chooseKind, kind);
         ClickEntry(id);
-        ASSERT_EQ(Screen()->chooseId, id);
+        ASSERT_EQ(Game()->chooseId, id);
     }
     void OpenTabDirectly(ChooseKind kind) {
-        GameUI* screen = Screen();
+        GameUI* screen = Game();
         switch (kind) {
             case ChooseKind::People:
                 return screen->ChoosePeopleToggle(true);
@@ -145,18 +119,18 @@ protected:
     }
 
     // Screen points of the play field (pixels, bottom-left origin).
-    engine::Camera& Camera() { return *Manager()->mainCam; }
+    engine::Camera& Camera() { return *Manager().mainCam; }
     engine::Vector2 ScreenOf(float worldX, float worldY) {
         engine::Vector3 p = Camera().WorldToScreenPoint(engine::Vector3(worldX, worldY, 0));
         return {p.x, p.y};
     }
     float CentreScreenX() {
-        return Camera().WorldToScreenPoint(Manager()->nowMap->touchCenter->position()).x;
+        return Camera().WorldToScreenPoint(Manager().nowMap->touchCenter->position()).x;
     }
     // A press and a release at `point`, handed to the touch layer as the event system hands
     // them.
     void Tap(const engine::Vector2& point) {
-        TouchUI* layer = Screen()->touch.get();
+        TouchUI* layer = Game()->touch.get();
         ASSERT_NE(layer, nullptr);
         ASSERT_TRUE(layer->touchOn) << "the screen hands the touch layer its tap handler";
         engine::PointerEventData data;
@@ -168,7 +142,7 @@ protected:
 
     // `count` real fighters for `side`, standing apart in its half, joined to its roster.
     void FillSide(From side, int count) {
-        GameUI* screen = Screen();
+        GameUI* screen = Game();
         ItemPlacer placer(screen->playerNode.get(), screen->enemyNode.get());
         const float direction = side == From::Player ? -1.0f : 1.0f;
         for (int i = 0; i < count; ++i) {
@@ -179,17 +153,9 @@ protected:
     }
     // Clears both sides through the screen's buttons; the holders empty at the end of the frame.
     void ClearSides() {
-        Screen()->CleanPlayerClick();
-        Screen()->CleanEnemyClick();
+        Game()->CleanPlayerClick();
+        Game()->CleanEnemyClick();
         runtime->RunFrames(1);
-    }
-
-    // How often the clip named `clip` started to play.
-    int Plays(const std::string& clip) const {
-        int n = 0;
-        for (const engine::AudioRecord& r : recording->records())
-            n += r.kind == engine::AudioRecord::Kind::Play && r.clip == clip;
-        return n;
     }
 
     size_t InterstitialRequests(const std::string& position) const {
@@ -198,15 +164,6 @@ protected:
             if (!call.args.empty() && call.args.at(0) == engine::NativeValue(position)) ++n;
         return n;
     }
-
-    std::vector<GameEvents::Record> Events(const std::string& name) const {
-        std::vector<GameEvents::Record> found;
-        for (const auto& record : events)
-            if (record.value("event", "") == name) found.push_back(record);
-        return found;
-    }
-
-    std::vector<GameEvents::Record> events;
 };
 
 }  // namespace game::test

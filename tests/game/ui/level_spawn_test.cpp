@@ -59,7 +59,7 @@ protected:
     };
     Spawned Enemies() {
         Spawned s;
-        for (engine::Transform* child : Screen()->enemyNode->children()) {
+        for (engine::Transform* child : Game()->enemyNode->children()) {
             if (child->gameObject()->IsBeingDestroyed()) continue;
             if (auto* p = child->GetComponent<People>()) s.fighters.push_back(p);
             if (auto* d = child->GetComponent<DropItem>()) s.drops.push_back(d);
@@ -94,8 +94,8 @@ protected:
             }
         }
         EXPECT_EQ(s.fighters[3]->from, From::Enemy);
-        EXPECT_EQ(Manager()->EnemyCount(), 4);
-        EXPECT_EQ(Manager()->PlayerCount(), 0);
+        EXPECT_EQ(Manager().EnemyCount(), 4);
+        EXPECT_EQ(Manager().PlayerCount(), 0);
         ASSERT_EQ(s.drops.size(), 3u);
         const char* dropIDs[] = {"Spear", "WoodShield", "LeatherArmor"};
         for (size_t i = 0; i < 3; ++i) {
@@ -113,7 +113,7 @@ TEST_F(LevelSpawnTest, EnemiesAndPresetItemsComeWithTheirEquipment) {
     const int index = AddLevel();
     engine::LogCapture log;
     OpenLevel(index);
-    EXPECT_EQ(Screen()->MoneyNum, 345);
+    EXPECT_EQ(Game()->MoneyNum, 345);
     runtime->RunSeconds(1);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "'Nobody'"));
     {
@@ -121,7 +121,7 @@ TEST_F(LevelSpawnTest, EnemiesAndPresetItemsComeWithTheirEquipment) {
         ExpectTheLevelPlaced();
     }
     // Where they came in: an enemy or item stands where the level put it until physics moves it.
-    Screen()->RestartClick();
+    Game()->RestartClick();
     runtime->RunFrames(1);
     const Spawned first = Enemies();
     ASSERT_EQ(first.fighters.size(), 1u) << "enemy 0 comes on the next frame";
@@ -139,12 +139,12 @@ TEST_F(LevelSpawnTest, ExitingStopsTheSequence) {
     const int index = AddLevel();
     OpenLevel(index);
     runtime->RunSeconds(1);
-    Screen()->RestartClick();
+    Game()->RestartClick();
     runtime->RunFrames(2);
-    Screen()->ExitClick();
+    Game()->ExitClick();
     runtime->RunSeconds(1);
-    EXPECT_EQ(Manager()->EnemyCount(), 0);
-    EXPECT_EQ(Screen()->enemyNode->childCount(), 0u);
+    EXPECT_EQ(Manager().EnemyCount(), 0);
+    EXPECT_EQ(Game()->enemyNode->childCount(), 0u);
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "pages_fixture.h"
-#include "tests/ragdoll/offscreen.h"
 
 namespace game::test {
 namespace {
@@ -243,19 +242,11 @@ TEST_F(MainPageTest, SettingsButtonWithoutASettingsScreenOnlySounds) {
 // The page as a returning player sees it, at 1280x720.
 TEST_F(MainPageTest, ScreenshotOfTheMainPage) {
     StartReturning(1);
-    std::string error;
-    ASSERT_TRUE(ragdoll::test::OpenOffscreen(Scene(), 1280, 720, &error)) << error;
-    ragdoll::test::DrawOnlyForScreenshots(Scene());
+    OpenWindow();
     Run(0.5f);
-    const std::string sandbox = (OutputFolder() / "main_page_sandbox.png").string();
-    ASSERT_TRUE(ragdoll::test::Screenshot(Scene(), sandbox, &error)) << error;
-    Run(0.02f);
-    EXPECT_TRUE(std::filesystem::exists(sandbox));
+    Screenshot("main_page_sandbox");
     OpenLevelList();
-    const std::string levels = (OutputFolder() / "main_page_levels.png").string();
-    ASSERT_TRUE(ragdoll::test::Screenshot(Scene(), levels, &error)) << error;
-    Run(0.02f);
-    EXPECT_TRUE(std::filesystem::exists(levels));
+    Screenshot("main_page_levels");
 }
 
 }  // namespace

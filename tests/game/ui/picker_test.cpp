@@ -23,17 +23,17 @@ protected:
     void BindUnlockPrompt() {
         RegisterStandIns();
         engine::GameObject* prompt = runtime->scene().CreateGameObject("ADUnlockItemUI");
-        Manager()->ADUnlockItemUI.Reset(prompt->AddComponent<StandInUnlockScreen>());
+        Manager().ADUnlockItemUI.Reset(prompt->AddComponent<StandInUnlockScreen>());
         ScreenCalls().clear();
     }
     std::vector<std::string> EntryIDs() {
         std::vector<std::string> ids;
-        for (const auto& item : Screen()->allItem) ids.push_back(item ? item->itemId : "(gone)");
+        for (const auto& item : Game()->allItem) ids.push_back(item ? item->itemId : "(gone)");
         return ids;
     }
     int SelectedEntries() {
         int n = 0;
-        for (const auto& item : Screen()->allItem)
+        for (const auto& item : Game()->allItem)
             if (item && Active(item->isSelectNode)) ++n;
         return n;
     }
@@ -89,11 +89,11 @@ TEST_F(PickerTest, LockFollowsTheAdFlagTheUnlockListAndTheDebugFlag) {
                 ScreenCalls(),
                 (std::vector<std::string>{"ADUnlockItemUI.ShowUI " +
                                           std::to_string(static_cast<int>(c.kind)) + " " + c.id}));
-            EXPECT_EQ(Screen()->chooseId, GameConst::kBlank);
+            EXPECT_EQ(Game()->chooseId, GameConst::kBlank);
             EXPECT_EQ(SelectedEntries(), 0);
         } else {
             EXPECT_TRUE(ScreenCalls().empty());
-            EXPECT_EQ(Screen()->chooseId, c.id);
+            EXPECT_EQ(Game()->chooseId, c.id);
             EXPECT_TRUE(Active(entry->isSelectNode));
             EXPECT_EQ(SelectedEntries(), 1);
         }
@@ -112,7 +112,7 @@ TEST_F(PickerTest, LockFollowsTheAdFlagTheUnlockListAndTheDebugFlag) {
 TEST_F(PickerTest, EveryRebuildLeavesOneClickAction) {
     StartReturning();
     OpenLevel(6);
-    GameUI& screen = *Screen();
+    GameUI& screen = *Game();
     OpenTabDirectly(ChooseKind::Weapon_Hot);
     for (int i = 0; i < 3; ++i) screen.SetAllChooseItemState();
     for (const auto& item : screen.allItem) {
@@ -142,7 +142,7 @@ TEST_F(PickerTest, EveryRebuildLeavesOneClickAction) {
 TEST_F(PickerTest, TabsListTheirItems) {
     StartReturning();
     OpenSandbox();
-    GameUI& screen = *Screen();
+    GameUI& screen = *Game();
     const Matter& m = *Set().matter;
     struct Case {
         ChooseKind kind;
@@ -211,7 +211,7 @@ TEST_F(PickerTest, AFixedListIDTheCatalogueLacksIsLeftOut) {
 TEST_F(PickerTest, ShortTabsFitTheContainerLongOnesScroll) {
     StartReturning();
     OpenSandbox();
-    GameUI& screen = *Screen();
+    GameUI& screen = *Game();
     engine::RectTransform& container = *screen.itemUINode;
     engine::ContentSizeFitter& fitter = *screen.setSize;
     using Fit = engine::ContentSizeFitter::FitMode;
@@ -280,7 +280,7 @@ TEST_F(PickerTest, ShortTabsFitTheContainerLongOnesScroll) {
 TEST_F(PickerTest, LevelLocksTheirCategoriesAndTheSandboxOpensThemAll) {
     StartReturning();
     OpenLevel(0);  // locks Boom, Animal (both rows) and Machine
-    GameUI& screen = *Screen();
+    GameUI& screen = *Game();
     const LevelConfig& level = *Set().matter->GetLevel(Set().matter->allLevel[0]);
     for (const KindUI& row : screen.allKindUI) {
         SCOPED_TRACE(static_cast<int>(row.Kind));

@@ -80,7 +80,7 @@ TEST_F(PlacementTest, TheTapDecidesTheSideTheLimitThePriceAndTheInterstitial) {
         else
             OpenLevel(6);        // a level that locks no tab the table uses
         runtime->RunSeconds(1);  // the level's own enemies are in
-        GameUI& screen = *Screen();
+        GameUI& screen = *Game();
         for (const PlacementCase& c : Cases()) {
             if (c.game != game) continue;
             SCOPED_TRACE(c.name);
@@ -160,14 +160,14 @@ TEST_F(PlacementTest, TheTapDecidesTheSideTheLimitThePriceAndTheInterstitial) {
 TEST_F(PlacementTest, PlacedItemsStandAtTheTapForTheirSide) {
     StartReturning();
     OpenSandbox();
-    GameUI& screen = *Screen();
+    GameUI& screen = *Game();
     Choose(ChooseKind::People, "Knight");
     Tap(ScreenOf(-3, 3));
     ASSERT_EQ(screen.playerNode->childCount(), 1u);
     auto* knight = screen.playerNode->children()[0]->GetComponent<People>();
     ASSERT_NE(knight, nullptr);
     EXPECT_EQ(knight->from, From::Player);
-    EXPECT_EQ(Manager()->PlayerCount(), 1);
+    EXPECT_EQ(Manager().PlayerCount(), 1);
     EXPECT_EQ(screen.playerNumLab->text, "1") << "the count follows the roster";
     const engine::Vector3 at = knight->transform()->position();
     EXPECT_NEAR(at.x, -3, 0.01f);
@@ -181,7 +181,7 @@ TEST_F(PlacementTest, PlacedItemsStandAtTheTapForTheirSide) {
     ASSERT_NE(drop, nullptr);
     EXPECT_EQ(drop->From, From::Enemy);
     EXPECT_EQ(drop->ID, "IronShield");
-    EXPECT_EQ(Manager()->EnemyCount(), 0) << "a pick-up is no unit";
+    EXPECT_EQ(Manager().EnemyCount(), 0) << "a pick-up is no unit";
 
     const auto places = Events("place");
     ASSERT_EQ(places.size(), 2u);
@@ -195,7 +195,7 @@ TEST_F(PlacementTest, PlacedItemsStandAtTheTapForTheirSide) {
 TEST_F(PlacementTest, EachArmedReleasePlacesOneItem) {
     StartReturning();
     OpenSandbox();
-    GameUI& screen = *Screen();
+    GameUI& screen = *Game();
     Choose(ChooseKind::People, "Soldier");
     TouchUI& layer = *screen.touch;
     engine::PointerEventData first, second;
@@ -217,7 +217,7 @@ TEST_F(PlacementTest, EachArmedReleasePlacesOneItem) {
 TEST_F(PlacementTest, ATapOnTheFieldGoesThroughTheTouchLayer) {
     StartReturning();
     OpenSandbox();
-    GameUI& screen = *Screen();
+    GameUI& screen = *Game();
     Choose(ChooseKind::People, "Soldier");
     runtime->RunSeconds(0.5f);  // the open animation has the screen at full size
     engine::EventSystem* events = engine::EventSystem::Current();
@@ -246,7 +246,7 @@ TEST_F(PlacementTest, ATapOnTheFieldGoesThroughTheTouchLayer) {
 TEST_F(PlacementTest, UnknownOrMachineChoicesPlaceNothing) {
     StartReturning();
     OpenLevel(6);
-    GameUI& screen = *Screen();
+    GameUI& screen = *Game();
     struct Case {
         ChooseKind kind;
         const char* id;

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -16,8 +15,7 @@
 #include "game/fighters/item_placer.h"
 #include "game/ui/drop_item_ui.h"
 #include "game/ui/game_ui.h"
-#include "tests/game/core/game_fixture.h"
-#include "tests/ragdoll/offscreen.h"
+#include "tests/game/ui/screens_fixture.h"
 
 namespace game::test {
 namespace {
@@ -77,22 +75,18 @@ std::string PathOf(const engine::GameObject* object) {
 
 // The shipped game started headless at one window size, with its screens opened the way the
 // game opens them.
-class SceneLayoutTest : public GameFixture, public ::testing::WithParamInterface<WindowSize> {
+class SceneLayoutTest : public ScreensFixture, public ::testing::WithParamInterface<WindowSize> {
 protected:
     void SetUp() override {
-        GameFixture::SetUp();
+        ScreensFixture::SetUp();
         size = GetParam();
-        std::string error;
-        ASSERT_TRUE(ragdoll::test::OpenOffscreen(runtime->scene(), size.width, size.height, &error))
-            << error;
-        ragdoll::test::DrawOnlyForScreenshots(runtime->scene());
+        ASSERT_NO_FATAL_FAILURE(OpenWindow(size.width, size.height));
         StartGame();
         Settle();
     }
 
-    GameManager& Manager() { return *Set().gameManager; }
-    engine::GameObject* Screen(const char* name) {
-        return runtime->scene().Find(std::string("Canvas/") + name);
+    engine::GameObject* ScreenObject(const char* name) {
+        return Scene().Find(std::string("Canvas/") + name);
     }
     // The screens' open animations take 0.3 s.
     void Settle() { runtime->RunSeconds(0.5f); }
@@ -167,18 +161,14 @@ protected:
         }
     }
 
-    void Shot(const std::string& what) {
-        const std::filesystem::path folder =
-            std::filesystem::path(BRAWLSAND_BINARY_DIR) / "test-output" / "ui";
-        std::filesystem::create_directories(folder);
-        const std::string path =
-            (folder / (what + "_" + size.name + "_" + std::to_string(size.width) + "x" +
-                       std::to_string(size.height) + ".png"))
-                .string();
-        std::string error;
-        ASSERT_TRUE(ragdoll::test::Screenshot(runtime->scene(), path, &error)) << error;
-        runtime->RunFrames(1);
-        EXPECT_TRUE(std::filesystem::exists(path)) << path;
+    // The controls and labels of `screen` checked as above, and its picture written as `shot` for
+    // this window size; gives how many controls were checked.
+    size_t ExpectScreenUsable(engine::GameObject* screen, const std::string& shot) {
+        const size_t controls = ExpectControlsUsable(screen);
+        ExpectLabelsReadable(screen);
+        Screenshot(shot + "_" + size.name + "_" + std::to_string(size.width) + "x" +
+                   std::to_string(size.height));
+        return controls;
     }
 
     // A few fighters of each side standing on the field, as the picker places them.
@@ -203,31 +193,28 @@ protected:
 
 TEST_P(SceneLayoutTest, MainPageControlsAreInTheWindowApartAndUncoveredInBothLists) {
     OpenMainPage();
-    engine::GameObject* page = Screen("MainPageUI");
+    engine::GameObject* page = ScreenObject("MainPageUI");
     ASSERT_TRUE(page && page->activeInHierarchy());
     const size_t maps = Set().matter->allMap.size();
-    EXPECT_GE(ExpectControlsUsable(page), 5u + maps) << "the list toggles, buttons and maps";
-    ExpectLabelsReadable(page);
-    Shot("main_page_sandbox");
+    EXPECT_GE(ExpectScreenUsable(page, "main_page_sandbox"), 5u + maps)
+        << "the list toggles, buttons and maps";
 
     engine::GameObject* levels =
         runtime->scene().Find("Canvas/MainPageUI/allUI/ListGroup/LevelToggle");
     ASSERT_NE(levels, nullptr);
     ASSERT_TRUE(engine::EventSystem::Current()->ExecuteClick(levels));
     Settle();
-    EXPECT_GE(ExpectControlsUsable(page), 5u + 3u) << "the list toggles, buttons and levels";
-    ExpectLabelsReadable(page);
-    Shot("main_page_levels");
+    EXPECT_GE(ExpectScreenUsable(page, "main_page_levels"), 5u + 3u)
+        << "the list toggles, buttons and levels";
 }
 
 TEST_P(SceneLayoutTest, InGameControlsAreInTheWindowApartAndUncoveredInTheSandbox) {
     OpenSandBox();
-    engine::GameObject* screen = Screen("GameUI");
+    engine::GameObject* screen = ScreenObject("GameUI");
     ASSERT_TRUE(screen && screen->activeInHierarchy());
     PlaceFighters();
-    EXPECT_GE(ExpectControlsUsable(screen), 8u + 6u) << "the eight tabs and the buttons";
-    ExpectLabelsReadable(screen);
-    Shot("in_game_sandbox");
+    EXPECT_GE(ExpectScreenUsable(screen, "in_game_sandbox"), 8u + 6u)
+        << "the eight tabs and the buttons";
 }
 
 // A category of fewer than ten items is laid out in the picker's visible width, where it cannot
@@ -238,7 +225,7 @@ TEST_P(SceneLayoutTest, EveryTabShowsAllItsEntriesInView) {
     ASSERT_NE(viewport, nullptr);
     ASSERT_NE(viewport->GetComponent<engine::RectMask2D>(), nullptr);
     const engine::Rect view = viewport->GetComponent<engine::RectMask2D>()->ScreenBounds();
-    auto* screen = dynamic_cast<GameUI*>(Manager().gameUI.get());
+    GameUI* screen = Game();
     ASSERT_NE(screen, nullptr);
     for (const KindUI& row : screen->allKindUI) {
         ASSERT_NE(row.Toggle.get(), nullptr);
@@ -259,16 +246,15 @@ TEST_P(SceneLayoutTest, EveryTabShowsAllItsEntriesInView) {
 
 TEST_P(SceneLayoutTest, InGameControlsAreInTheWindowApartAndUncoveredInALevel) {
     OpenLevel(0);
-    engine::GameObject* screen = Screen("GameUI");
+    engine::GameObject* screen = ScreenObject("GameUI");
     ASSERT_TRUE(screen && screen->activeInHierarchy());
     // An entry chosen shows the price beside the money.
     std::vector<engine::GameObject*> entries = runtime->scene().FindAllByName("DropItem_Soldier");
     ASSERT_EQ(entries.size(), 1u);
     ASSERT_TRUE(engine::EventSystem::Current()->ExecuteClick(entries.front()));
     Settle();
-    EXPECT_GE(ExpectControlsUsable(screen), 8u + 6u) << "the eight tabs and the buttons";
-    ExpectLabelsReadable(screen);
-    Shot("in_game_level0");
+    EXPECT_GE(ExpectScreenUsable(screen, "in_game_level0"), 8u + 6u)
+        << "the eight tabs and the buttons";
 }
 
 // The picker sits below the ground line of the play field, so what stands on the ground stays in
@@ -305,11 +291,9 @@ TEST_P(SceneLayoutTest, GameOverControlsAreInTheWindowApartAndUncovered) {
         ASSERT_NE(Manager().gameOverUI.get(), nullptr);
         Manager().gameOverUI->ShowUI(c.win);
         Settle();
-        engine::GameObject* screen = Screen("GameOverUI");
+        engine::GameObject* screen = ScreenObject("GameOverUI");
         ASSERT_TRUE(screen && screen->activeInHierarchy());
-        EXPECT_EQ(ExpectControlsUsable(screen), c.controls);
-        ExpectLabelsReadable(screen);
-        Shot(c.name);
+        EXPECT_EQ(ExpectScreenUsable(screen, c.name), c.controls);
         Manager().gameOverUI->HideUI();
     }
 }

@@ -1,8 +1,4 @@
-#include <filesystem>
-#include <string>
-
 #include "tests/game/ui/game_ui_fixture.h"
-#include "tests/ragdoll/offscreen.h"
 
 namespace game::test {
 namespace {
@@ -13,30 +9,23 @@ using InGameScreenshot = GameUIFixture;
 // placed, written to the test output folder for a look: icons, prices, money and counts.
 TEST_F(InGameScreenshot, LevelWithThePeopleTabOpen) {
     StartReturning();
-    std::string error;
-    ASSERT_TRUE(ragdoll::test::OpenOffscreen(runtime->scene(), 1280, 720, &error)) << error;
-    ragdoll::test::DrawOnlyForScreenshots(runtime->scene());
+    OpenWindow();
     OpenLevel(6);
     runtime->RunSeconds(1);
-    GameUI& screen = *Screen();
+    GameUI& screen = *Game();
     Choose(ChooseKind::People, "Knight");
     screen.MoneyNum = 1000;
     Tap(ScreenOf(-2, 3));
     Tap(ScreenOf(-4, 3));
     runtime->RunSeconds(1);
-    ASSERT_EQ(Manager()->PlayerCount(), 2);
+    ASSERT_EQ(Manager().PlayerCount(), 2);
     ASSERT_EQ(screen.chooseKind, ChooseKind::People);
     for (const auto& item : screen.allItem) {
         ASSERT_TRUE(item->icon && item->icon->sprite) << item->itemId;
         EXPECT_TRUE(Active(item->priceNode)) << item->itemId;
     }
     EXPECT_TRUE(Active(screen.PriceNode));
-    const std::filesystem::path out = std::filesystem::path(BRAWLSAND_BINARY_DIR) / "test-output";
-    std::filesystem::create_directories(out);
-    const std::string path = (out / "gameui_fight_people_tab.png").string();
-    ASSERT_TRUE(ragdoll::test::Screenshot(runtime->scene(), path, &error)) << error;
-    runtime->RunFrames(1);
-    EXPECT_TRUE(std::filesystem::exists(path));
+    Screenshot("gameui_fight_people_tab");
 }
 
 }  // namespace
