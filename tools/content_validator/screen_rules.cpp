@@ -26,39 +26,31 @@ constexpr ScreenField kBoundScreens[] = {
     {"mainPageUI", "MainPageUI"}, {"gameUI", "GameUI"}, {"gameOverUI", "GameOverUI"}};
 constexpr std::string_view kManagerType = "GameManager";
 
-const nlohmann::json* FindComponent(const nlohmann::json& node, std::string_view type) {
+// The first entry of the list `list` of `node` whose text `key` is `value`; null when there is
+// none, or the document is not shaped that way.
+const nlohmann::json* Entry(const nlohmann::json& node, std::string_view list, std::string_view key,
+                            std::string_view value) {
     if (!node.is_object()) return nullptr;
-    auto components = node.find("components");
-    if (components == node.end() || !components->is_array()) return nullptr;
-    for (const nlohmann::json& component : *components)
-        if (TextField(component, "type") == type) return &component;
+    auto entries = node.find(list);
+    if (entries == node.end() || !entries->is_array()) return nullptr;
+    for (const nlohmann::json& entry : *entries)
+        if (TextField(entry, key) == value) return &entry;
     return nullptr;
 }
 
-const nlohmann::json* Child(const nlohmann::json& node, std::string_view name) {
-    if (!node.is_object()) return nullptr;
-    auto children = node.find("children");
-    if (children == node.end() || !children->is_array()) return nullptr;
-    for (const nlohmann::json& child : *children)
-        if (TextField(child, "name") == name) return &child;
-    return nullptr;
+const nlohmann::json* FindComponent(const nlohmann::json& node, std::string_view type) {
+    return Entry(node, "components", "type", type);
 }
 
 // The object a scene path names: its first part is a root's name.
 const nlohmann::json* SceneObject(const nlohmann::json& scene, const std::string& path) {
-    auto roots = scene.find("roots");
-    if (roots == scene.end() || !roots->is_array() || path.empty()) return nullptr;
+    if (path.empty()) return nullptr;
     size_t start = 0;
     const nlohmann::json* node = nullptr;
     while (start <= path.size()) {
         const size_t end = std::min(path.find('/', start), path.size());
         const std::string part = path.substr(start, end - start);
-        if (!node) {
-            for (const nlohmann::json& root : *roots)
-                if (TextField(root, "name") == part) node = &root;
-        } else {
-            node = Child(*node, part);
-        }
+        node = node ? Entry(*node, "children", "name", part) : Entry(scene, "roots", "name", part);
         if (!node) return nullptr;
         start = end + 1;
     }

@@ -5,10 +5,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tests/tools/content_validator/broken_content.h"
 #include "tests/tools/content_validator/temp_copy.h"
 
 namespace fs = std::filesystem;
 using tools::ContentReport;
+using tools::test::BrokenContent;
+using tools::test::ExpectEachNamed;
 using tools::test::kShipped;
 using tools::test::TempCopy;
 using tools::test::Validator;
@@ -21,12 +24,7 @@ TEST(ContentValidator, ShippedContentPasses) {
 }
 
 TEST(ContentValidator, BrokenContentFailsWithANamedError) {
-    struct Case {
-        const char* what;
-        std::function<void(const TempCopy&)> breakIt;
-        std::vector<std::string> expected;  // texts the report must contain
-    };
-    const Case cases[] = {
+    const BrokenContent cases[] = {
         {"missing icon sprite",
          [](const TempCopy& c) { fs::remove(c.root() / "sprites/icons/Icon_Knife.png"); },
          {"allWeapon[1] (Knife).headIma_Url", "no sprite named 'Icon_Knife'"}},
@@ -118,15 +116,7 @@ TEST(ContentValidator, BrokenContentFailsWithANamedError) {
          [](const TempCopy& c) { fs::remove(c.root() / "templates/maps/Map_Desert.json"); },
          {"allMap[1] (Desert).Map_Url", "no template named 'Map_Desert'"}},
     };
-    for (const Case& c : cases) {
-        TempCopy copy;
-        c.breakIt(copy);
-        ContentReport report = Validator().ValidateFolder(copy.root());
-        EXPECT_FALSE(report.ok()) << c.what;
-        for (const std::string& text : c.expected)
-            EXPECT_TRUE(report.Mentions(text)) << c.what << ": no '" << text << "' in\n"
-                                               << report.Text();
-    }
+    ExpectEachNamed(cases);
 }
 
 TEST(ContentValidator, TemplatesOfAnUnproducedKindArePendingNotErrors) {

@@ -6,37 +6,20 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tests/tools/content_validator/broken_content.h"
 #include "tests/tools/content_validator/temp_copy.h"
 
 using tools::ContentReport;
+using tools::test::BrokenContent;
+using tools::test::EditRootComponent;
+using tools::test::ExpectEachNamed;
 using tools::test::TempCopy;
 using tools::test::Validator;
 
 namespace {
 
-// Rewrites the root component `type` of the template file `file` (removes it when `edit` is null).
-void EditRootComponent(const TempCopy& copy, const std::string& file, const std::string& type,
-                       const std::function<void(nlohmann::json&)>& edit) {
-    nlohmann::json tpl = copy.Read(file);
-    auto& components = tpl["components"];
-    for (auto it = components.begin(); it != components.end(); ++it) {
-        if ((*it)["type"] != type) continue;
-        if (edit)
-            edit(*it);
-        else
-            components.erase(it);
-        break;
-    }
-    copy.Write(file, tpl);
-}
-
 TEST(ContentValidatorEquipment, TemplatesThatDisagreeWithTheirRecordAreNamed) {
-    struct Case {
-        const char* what;
-        std::function<void(const TempCopy&)> breakIt;
-        std::vector<std::string> expected;
-    };
-    const Case cases[] = {
+    const BrokenContent cases[] = {
         {"drop template of another item",
          [](const TempCopy& c) {
              EditRootComponent(c, "templates/drops/Drop_Knife.json", "DropItem",
@@ -81,15 +64,7 @@ TEST(ContentValidatorEquipment, TemplatesThatDisagreeWithTheirRecordAreNamed) {
          },
          {"allShield[2] (RiotShield).Shield_Url", "no Shield"}},
     };
-    for (const Case& c : cases) {
-        TempCopy copy;
-        c.breakIt(copy);
-        ContentReport report = Validator().ValidateFolder(copy.root());
-        EXPECT_FALSE(report.ok()) << c.what;
-        for (const std::string& text : c.expected)
-            EXPECT_TRUE(report.Mentions(text)) << c.what << ": no '" << text << "' in\n"
-                                               << report.Text();
-    }
+    ExpectEachNamed(cases);
 }
 
 TEST(ContentValidatorEquipment, KindByNumberPasses) {

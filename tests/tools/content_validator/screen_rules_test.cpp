@@ -8,11 +8,16 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/component_registry.h"
+#include "tests/tools/content_validator/broken_content.h"
 #include "tests/tools/content_validator/temp_copy.h"
 
 namespace fs = std::filesystem;
 using tools::ContentIssue;
 using tools::ContentReport;
+using tools::test::BrokenContent;
+using tools::test::EditComponent;
+using tools::test::EditRootComponent;
+using tools::test::ExpectEachNamed;
 using tools::test::TempCopy;
 using tools::test::Validator;
 
@@ -21,15 +26,6 @@ namespace {
 constexpr const char* kScene = "scenes/Scene_Main.json";
 constexpr const char* kDropItem = "templates/ui/UI_DropItem.json";
 constexpr const char* kMapItem = "templates/ui/UI_MapItem.json";
-
-// The first component of `type` in `node`.
-nlohmann::json& ComponentOf(nlohmann::json& node, const std::string& type) {
-    for (nlohmann::json& component : node["components"])
-        if (component["type"] == type) return component;
-    ADD_FAILURE() << "no " << type << " in " << node.value("name", "?");
-    static nlohmann::json none;
-    return none;
-}
 
 // The scene object at `path` (its first part a root's name).
 nlohmann::json& SceneObject(nlohmann::json& scene, const std::string& path) {
@@ -53,46 +49,27 @@ nlohmann::json& SceneObject(nlohmann::json& scene, const std::string& path) {
     return *node;
 }
 
-void EditScene(const TempCopy& copy, const std::function<void(nlohmann::json&)>& edit) {
+// Rewrites the component `type` of the main scene's object at `path`.
+void EditSceneComponent(const TempCopy& copy, const std::string& path, const std::string& type,
+                        const std::function<void(nlohmann::json&)>& edit) {
     nlohmann::json scene = copy.Read(kScene);
-    edit(scene);
+    EditComponent(SceneObject(scene, path), type, edit);
     copy.Write(kScene, scene);
 }
 
-void EditRoot(const TempCopy& copy, const char* file, const std::string& type,
-              const std::function<void(nlohmann::json&)>& edit) {
-    nlohmann::json tpl = copy.Read(file);
-    edit(ComponentOf(tpl, type));
-    copy.Write(file, tpl);
-}
-
 TEST(ContentValidatorScreens, UnboundScreensAndItemTemplatesAreNamed) {
-    struct Case {
-        const char* what;
-        std::function<void(const TempCopy&)> breakIt;
-        std::vector<std::string> expected;
-    };
-    const Case cases[] = {
+    const BrokenContent cases[] = {
         {"picker entry without its price label",
          [](const TempCopy& c) {
-             EditRoot(c, kDropItem, "DropItemUI", [](auto& ui) { ui.erase("priceLab"); });
+             EditRootComponent(c, kDropItem, "DropItemUI", [](auto& ui) { ui.erase("priceLab"); });
          },
          {"templates/ui/UI_DropItem.json: DropItemUI.priceLab", "is not bound"}},
         {"picker entry template without its component",
-         [](const TempCopy& c) {
-             nlohmann::json tpl = c.Read(kDropItem);
-             auto& components = tpl["components"];
-             for (auto it = components.begin(); it != components.end(); ++it)
-                 if ((*it)["type"] == "DropItemUI") {
-                     components.erase(it);
-                     break;
-                 }
-             c.Write(kDropItem, tpl);
-         },
+         [](const TempCopy& c) { EditRootComponent(c, kDropItem, "DropItemUI", nullptr); },
          {"catalogue.json: dropItemUI_Url", "'UI_DropItem' has no DropItemUI on its root"}},
         {"map button with a blank picture",
          [](const TempCopy& c) {
-             EditRoot(c, kMapItem, "MapItemUI", [](auto& ui) { ui["headIma"] = ""; });
+             EditRootComponent(c, kMapItem, "MapItemUI", [](auto& ui) { ui["headIma"] = ""; });
          },
          {"templates/ui/UI_MapItem.json: MapItemUI.headIma", "is not bound"}},
         {"flying coin template missing",
@@ -100,58 +77,51 @@ TEST(ContentValidatorScreens, UnboundScreensAndItemTemplatesAreNamed) {
          {"catalogue.json: flyCoin_Url", "no template named 'UI_FlyCoin'"}},
         {"game-over screen not bound",
          [](const TempCopy& c) {
-             EditScene(c, [](auto& scene) {
-                 ComponentOf(SceneObject(scene, "GameManager"), "GameManager").erase("gameOverUI");
-             });
+             EditSceneComponent(c, "GameManager", "GameManager",
+                                [](auto& manager) { manager.erase("gameOverUI"); });
          },
          {"scenes/Scene_Main.json: GameManager.gameOverUI", "is not bound"}},
         {"main page bound to another screen",
          [](const TempCopy& c) {
-             EditScene(c, [](auto& scene) {
-                 ComponentOf(SceneObject(scene, "GameManager"), "GameManager")["mainPageUI"] =
-                     "Canvas/GameOverUI";
-             });
+             EditSceneComponent(c, "GameManager", "GameManager",
+                                [](auto& manager) { manager["mainPageUI"] = "Canvas/GameOverUI"; });
          },
          {"GameManager.mainPageUI", "'Canvas/GameOverUI' carries no MainPageUI"}},
         {"in-game screen without its touch layer",
          [](const TempCopy& c) {
-             EditScene(c, [](auto& scene) {
-                 ComponentOf(SceneObject(scene, "Canvas/GameUI"), "GameUI").erase("touch");
-             });
+             EditSceneComponent(c, "Canvas/GameUI", "GameUI", [](auto& ui) { ui.erase("touch"); });
          },
          {"scenes/Scene_Main.json: Canvas/GameUI: GameUI.touch", "is not bound"}},
         {"category row without its tips label",
          [](const TempCopy& c) {
-             EditScene(c, [](auto& scene) {
-                 ComponentOf(SceneObject(scene, "Canvas/GameUI"), "GameUI")["allKindUI"][3].erase(
-                     "tipsLab");
-             });
+             EditSceneComponent(c, "Canvas/GameUI", "GameUI",
+                                [](auto& ui) { ui["allKindUI"][3].erase("tipsLab"); });
          },
          {"GameUI.allKindUI[3].tipsLab", "is not bound"}},
         {"main page without its backdrop",
          [](const TempCopy& c) {
-             EditScene(c, [](auto& scene) {
-                 ComponentOf(SceneObject(scene, "Canvas/MainPageUI"), "MainPageUI").erase("bg");
-             });
+             EditSceneComponent(c, "Canvas/MainPageUI", "MainPageUI",
+                                [](auto& ui) { ui.erase("bg"); });
          },
          {"Canvas/MainPageUI: MainPageUI.bg", "is not bound"}},
         {"game-over screen without its loss background",
          [](const TempCopy& c) {
-             EditScene(c, [](auto& scene) {
-                 ComponentOf(SceneObject(scene, "Canvas/GameOverUI"), "GameOverUI")["red"] = "";
-             });
+             EditSceneComponent(c, "Canvas/GameOverUI", "GameOverUI",
+                                [](auto& ui) { ui["red"] = ""; });
          },
          {"Canvas/GameOverUI: GameOverUI.red", "is not bound"}},
     };
-    for (const Case& c : cases) {
-        TempCopy copy;
-        c.breakIt(copy);
-        ContentReport report = Validator().ValidateFolder(copy.root());
-        EXPECT_FALSE(report.ok()) << c.what;
-        for (const std::string& text : c.expected)
-            EXPECT_TRUE(report.Mentions(text)) << c.what << ": no '" << text << "' in\n"
-                                               << report.Text();
-    }
+    ExpectEachNamed(cases);
+}
+
+// A screen path resolves as the game's scene look-up does: through the first root of its name.
+TEST(ContentValidatorScreens, AScreenPathGoesThroughTheFirstRootOfItsName) {
+    TempCopy copy;
+    nlohmann::json scene = copy.Read(kScene);
+    scene["roots"].push_back({{"name", "Canvas"}});
+    copy.Write(kScene, scene);
+    ContentReport report = Validator().ValidateFolder(copy.root());
+    EXPECT_TRUE(report.ok()) << report.Text();
 }
 
 // The toast template belongs to the toast screen: pending while that type is still to be built,

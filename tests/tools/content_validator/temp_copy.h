@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -50,5 +52,29 @@ public:
 private:
     fs::path root_;
 };
+
+// Rewrites the component `type` of the template object `node` (removes it when `edit` is null).
+inline void EditComponent(nlohmann::json& node, const std::string& type,
+                          const std::function<void(nlohmann::json&)>& edit) {
+    auto& components = node["components"];
+    for (auto it = components.begin(); it != components.end(); ++it) {
+        if ((*it)["type"] != type) continue;
+        if (edit)
+            edit(*it);
+        else
+            components.erase(it);
+        return;
+    }
+    ADD_FAILURE() << "no " << type << " on " << node.value("name", "?");
+}
+
+// The same for the root of the template file `file`.
+inline void EditRootComponent(const TempCopy& copy, const std::string& file,
+                              const std::string& type,
+                              const std::function<void(nlohmann::json&)>& edit) {
+    nlohmann::json tpl = copy.Read(file);
+    EditComponent(tpl, type, edit);
+    copy.Write(file, tpl);
+}
 
 }  // namespace tools::test
