@@ -170,6 +170,12 @@ protected:
                    std::to_string(size.height));
         return controls;
     }
+    // The in-game screen, open, checked as above: the eight tabs and the buttons at least.
+    void ExpectInGameUsable(const std::string& shot) {
+        engine::GameObject* screen = ScreenObject("GameUI");
+        ASSERT_TRUE(screen && screen->activeInHierarchy());
+        EXPECT_GE(ExpectScreenUsable(screen, shot), 8u + 6u) << "the eight tabs and the buttons";
+    }
 
     // A few fighters of each side standing on the field, as the picker places them.
     void PlaceFighters() {
@@ -210,11 +216,8 @@ TEST_P(SceneLayoutTest, MainPageControlsAreInTheWindowApartAndUncoveredInBothLis
 
 TEST_P(SceneLayoutTest, InGameControlsAreInTheWindowApartAndUncoveredInTheSandbox) {
     OpenSandBox();
-    engine::GameObject* screen = ScreenObject("GameUI");
-    ASSERT_TRUE(screen && screen->activeInHierarchy());
     PlaceFighters();
-    EXPECT_GE(ExpectScreenUsable(screen, "in_game_sandbox"), 8u + 6u)
-        << "the eight tabs and the buttons";
+    ExpectInGameUsable("in_game_sandbox");
 }
 
 // A category of fewer than ten items is laid out in the picker's visible width, where it cannot
@@ -246,15 +249,12 @@ TEST_P(SceneLayoutTest, EveryTabShowsAllItsEntriesInView) {
 
 TEST_P(SceneLayoutTest, InGameControlsAreInTheWindowApartAndUncoveredInALevel) {
     OpenLevel(0);
-    engine::GameObject* screen = ScreenObject("GameUI");
-    ASSERT_TRUE(screen && screen->activeInHierarchy());
     // An entry chosen shows the price beside the money.
     std::vector<engine::GameObject*> entries = runtime->scene().FindAllByName("DropItem_Soldier");
     ASSERT_EQ(entries.size(), 1u);
     ASSERT_TRUE(engine::EventSystem::Current()->ExecuteClick(entries.front()));
     Settle();
-    EXPECT_GE(ExpectScreenUsable(screen, "in_game_level0"), 8u + 6u)
-        << "the eight tabs and the buttons";
+    ExpectInGameUsable("in_game_level0");
 }
 
 // The picker sits below the ground line of the play field, so what stands on the ground stays in

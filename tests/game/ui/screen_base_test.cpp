@@ -17,6 +17,14 @@ protected:
         Run(0.5f);
     }
     UI* ScreenAt(const char* path) { return Screen<UI>(path); }
+    // The screen at `path` shown, its open animation over; null when there is none.
+    UI* ShownAt(const char* path) {
+        UI* screen = ScreenAt(path);
+        if (!screen) return nullptr;
+        screen->UI::ShowUI();
+        Run(0.5f);
+        return screen;
+    }
     static float Alpha(UI& screen) { return screen.bg->alpha; }
     static float Scale(UI& screen) { return screen.allUI->localScale().x; }
     // The open animation's uniform panel scale.
@@ -65,10 +73,8 @@ TEST_F(ScreenBaseTest, OpenAnimationFadesInPopsToOnePointOneAndSettlesAtOneAtATh
 TEST_F(ScreenBaseTest, CloseFadesAndShrinksAndEndsHiddenAtTwoTenthsOfASecond) {
     for (const char* path : kScreenPaths) {
         SCOPED_TRACE(path);
-        UI* screen = ScreenAt(path);
+        UI* screen = ShownAt(path);
         ASSERT_NE(screen, nullptr);
-        screen->UI::ShowUI();
-        Run(0.5f);
         const size_t sounds = Plays(Set().matter->CloseBtnAudio_Url);
         const size_t hides = Events("ui_hide").size();
         screen->UI::CloseMe();
@@ -92,10 +98,8 @@ TEST_F(ScreenBaseTest, CloseFadesAndShrinksAndEndsHiddenAtTwoTenthsOfASecond) {
 TEST_F(ScreenBaseTest, AShowDuringACloseDoesNotCancelIt) {
     for (const char* path : kScreenPaths) {
         SCOPED_TRACE(path);
-        UI* screen = ScreenAt(path);
+        UI* screen = ShownAt(path);
         ASSERT_NE(screen, nullptr);
-        screen->UI::ShowUI();
-        Run(0.5f);
         screen->UI::CloseMe();
         Run(0.1f);
         screen->UI::ShowUI();
