@@ -25,13 +25,24 @@ bool IsShown(const engine::Ref<engine::Transform>& node) {
     return tf && tf->gameObject()->activeSelf();
 }
 
-// A tab's IDs that the catalogue has; the others are reported by name and left out.
-template <class Lookup>
-std::vector<std::string> KnownIDs(const char* list, const std::vector<std::string_view>& ids,
-                                  Lookup has) {
+// Every ID of the catalogue's list `list`, in its order.
+template <class Record>
+std::vector<std::string> AllIDs(const std::vector<Record> Matter::*list) {
+    std::vector<std::string> ids;
+    if (const Matter* matter = GameSet::instance().matter.get())
+        for (const Record& record : matter->*list) ids.push_back(record.ID);
+    return ids;
+}
+
+// The IDs of a fixed list that the catalogue has, as `find` looks them up; the others are
+// reported by name and left out.
+template <size_t N, class Record>
+std::vector<std::string> KnownIDs(const char* list, const std::array<std::string_view, N>& ids,
+                                  const Record* (Matter::*find)(std::string_view) const) {
+    const Matter* matter = GameSet::instance().matter.get();
     std::vector<std::string> known;
     for (std::string_view id : ids) {
-        if (has(id))
+        if (matter && (matter->*find)(id))
             known.emplace_back(id);
         else
             engine::Log::Error(engine::Str("picker: '", id, "' of the ", list,
@@ -52,11 +63,6 @@ std::vector<std::string> WeaponIDs(WeaponKind kind, int& count) {
             if (record.ID != GameConst::kDefaultWeaponID) ids.push_back(record.ID);
         }
     return ids;
-}
-
-template <size_t N>
-std::vector<std::string_view> ListOf(const std::array<std::string_view, N>& ids) {
-    return {ids.begin(), ids.end()};
 }
 
 }  // namespace
@@ -117,9 +123,7 @@ void GameUI::ShowGameKindState() {
 
 void GameUI::ChoosePeopleToggle(bool isOn) {
     if (!isOn) return;
-    std::vector<std::string> ids;
-    if (const Matter* matter = GameSet::instance().matter.get())
-        for (const PeopleConfig& record : matter->allPeople) ids.push_back(record.ID);
+    const std::vector<std::string> ids = AllIDs(&Matter::allPeople);
     OpenTab(ChooseKind::People, ids, static_cast<int>(ids.size()), 0);
 }
 
@@ -139,41 +143,34 @@ void GameUI::ChooseWeaponHotToggle(bool isOn) {
 
 void GameUI::ChooseBoomToggle(bool isOn) {
     if (!isOn) return;
-    const Matter* matter = GameSet::instance().matter.get();
-    auto ids = KnownIDs("bomb list", ListOf(GameConst::kBombIDs),
-                        [matter](std::string_view id) { return matter && matter->GetBoom(id); });
+    const std::vector<std::string> ids =
+        KnownIDs("bomb list", GameConst::kBombIDs, &Matter::GetBoom);
     OpenTab(ChooseKind::Boom, ids, static_cast<int>(ids.size()), 0);
 }
 
 void GameUI::ChooseAnimalToggle(bool isOn) {
     if (!isOn) return;
-    const Matter* matter = GameSet::instance().matter.get();
-    auto ids = KnownIDs("creature list", ListOf(GameConst::kCreatureIDs),
-                        [matter](std::string_view id) { return matter && matter->GetAnimal(id); });
+    const std::vector<std::string> ids =
+        KnownIDs("creature list", GameConst::kCreatureIDs, &Matter::GetAnimal);
     OpenTab(ChooseKind::Animal, ids, static_cast<int>(ids.size()), 0);
 }
 
 void GameUI::ChooseCarToggle(bool isOn) {
     if (!isOn) return;
-    const Matter* matter = GameSet::instance().matter.get();
-    auto ids = KnownIDs("vehicle list", ListOf(GameConst::kVehicleIDs),
-                        [matter](std::string_view id) { return matter && matter->GetAnimal(id); });
+    const std::vector<std::string> ids =
+        KnownIDs("vehicle list", GameConst::kVehicleIDs, &Matter::GetAnimal);
     OpenTab(ChooseKind::Animal, ids, static_cast<int>(ids.size()), 0);
 }
 
 void GameUI::ChooseClothToggle(bool isOn) {
     if (!isOn) return;
-    std::vector<std::string> ids;
-    if (const Matter* matter = GameSet::instance().matter.get())
-        for (const ClothConfig& record : matter->allCloth) ids.push_back(record.ID);
+    const std::vector<std::string> ids = AllIDs(&Matter::allCloth);
     OpenTab(ChooseKind::Cloth, ids, static_cast<int>(ids.size()), 0);
 }
 
 void GameUI::ChooseShieldToggle(bool isOn) {
     if (!isOn) return;
-    std::vector<std::string> ids;
-    if (const Matter* matter = GameSet::instance().matter.get())
-        for (const ShieldConfig& record : matter->allShield) ids.push_back(record.ID);
+    const std::vector<std::string> ids = AllIDs(&Matter::allShield);
     OpenTab(ChooseKind::Shield, ids, static_cast<int>(ids.size()), 0);
 }
 
