@@ -117,17 +117,9 @@ void GameOverUI::NextClick() {
     GameUI* game = InGameScreen();
     if (game) {
         if (level) game->MoneyNum = level->Money;
-        if (manager) {
-            manager->CleanNode(game->playerNode.get());
-            manager->allPlayer.clear();
-            manager->CleanNode(game->enemyNode.get());
-            manager->allEnemy.clear();
-        }
-    }
-    set.isFighting = false;
-    if (game) {
-        SetShown(game->FightBtn, true);
-        game->SetNumState();
+        game->ClearBothSides();
+    } else {
+        set.isFighting = false;
     }
     set.ResetAllUnlockData();
     if (game) game->SetKindLocks(level);

@@ -103,6 +103,8 @@ public:
     // The game-over screen tells the screen how the match ended, for the level report of a
     // restart.
     void NoteMatchResult(bool isWin);
+    // Clears both holders and rosters, the battle flag, and shows the fight button again.
+    void ClearBothSides();
 
     void FixedUpdate() override;
 
@@ -112,8 +114,8 @@ private:
     // The tap on the play field: a press arms it, a release places unless a pan or pinch came
     // between, or the tap hit the ground layer.
     void OnTouch(bool isOn, const engine::PointerEventData& data);
-    // Clears both holders and rosters, the battle flag, and shows the fight button again.
-    void ClearBothSides();
+    // Empties the holder and the roster of `side`.
+    void ClearSide(From side);
     // The level at nowLevelIndex, or null (reported).
     const LevelConfig* CurrentLevel() const;
     // The tab steps shared by every tab handler.

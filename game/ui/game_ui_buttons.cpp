@@ -111,36 +111,37 @@ void GameUI::ExitClick() {
     set.ResetAllUnlockData();
 }
 
-void GameUI::ClearBothSides() {
-    GameSet& set = GameSet::instance();
-    if (GameManager* manager = set.gameManager.get()) {
+void GameUI::ClearSide(From side) {
+    GameManager* manager = GameSet::instance().gameManager.get();
+    if (!manager) return;
+    if (side == From::Player) {
         manager->CleanNode(playerNode.get());
         manager->allPlayer = {};
+    } else {
         manager->CleanNode(enemyNode.get());
         manager->allEnemy = {};
     }
-    set.isFighting = false;
+}
+
+void GameUI::ClearBothSides() {
+    ClearSide(From::Player);
+    ClearSide(From::Enemy);
+    GameSet::instance().isFighting = false;
     SetShown(FightBtn, true);
     SetNumState();
 }
 
 void GameUI::CleanEnemyClick() {
     PlayCatalogueSound(&Matter::BtnAudio_Url);
-    if (GameManager* manager = GameSet::instance().gameManager.get()) {
-        manager->CleanNode(enemyNode.get());
-        manager->allEnemy = {};
-    }
+    ClearSide(From::Enemy);
     SetNumState();
 }
 
 void GameUI::CleanPlayerClick() {
     PlayCatalogueSound(&Matter::BtnAudio_Url);
-    GameSet& set = GameSet::instance();
-    if (GameManager* manager = set.gameManager.get()) {
-        manager->CleanNode(playerNode.get());
-        manager->allPlayer = {};
-    }
+    ClearSide(From::Player);
     SetNumState();
+    GameSet& set = GameSet::instance();
     if (set.gameKind == GameKind::Fight) {
         // Everything placed is paid back: the level's full money again.
         SetShown(MoneyNode, true);
