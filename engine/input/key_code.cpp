@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 
 namespace engine {
 
@@ -93,8 +94,12 @@ KeyCode KeyCodeFromName(std::string_view name) {
         return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (lower[0] - '0'));
     if (lower.size() >= 2 && lower[0] == 'f' &&
         std::all_of(lower.begin() + 1, lower.end(), ::isdigit)) {
-        const int n = std::stoi(lower.substr(1));
-        if (n >= 1 && n <= 12) return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + n - 1);
+        // A number too long for an int is no key either, not a reason to throw.
+        int n = 0;
+        const char* end = lower.data() + lower.size();
+        auto [stop, ec] = std::from_chars(lower.data() + 1, end, n);
+        if (ec == std::errc() && stop == end && n >= 1 && n <= 12)
+            return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + n - 1);
     }
     for (const Named& n : kNamed)
         if (lower == n.name) return n.key;

@@ -136,6 +136,8 @@ TEST(ScriptParserTest, RefusesBadLinesNamingFileLineAndReason) {
         {"click \"\"", "run.script:1: click takes one NAME_OR_PATH"},
         {"key", "run.script:1: key takes one NAME, got 0 words"},
         {"key hyperspace", "run.script:1: unknown key 'hyperspace'"},
+        {"key f13", "run.script:1: unknown key 'f13'"},
+        {"key f99999999999", "run.script:1: unknown key 'f99999999999'"},
         {"screenshot", "run.script:1: screenshot takes one FILE, got 0 words"},
         {"screenshot a.png b.png", "run.script:1: screenshot takes one FILE, got 2 words"},
         {"expect", "run.script:1: expect needs an EVENT name"},

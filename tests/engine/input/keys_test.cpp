@@ -33,6 +33,11 @@ TEST_F(KeysTest, KeyNamesRoundTrip) {
         EXPECT_EQ(KeyCodeFromName(KeyName(k)), k) << KeyName(k);
     EXPECT_EQ(KeyCodeFromName("SPACE"), KeyCode::Space);
     EXPECT_EQ(KeyCodeFromName("f13"), KeyCode::None);
+    EXPECT_EQ(KeyCodeFromName("F01"), KeyCode::F1);
+    EXPECT_EQ(KeyCodeFromName("f0"), KeyCode::None);
+    // Too long for an int: unknown, not an exception.
+    EXPECT_EQ(KeyCodeFromName("f99999999999"), KeyCode::None);
+    EXPECT_EQ(KeyCodeFromName("f99999999999999999999999"), KeyCode::None);
     EXPECT_EQ(KeyCodeFromName("nonsense"), KeyCode::None);
 }
 
