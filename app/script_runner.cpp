@@ -7,6 +7,7 @@
 #include "app/event_log_file.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
+#include "engine/core/transform.h"
 #include "engine/input/input_system.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
@@ -55,6 +56,12 @@ bool OnScreen(const engine::Vector2& p) {
            p.y < static_cast<float>(engine::Screen::height());
 }
 
+std::string OffScreen(const std::string& what, const engine::Vector2& p) {
+    return what + " " + Point(p) + " is off the screen (" +
+           std::to_string(engine::Screen::width()) + "x" +
+           std::to_string(engine::Screen::height()) + ")";
+}
+
 bool SameNumber(double a, double b) {
     return a == b || std::fabs(a - b) <= 1e-9 * std::max(1.0, std::fabs(b));
 }
@@ -72,6 +79,14 @@ void ScriptRunner::OnEvent(const nlohmann::ordered_json& record) {
 
 int ScriptRunner::currentLine() const {
     return next_ < script_.commands.size() ? script_.commands[next_].line : 0;
+}
+
+int ScriptRunner::firstUnplayedCheck() const {
+    for (size_t i = next_; i < script_.commands.size(); ++i) {
+        const Kind kind = script_.commands[i].kind;
+        if (kind == Kind::Expect || kind == Kind::Click) return script_.commands[i].line;
+    }
+    return 0;
 }
 
 std::string ScriptRunner::PathOf(const engine::GameObject* object) {
@@ -136,25 +151,30 @@ ScriptRunner::Progress ScriptRunner::Start(const ScriptCommand& command) {
             return clock.frameCount >= untilFrame_ ? Progress::Done : Progress::Pending;
         case Kind::Tap: {
             const engine::Vector2 point(static_cast<float>(n[0]), static_cast<float>(n[1]));
-            if (!OnScreen(point))
-                return Fail("tap " + Point(point) + " is off the screen (" +
-                            std::to_string(engine::Screen::width()) + "x" +
-                            std::to_string(engine::Screen::height()) + ")");
+            if (!OnScreen(point)) return Fail(OffScreen("tap", point));
             return StartTap(point);
         }
         case Kind::TapWorld:
             return StartTapWorld(command);
-        case Kind::Drag:
+        case Kind::Drag: {
+            // The path between the ends is on the screen when both ends are.
+            const engine::Vector2 from(static_cast<float>(n[0]), static_cast<float>(n[1]));
+            const engine::Vector2 to(static_cast<float>(n[2]), static_cast<float>(n[3]));
+            if (!OnScreen(from)) return Fail(OffScreen("drag start", from));
+            if (!OnScreen(to)) return Fail(OffScreen("drag end", to));
             gesture_ = {clock.unscaledTicks};
-            input.script()
-                .MouseMove({static_cast<float>(n[0]), static_cast<float>(n[1])})
-                .MouseDown(engine::MouseButton::Left,
-                           {static_cast<float>(n[0]), static_cast<float>(n[1])});
+            input.script().MouseMove(from).MouseDown(engine::MouseButton::Left, from);
             return Progress::Pending;
+        }
         case Kind::Pinch: {
-            gesture_ = {clock.unscaledTicks};
+            // The fingers move in a line from their start to their end points.
             const engine::Vector2 centre(static_cast<float>(n[0]), static_cast<float>(n[1]));
             const engine::Vector2 half(kPinchStartDistance / 2, 0);
+            const engine::Vector2 endHalf = half * static_cast<float>(n[2]);
+            for (const engine::Vector2& finger :
+                 {centre - half, centre + half, centre - endHalf, centre + endHalf})
+                if (!OnScreen(finger)) return Fail(OffScreen("pinch finger", finger));
+            gesture_ = {clock.unscaledTicks};
             input.script().FingerDown(kPinchFingerA, centre - half);
             input.script().FingerDown(kPinchFingerB, centre + half);
             return Progress::Pending;
@@ -204,50 +224,75 @@ ScriptRunner::Progress ScriptRunner::StartTap(const engine::Vector2& point) {
     return Progress::Pending;
 }
 
-ScriptRunner::Progress ScriptRunner::StartTapWorld(const ScriptCommand& command) {
+bool ScriptRunner::WorldToScreen(const engine::Vector2& world, engine::Vector2& screen) {
     game::GameManager* manager = game::GameSet::instance().gameManager.get();
     engine::Camera* camera = manager ? manager->mainCam.get() : nullptr;
-    if (!camera)
+    if (!camera) return false;
+    const engine::Vector3 point = camera->WorldToScreenPoint({world.x, world.y, 0});
+    screen = {point.x, point.y};
+    return true;
+}
+
+ScriptRunner::Progress ScriptRunner::StartTapWorld(const ScriptCommand& command) {
+    const engine::Vector2 world(static_cast<float>(command.numbers[0]),
+                                static_cast<float>(command.numbers[1]));
+    engine::Vector2 point;
+    if (!WorldToScreen(world, point))
         return Fail("tapworld needs the game's camera (GameManager.mainCam); there is none");
-    const engine::Vector3 world(static_cast<float>(command.numbers[0]),
-                                static_cast<float>(command.numbers[1]), 0);
-    const engine::Vector3 screen = camera->WorldToScreenPoint(world);
-    const engine::Vector2 point(screen.x, screen.y);
     if (!OnScreen(point))
         return Fail("tapworld " + Number(command.numbers[0]) + " " + Number(command.numbers[1]) +
                     " is off the screen, at " + Point(point));
     return StartTap(point);
 }
 
-engine::GameObject* ScriptRunner::FindTarget(const std::string& name, std::string& reason) const {
-    auto usable = [](const engine::GameObject* o) {
-        return o->activeInHierarchy() && !o->IsBeingDestroyed();
-    };
-    if (name.find('/') != std::string::npos) {
-        engine::GameObject* object = scene_.Find(name);
-        if (!object) {
-            reason = "click: no object at '" + name + "'";
-            return nullptr;
-        }
-        if (!usable(object)) {
-            reason = "click: '" + name + "' is inactive";
-            return nullptr;
-        }
-        return object;
+std::vector<engine::GameObject*> ScriptRunner::FindAllAtPath(const std::string& path) const {
+    // As Transform::Find reads a path below the root: empty parts and "." stay where they are.
+    std::vector<std::string_view> parts;
+    const std::string_view text = path;
+    for (size_t start = 0; start <= text.size();) {
+        const size_t slash = std::min(text.find('/', start), text.size());
+        const std::string_view part = text.substr(start, slash - start);
+        if (parts.empty() || (!part.empty() && part != ".")) parts.push_back(part);
+        start = slash + 1;
     }
-    std::vector<engine::GameObject*> found = scene_.FindAllByName(name);
-    std::erase_if(found, [&](const engine::GameObject* o) { return !usable(o); });
+    std::vector<engine::GameObject*> found;
+    for (engine::Transform* root : scene_.roots())
+        if (root && root->gameObject()->IsAlive() && root->gameObject()->name() == parts[0])
+            found.push_back(root->gameObject());
+    for (size_t i = 1; i < parts.size() && !found.empty(); ++i) {
+        std::vector<engine::GameObject*> next;
+        for (const engine::GameObject* parent : found)
+            for (engine::Transform* child : parent->transform()->children())
+                if (child->gameObject()->IsAlive() && child->gameObject()->name() == parts[i])
+                    next.push_back(child->gameObject());
+        found = std::move(next);
+    }
+    return found;
+}
+
+engine::GameObject* ScriptRunner::FindTarget(const std::string& name, std::string& reason) const {
+    const bool path = name.find('/') != std::string::npos;
+    // Everything of that name or at that path, active or not.
+    const std::vector<engine::GameObject*> all =
+        path ? FindAllAtPath(name) : scene_.FindAllByName(name, true);
+    std::vector<engine::GameObject*> found = all;
+    std::erase_if(found, [](const engine::GameObject* o) {
+        return !o->activeInHierarchy() || o->IsBeingDestroyed();
+    });
     if (found.size() == 1) return found.front();
     if (found.size() > 1) {
         reason = "click: '" + name + "' is ambiguous: " + std::to_string(found.size()) +
-                 " active objects have that name (";
+                 (path ? " active objects are at that path (" : " active objects have that name (");
         for (size_t i = 0; i < found.size(); ++i) reason += (i ? ", " : "") + PathOf(found[i]);
-        reason += "); give a path";
+        reason += path ? ")" : "); give a path";
         return nullptr;
     }
-    std::vector<engine::GameObject*> all = scene_.FindAllByName(name, true);
-    reason = all.empty() ? "click: no object named '" + name + "'"
-                         : "click: '" + name + "' is inactive (" + PathOf(all.front()) + ")";
+    if (all.empty())
+        reason =
+            path ? "click: no object at '" + name + "'" : "click: no object named '" + name + "'";
+    else
+        reason = "click: '" + name + "' is inactive" +
+                 (path ? std::string() : " (" + PathOf(all.front()) + ")");
     return nullptr;
 }
 

@@ -44,12 +44,18 @@ public:
     const std::string& failure() const { return failure_; }
     // The line of the command under way or next, 0 when none is left.
     int currentLine() const;
+    // The line of the first `expect` or `click` not yet played through (the one under way
+    // included), 0 when none is left.
+    int firstUnplayedCheck() const;
     const std::vector<nlohmann::ordered_json>& events() const { return events_; }
 
     // The tap point that `click` uses for `target`: the centre of its rectangle on screen.
     static bool TargetCentre(engine::GameObject* target, engine::Vector2& centre);
     // "Canvas/GameUI/FightBtn".
     static std::string PathOf(const engine::GameObject* object);
+    // Where the game's camera shows a world point, in screen pixels; false when the game has
+    // no camera.
+    static bool WorldToScreen(const engine::Vector2& world, engine::Vector2& screen);
 
 private:
     enum class Progress { Done, Pending, Failed };
@@ -75,6 +81,8 @@ private:
 
     // Resolves a click target; null with `reason`.
     engine::GameObject* FindTarget(const std::string& name, std::string& reason) const;
+    // Every live object at a path from a root ("Canvas/GameUI/FightBtn"), active or not.
+    std::vector<engine::GameObject*> FindAllAtPath(const std::string& path) const;
     bool Matches(const ScriptCommand& command, const nlohmann::ordered_json& record) const;
     std::string LastEvents() const;
 

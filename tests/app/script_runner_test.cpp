@@ -1,5 +1,8 @@
+#include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <fstream>
 #include <memory>
@@ -11,6 +14,7 @@
 #include "engine/render/screen.h"
 #include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/image.h"
 #include "engine/ui/pointer_event_data.h"
 #include "engine/ui/pointer_handlers.h"
 #include "engine/ui/rect_transform.h"
@@ -52,6 +56,13 @@ public:
         moved += d.delta;
     }
     void OnEndDrag(const engine::PointerEventData&) override { ++ends; }
+};
+
+// Counts the pointer presses that reach it.
+class PressProbe : public engine::Component, public engine::IPointerDownHandler {
+public:
+    int presses = 0;
+    void OnPointerDown(const engine::PointerEventData&) override { ++presses; }
 };
 
 // The distance between the first two touches, every frame.
@@ -160,7 +171,18 @@ TEST_F(ScriptRunnerTest, UnclickableTargetsFailTheRunWithTheLine) {
     engine::GameObject* holder = Box("Holder", {1000, 200});
     Button("Twin", {}, clicks, holder);
     Button("OffBtn", {1400, 200}, clicks);
-    Box("Wall", {640, 600});
+    // A button the wall covers; the wall takes no clicks but feels presses.
+    Button("UnderWall", {640, 600}, clicks);
+    auto* wall = Box("Wall", {640, 600})->AddComponent<PressProbe>();
+    // Two shelves of one name: the first, inactive, and the second hold buttons of one name.
+    int shelfClicks = 0;
+    engine::GameObject* hiddenShelf = Box("Shelf", {200, 400});
+    Button("ShelfBtn", {}, clicks, hiddenShelf);
+    hiddenShelf->SetActive(false);
+    Button("ShelfBtn", {}, shelfClicks, Box("Shelf", {400, 400}));
+    // Two active racks of one name, each with a button of one name.
+    Button("RackBtn", {}, clicks, Box("Rack", {800, 400}));
+    Button("RackBtn", {}, clicks, Box("Rack", {1000, 400}));
 
     struct Case {
         const char* target;
@@ -169,6 +191,10 @@ TEST_F(ScriptRunnerTest, UnclickableTargetsFailTheRunWithTheLine) {
     const Case cases[] = {
         {"HiddenBtn", "click: 'HiddenBtn' is inactive (Canvas/HiddenBtn)"},
         {"Canvas/HiddenBtn", "click: 'Canvas/HiddenBtn' is inactive"},
+        {"Canvas/Rack/RackBtn",
+         "click: 'Canvas/Rack/RackBtn' is ambiguous: 2 active objects are at that path "
+         "(Canvas/Rack/RackBtn, Canvas/Rack/RackBtn)"},
+        {"UnderWall", "click: 'UnderWall' is covered by 'Canvas/Wall' at (640, 600)"},
         {"LockedBtn", "click: 'LockedBtn' is not interactable"},
         {"CoveredBtn", "click: 'CoveredBtn' is covered by 'Canvas/Cover' at (600, 200)"},
         {"Twin",
@@ -190,11 +216,19 @@ TEST_F(ScriptRunnerTest, UnclickableTargetsFailTheRunWithTheLine) {
     Play("click Canvas/Holder/Twin\nclick Canvas/Twin");
     EXPECT_EQ(runner->state(), State::Finished) << runner->failure();
     EXPECT_EQ(clicks, 2);
+    // A path skips what is inactive along it, as a name does.
+    Play("click Canvas/Shelf/ShelfBtn");
+    EXPECT_EQ(runner->state(), State::Finished) << runner->failure();
+    EXPECT_EQ(shelfClicks, 1);
+    EXPECT_EQ(clicks, 2);
     Play("tap 640 600");
     EXPECT_EQ(clicks, 2) << "the wall catches the tap";
+    EXPECT_EQ(wall->presses, 1);
     // A target that takes no clicks is tapped all the same.
     Play("click Canvas/Wall");
     EXPECT_EQ(runner->state(), State::Finished) << runner->failure();
+    EXPECT_EQ(wall->presses, 2);
+    EXPECT_EQ(clicks, 2);
 }
 
 // The shipped screens: a first launch shows the in-game screen, whose fight button takes a
@@ -226,9 +260,42 @@ TEST_F(ScriptRunnerTest, ShippedScreensTakeClicksWhereAPlayerCould) {
     EXPECT_EQ(runner->state(), State::Finished) << runner->failure();
 }
 
-TEST_F(ScriptRunnerTest, TapsOffTheScreenFail) {
-    Play("tap 1280 10");
-    EXPECT_EQ(runner->failure(), "run.script:1: tap (1280, 10) is off the screen (1280x720)");
+// A tap, a drag's end or a pinch's finger off the screen fails the line before any press.
+TEST_F(ScriptRunnerTest, TapsDragsAndPinchesOffTheScreenFail) {
+    auto* watch = scene().CreateGameObject("Watch")->AddComponent<TouchWatch>();
+    auto* press = Box("PressArea", {640, 360})->AddComponent<PressProbe>();
+    press->GetComponent<engine::RectTransform>()->SetSizeDelta({1280, 720});
+    struct Case {
+        const char* line;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"tap 1280 10", "tap (1280, 10) is off the screen (1280x720)"},
+        {"tap -1 10", "tap (-1, 10) is off the screen (1280x720)"},
+        {"drag 1300 10 100 100 0.5", "drag start (1300, 10) is off the screen (1280x720)"},
+        {"drag 100 100 100 720 0.5", "drag end (100, 720) is off the screen (1280x720)"},
+        {"pinch 30 360 2 0.5", "pinch finger (-20, 360) is off the screen (1280x720)"},
+        {"pinch 1250 360 0.5 0.5", "pinch finger (1300, 360) is off the screen (1280x720)"},
+        {"pinch 640 360 20 0.5", "pinch finger (-360, 360) is off the screen (1280x720)"},
+        {"pinch 640 740 1 0", "pinch finger (590, 740) is off the screen (1280x720)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        EXPECT_EQ(Play(std::string("frames 1\n") + c.line + "\nframes 100"), 1);
+        EXPECT_EQ(runner->state(), State::Failed);
+        EXPECT_EQ(runner->failure(), std::string("run.script:2: ") + c.message);
+        scene().Frame(kFrame);
+        EXPECT_EQ(press->presses, 0);
+        EXPECT_EQ(watch->most, 0);
+    }
+    // The screen's edge pixels are on it.
+    Play("drag 0 0 1279 719 0");
+    EXPECT_EQ(runner->state(), State::Finished) << runner->failure();
+    EXPECT_EQ(press->presses, 1);
+    Play("pinch 640 360 12.7 0");
+    EXPECT_EQ(runner->state(), State::Finished) << runner->failure();
+    EXPECT_EQ(watch->most, 2);
+
     Play("wait 0\ntapworld 100 3");
     EXPECT_EQ(runner->failure().rfind("run.script:2: tapworld 100 3 is off the screen, at (", 0),
               0u)
@@ -360,6 +427,13 @@ TEST_F(ScriptRunnerTest, ScreenshotWritesAPngOrFailsWithTheLine) {
     std::string error;
     ASSERT_TRUE(scene().GetSystem<engine::Renderer>().OpenOffscreen(1280, 720, &error)) << error;
     scene().GetSystem<engine::Renderer>().SetDrawEveryFrame(false);
+    // A magenta button whose centre is at (300, 200), from the bottom left.
+    engine::GameObject* button = scene().CreateGameObject("ShotBtn", canvas->transform());
+    auto* rect = button->AddComponent<engine::RectTransform>();
+    rect->SetSizeDelta({120, 60});
+    rect->SetAnchoredPosition(engine::Vector2(300, 200) - engine::Vector2(640, 360));
+    button->AddComponent<engine::Image>()->color = engine::Color::Magenta();
+    button->AddComponent<engine::Button>();
     engine::test_support::TempFolder folder;
     const std::string shot = (folder / "shot.png").string();
     EXPECT_EQ(Play("frames 2\nscreenshot " + shot), 2);
@@ -373,6 +447,23 @@ TEST_F(ScriptRunnerTest, ScreenshotWritesAPngOrFailsWithTheLine) {
     };
     EXPECT_EQ(be32(16), 1280u);
     EXPECT_EQ(be32(20), 720u);
+    // The file holds the frame: the button's centre pixel (rows counted from the top) is magenta,
+    // a pixel just left of the button is not.
+    SDL_Surface* loaded = IMG_Load(shot.c_str());
+    ASSERT_NE(loaded, nullptr) << IMG_GetError();
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    ASSERT_NE(rgba, nullptr);
+    auto pixel = [rgba](int x, int yFromBottom) {
+        const auto* row =
+            static_cast<const uint8_t*>(rgba->pixels) + (rgba->h - 1 - yFromBottom) * rgba->pitch;
+        uint8_t r = 0, g = 0, b = 0, a = 0;
+        SDL_GetRGBA(reinterpret_cast<const uint32_t*>(row)[x], rgba->format, &r, &g, &b, &a);
+        return std::array<int, 3>{r, g, b};
+    };
+    EXPECT_EQ(pixel(300, 200), (std::array<int, 3>{255, 0, 255}));
+    EXPECT_NE(pixel(230, 200), (std::array<int, 3>{255, 0, 255}));
+    SDL_FreeSurface(rgba);
 
     const std::string bad = (folder / "no_such_folder" / "shot.png").string();
     Play("frames 1\nscreenshot " + bad);

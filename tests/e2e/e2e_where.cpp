@@ -9,23 +9,15 @@
 
 #include "app/game_app.h"
 #include "app/script_runner.h"
-#include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "game/core/builtin_resources.h"
-#include "game/core/game_manager.h"
-#include "game/core/game_set.h"
 
 namespace {
 
 bool WorldPoint(const std::string& target, engine::Vector2& out) {
     float x = 0, y = 0;
     if (std::sscanf(target.c_str(), "world:%f,%f", &x, &y) != 2) return false;
-    game::GameManager* manager = game::GameSet::instance().gameManager.get();
-    engine::Camera* camera = manager ? manager->mainCam.get() : nullptr;
-    if (!camera) return false;
-    const engine::Vector3 screen = camera->WorldToScreenPoint({x, y, 0});
-    out = {screen.x, screen.y};
-    return true;
+    return app::ScriptRunner::WorldToScreen({x, y}, out);
 }
 
 }  // namespace
