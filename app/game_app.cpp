@@ -192,6 +192,13 @@ int GameApp::Finish() {
             case ScriptRunner::State::Running:
                 engine::Log::Warning(engine::Str("the run ended before its script did, at ",
                                                  options_.scriptFile, ":", runner_->currentLine()));
+                // A check that never ran has not passed.
+                if (const int line = runner_->firstUnplayedCheck()) {
+                    std::fflush(stdout);
+                    std::fprintf(stderr, "%s:%d: the run ended before this check was played\n",
+                                 options_.scriptFile.c_str(), line);
+                    code = 1;
+                }
                 break;
             case ScriptRunner::State::Finished:
             case ScriptRunner::State::Quit:
@@ -250,7 +257,8 @@ bool GameApp::KeepGoing() {
     } else if (options_.seconds) {
         if (seconds + 1e-9 >= *options_.seconds) return false;
     } else if (fixed && !runner_) {
-        // A headless run without a script or a length plays ten seconds.
+        // A fixed-step run (headless, or in a window with --fixed-dt) without a script or a
+        // length plays ten seconds.
         if (seconds + 1e-9 >= 10) return false;
     }
     if (runner_ && !runner_->BeforeFrame()) {

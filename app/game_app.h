@@ -31,7 +31,8 @@ public:
     GameApp& operator=(const GameApp&) = delete;
 
     // Returns the process exit code: 0, 1 when the run failed (a script's check or target, a
-    // screenshot, the events file), 2 when its script or events file is unusable at start.
+    // check the run ended before, a screenshot, the events file), 2 when its script or events
+    // file is unusable at start.
     int Run();
 
     engine::Runtime& runtime() { return runtime_; }

@@ -162,6 +162,38 @@ TEST_F(ScriptRunTest, ScriptEndsTheRunUnlessALengthIsGiven) {
         << run.output;
 }
 
+// A check the run ends before has not passed: the run fails naming the first such line, the one
+// under way included.
+TEST_F(ScriptRunTest, RunEndedBeforeACheckExitsOneNamingIt) {
+    struct Case {
+        const char* script;
+        std::vector<std::string> more;
+        int line;
+    };
+    const Case cases[] = {
+        {"frames 5\nframes 100\nclick FightBtn\nexpect fight_start\n", {"--frames", "10"}, 3},
+        {"frames 5\n# later\nexpect nothing_like_this within 60\n", {"--seconds", "1"}, 3},
+        {"wait 5\nframes 1\nexpect save\nclick FightBtn\n", {"--seconds", "0.5"}, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        auto run = Run(c.script, c.more);
+        EXPECT_EQ(run.exitCode, 1) << run.output;
+        EXPECT_TRUE(Has(run.output, ScriptName() + ":" + std::to_string(c.line) +
+                                        ": the run ended before this check was played"))
+            << run.output;
+    }
+}
+
+// An events file that takes no writes fails the run, naming it.
+TEST_F(ScriptRunTest, EventsFileThatCannotBeWrittenExitsOne) {
+    if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+    auto run = Run("frames 3\n", {"--events", "/dev/full"});
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_TRUE(Has(run.output, "cannot write the events file '/dev/full'")) << run.output;
+    EXPECT_TRUE(Has(run.output, "ran 3 frames headless")) << run.output;
+}
+
 // --screenshot writes the last frame as the run ends; a file that cannot be written fails it.
 TEST_F(ScriptRunTest, ScreenshotAtExitWritesTheLastFrame) {
     const fs::path shot = folder / "last.png";
