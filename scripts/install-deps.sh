@@ -17,7 +17,8 @@ PACKAGES=(
   libmd-dev uuid-dev
   zlib1g-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  xvfb xdotool
+  # xvfb-run needs xauth, which xvfb only recommends.
+  xvfb xauth xdotool
 )
 
 SUDO=""

@@ -27,22 +27,30 @@ fail() {
     exit 1
 }
 
+# Each run of the game ends within this many seconds of wall time, or is stopped and fails.
+run_limit=120
+
+# exited CODE: how a run ended, for the messages.
+exited() {
+    if [ "$1" -eq 124 ]; then echo "was stopped after ${run_limit} s"; else echo "exited $1"; fi
+}
+
 # play NAME SCRIPT DATA_DIR SEED [more options]: runs the game on SCRIPT in the work folder (so
 # the script's relative screenshot paths land there); the log is NAME.log, the events NAME.jsonl.
 play() {
     local name="$1" script="$2" data="$3" seed="$4"
     shift 4
     local begun=$(date +%s.%N)
-    (cd "$work" && "$program" --headless --fixed-dt 0.0166667 --seed "$seed" --data-dir "$data" \
-        --script "$script" --events "$work/$name.jsonl" --screenshot "$work/$name-last.png" "$@" \
-        >"$work/$name.log" 2>&1)
+    (cd "$work" && timeout -k 10 "$run_limit" "$program" --headless --fixed-dt 0.0166667 \
+        --seed "$seed" --data-dir "$data" --script "$script" --events "$work/$name.jsonl" \
+        --screenshot "$work/$name-last.png" "$@" >"$work/$name.log" 2>&1)
     local code=$?
     echo "E2E ${case_name}: run ${name} took $(elapsed "$begun") s (exit ${code})"
     cp "$work/$name.log" "$work/$name.jsonl" "$output/" 2>/dev/null
     cp "$work"/*.png "$output/" 2>/dev/null
     if [ "$code" -ne 0 ]; then
         tail -n 40 "$work/$name.log" >&2
-        fail "run $name exited $code"
+        fail "run $name $(exited "$code")"
     fi
 }
 
@@ -51,13 +59,13 @@ play() {
 play_refused() {
     local name="$1" script="$2" data="$3" seed="$4" message="$5"
     local begun=$(date +%s.%N)
-    (cd "$work" && "$program" --headless --fixed-dt 0.0166667 --seed "$seed" --data-dir "$data" \
-        --script "$script" >"$work/$name.log" 2>&1)
+    (cd "$work" && timeout -k 10 "$run_limit" "$program" --headless --fixed-dt 0.0166667 \
+        --seed "$seed" --data-dir "$data" --script "$script" >"$work/$name.log" 2>&1)
     local code=$?
     echo "E2E ${case_name}: run ${name} took $(elapsed "$begun") s (exit ${code})"
     cp "$work/$name.log" "$output/"
     [ "$code" -eq 1 ] && grep -qF "$message" "$work/$name.log" ||
-        fail "run $name should have failed with: $message (exit ${code}: $(tail -n 3 "$work/$name.log"))"
+        fail "run $name should have failed with: $message ($(exited "$code"): $(tail -n 3 "$work/$name.log"))"
 }
 
 # frame_of NAME PATTERN: the frame of the first line of NAME's event log matching PATTERN.
@@ -120,7 +128,8 @@ case "$case_name" in
         ;;
     Window)
         # The game in a real window on a virtual X display, played with real X pointer events.
-        for tool in xvfb-run xdotool; do
+        # xvfb-run needs xauth for the display's cookie, and exits 3 without it.
+        for tool in xvfb-run xauth xdotool; do
             if ! command -v "$tool" >/dev/null; then
                 echo "E2E ${case_name}: skipped: ${tool} is not installed (scripts/install-deps.sh installs it)"
                 exit 77
@@ -128,21 +137,23 @@ case "$case_name" in
         done
         begun=$(date +%s.%N)
         # Where the buttons and the field's points are, from headless runs of the same steps.
-        "$where_program" "$work/where-main" "$here/where_main_page.script" StartGameBtn \
-            >"$work/where.log" 2>&1 &&
-            "$where_program" "$work/where-sandbox" "$here/where_sandbox.script" exitBtnNode \
-                DropItem_Soldier FightBtn world:-2.5,0.2 world:2.5,0.2 >>"$work/where.log" 2>&1 ||
+        timeout -k 10 "$run_limit" "$where_program" "$work/where-main" \
+            "$here/where_main_page.script" StartGameBtn >"$work/where.log" 2>&1 &&
+            timeout -k 10 "$run_limit" "$where_program" "$work/where-sandbox" \
+                "$here/where_sandbox.script" exitBtnNode DropItem_Soldier FightBtn \
+                world:-2.5,0.2 world:2.5,0.2 >>"$work/where.log" 2>&1 ||
             { tail -n 20 "$work/where.log" >&2; fail "cannot tell where the buttons are"; }
         grep '^where ' "$work/where.log" >"$work/where.txt"
         # The system's GL drivers keep allocations that LeakSanitizer reports; the same drawing
         # is leak-checked offscreen.
         ASAN_OPTIONS="${ASAN_OPTIONS:+${ASAN_OPTIONS}:}detect_leaks=0" SDL_VIDEODRIVER=x11 \
-            SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1280x720x24" \
-            bash "$here/window_play.sh" "$program" "$work"
+            SDL_AUDIODRIVER=dummy timeout -k 10 "$run_limit" \
+            xvfb-run -a -s "-screen 0 1280x720x24" bash "$here/window_play.sh" "$program" "$work"
         code=$?
         echo "E2E ${case_name}: the window run took $(elapsed "$begun") s (exit ${code})"
         cp "$work"/window.* "$work"/window-last.png "$work/where.txt" "$output/" 2>/dev/null
-        [ "$code" -eq 0 ] || { tail -n 40 "$work/window.log" >&2; fail "the window run exited $code"; }
+        [ "$code" -eq 0 ] ||
+            { tail -n 40 "$work/window.log" >&2; fail "the window run $(exited "$code")"; }
         grep -q "ran [0-9]* frames$" "$work/window.log" || fail "the game did not run in a window"
         has window '"event":"ui_show","screen":"MainPageUI"'
         [ "$(grep -c '"event":"ui_show","screen":"GameUI"' "$work/window.jsonl")" -ge 2 ] ||

@@ -12,18 +12,27 @@ work="$2"
     --screenshot "$work/window-last.png" >"$work/window.log" 2>&1 &
 game=$!
 
+# Stops the game and leaves with a failure.
+give_up() {
+    echo "window_play: $*" >&2
+    kill "$game" 2>/dev/null
+    wait "$game"
+    exit 1
+}
+
 # Where the buttons sit on the 1280x720 screen, from the top-left corner as X counts
-# (WORK_DIR/where.txt, "where TARGET X Y" lines).
+# (WORK_DIR/where.txt, "where TARGET X Y" lines). Runs in a command substitution, so the caller
+# leaves when it fails.
 at() {
     awk -v target="$1" '$2 == target { print $3, $4; found = 1 } END { exit !found }' \
-        "$work/where.txt" || { echo "window_play: no place for $1" >&2; exit 1; }
+        "$work/where.txt"
 }
-exit_button=$(at exitBtnNode)
-start_button=$(at StartGameBtn)
-first_fighter=$(at DropItem_Soldier)
-player_field=$(at world:-2.5,0.2)
-enemy_field=$(at world:2.5,0.2)
-fight_button=$(at FightBtn)
+exit_button=$(at exitBtnNode) || give_up "no place for exitBtnNode"
+start_button=$(at StartGameBtn) || give_up "no place for StartGameBtn"
+first_fighter=$(at DropItem_Soldier) || give_up "no place for DropItem_Soldier"
+player_field=$(at world:-2.5,0.2) || give_up "no place for world:-2.5,0.2"
+enemy_field=$(at world:2.5,0.2) || give_up "no place for world:2.5,0.2"
+fight_button=$(at FightBtn) || give_up "no place for FightBtn"
 
 # A press and a release a few frames apart, as a finger or a mouse makes them.
 tap() {
@@ -35,13 +44,20 @@ tap() {
     sleep "${3:-1}"
 }
 
-if ! timeout 60 xdotool search --sync --onlyvisible --name Brawlsand >/dev/null; then
-    echo "window_play: no Brawlsand window appeared" >&2
-    kill "$game" 2>/dev/null
-    wait "$game"
-    exit 1
-fi
-sleep 2
+timeout 60 xdotool search --sync --onlyvisible --name Brawlsand >/dev/null ||
+    give_up "no Brawlsand window appeared"
+# The window shows before the game has loaded its first screen: the first tap waits until the
+# in-game screen of a first launch is shown (polled for up to 60 s).
+shown=0
+for _ in $(seq 1 300); do
+    if grep -q '"event":"ui_show","screen":"GameUI"' "$work/window.jsonl" 2>/dev/null; then
+        shown=1
+        break
+    fi
+    kill -0 "$game" 2>/dev/null || break
+    sleep 0.2
+done
+[ "$shown" -eq 1 ] || give_up "the game did not show its in-game screen within 60 s"
 tap $exit_button 1.5
 tap $start_button 1.5
 tap $first_fighter 0.5
