@@ -8,14 +8,12 @@
 namespace app {
 
 FrameShooter::FrameShooter(engine::Scene& scene)
-    : scene_(scene),
-      renderer_(scene.GetSystem<engine::Renderer>()),
-      pending_(std::make_shared<std::optional<Pending>>()) {
+    : scene_(scene), renderer_(scene.GetSystem<engine::Renderer>()) {
     // Last of all overlays, so the shot holds everything drawn.
     overlay_ = renderer_.AddOverlay(
-        [this, pending = pending_](engine::Canvas2D&) {
-            if (!pending->has_value() || (*pending)->done) return;
-            Pending& shot = **pending;
+        [this](engine::Canvas2D&) {
+            if (!pending_ || pending_->done) return;
+            Pending& shot = *pending_;
             // While the renderer draws, a screenshot is written at once.
             shot.ok = renderer_.Screenshot(shot.path, &shot.error);
             shot.done = true;
@@ -32,12 +30,12 @@ bool FrameShooter::Shoot(const std::string& path, std::string& error) {
         error = "no render target is open";
         return false;
     }
-    *pending_ = Pending{path};
+    pending_ = Pending{path};
     renderer_.RequestFrame();
     renderer_.Render(scene_);
     renderer_.PostRender(scene_);
-    Pending shot = std::move(**pending_);
-    pending_->reset();
+    Pending shot = std::move(*pending_);
+    pending_.reset();
     if (!shot.done) {
         error = "nothing was drawn";
         return false;

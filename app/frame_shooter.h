@@ -1,6 +1,6 @@
 #pragma once
 
-#include <memory>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -34,9 +34,10 @@ private:
 
     engine::Scene& scene_;
     engine::Renderer& renderer_;
+    // Removed by the destructor, so the overlay never outlives this.
     uint64_t overlay_ = 0;
-    // Shared with the overlay, which may outlive nothing but this.
-    std::shared_ptr<std::optional<Pending>> pending_;
+    // The shot Shoot() asks the overlay for, while it draws.
+    std::optional<Pending> pending_;
 };
 
 }  // namespace app

@@ -45,9 +45,10 @@ struct Script {
     std::vector<ScriptCommand> commands;
 };
 
-// Parses a whole script: one command a line; `#` starts a comment (outside double quotes);
-// blank lines are skipped; a word in double quotes may hold blanks (\" and \\ inside). The first
-// problem gives nullopt and `error` = "FILE:LINE: reason".
+// Parses a whole script: one command a line; a `#` where a word would start (at the line's start
+// or after a blank) makes the rest of the line a comment, while one inside a word or in double
+// quotes is kept as it stands; blank lines are skipped; a word in double quotes may hold blanks
+// (\" and \\ inside). The first problem gives nullopt and `error` = "FILE:LINE: reason".
 std::optional<Script> ParseScript(std::string_view text, const std::string& file,
                                   std::string& error);
 // Reads and parses the file; a file that cannot be read gives an error naming it.

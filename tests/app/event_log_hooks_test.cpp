@@ -1,6 +1,7 @@
 // The game's own entries in the event log that the app writes (--events) and its scripts check:
 // saves, ad requests and outcomes, hits and deaths.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <map>
 #include <set>
@@ -27,7 +28,7 @@ public:
     std::vector<Record> Named(const std::string& event) const {
         std::vector<Record> out;
         for (const Record& r : records)
-            if (r["event"] == event) out.push_back(r);
+            if (r.value("event", "") == event) out.push_back(r);
         return out;
     }
     std::vector<Record> records;
@@ -43,8 +44,26 @@ TEST_F(EventLogHooksTest, EverySaveTheStoreTakesIsLoggedWithItsKey) {
     ASSERT_TRUE(Set().SaveUserData());
     const std::vector<Record> saves = tap.Named("save");
     ASSERT_EQ(saves.size(), atStart + 1);
-    EXPECT_EQ(saves.back()["key"], "brawlsand.userData");
+    EXPECT_EQ(saves.back().value("key", ""), "brawlsand.userData");
     EXPECT_EQ(saves.back().size(), 4u) << saves.back().dump();
+}
+
+// A save the store refuses is not logged: the log holds only what is on disk.
+TEST_F(EventLogHooksTest, ASaveTheStoreRefusesIsNotLogged) {
+    StartGame();
+    // Another connection to the save file makes every later write of the store fail.
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(StoreFile().c_str(), &db), SQLITE_OK);
+    const int created = sqlite3_exec(db,
+                                     "CREATE TRIGGER refuse BEFORE INSERT ON entries BEGIN "
+                                     "SELECT RAISE(ABORT, 'refused'); END",
+                                     nullptr, nullptr, nullptr);
+    const std::string why = sqlite3_errmsg(db);
+    sqlite3_close(db);
+    ASSERT_EQ(created, SQLITE_OK) << why;
+    EventTap tap;
+    EXPECT_FALSE(Set().SaveUserData());
+    EXPECT_TRUE(tap.Named("save").empty());
 }
 
 TEST_F(EventLogHooksTest, InterstitialRequestsAreLoggedByPositionAndTypeName) {
@@ -53,8 +72,8 @@ TEST_F(EventLogHooksTest, InterstitialRequestsAreLoggedByPositionAndTypeName) {
     Set().PlayInsertAD(publisher::MVZIVAdPositionName::IV_NextLevel, publisher::IVADType::IV3);
     const std::vector<Record> ads = tap.Named("ad_interstitial");
     ASSERT_EQ(ads.size(), 1u);
-    EXPECT_EQ(ads[0]["position"], "IV_NextLevel");
-    EXPECT_EQ(ads[0]["type"], "IV3");
+    EXPECT_EQ(ads[0].value("position", ""), "IV_NextLevel");
+    EXPECT_EQ(ads[0].value("type", ""), "IV3");
     // The request is counted and saved, as every interstitial request is.
     EXPECT_EQ(tap.Named("save").size(), 1u);
 }
@@ -80,8 +99,8 @@ TEST_F(EventLogHooksTest, RewardedAdOutcomesAreLoggedWhenTheyArrive) {
         Deliver();
         const std::vector<Record> ads = tap.Named("ad_reward");
         ASSERT_EQ(ads.size(), 1u);
-        EXPECT_EQ(ads[0]["position"], "RV_Get_Tips");
-        EXPECT_EQ(ads[0]["result"], result);
+        EXPECT_EQ(ads[0].value("position", ""), "RV_Get_Tips");
+        EXPECT_EQ(ads[0].value("result", ""), result);
         EXPECT_EQ(rewarded, std::string(result) == "granted" ? 1 : 0);
     }
 }
@@ -105,16 +124,23 @@ TEST(EventLogBattleTest, HitsAndDeathsNameFighterSideAndPower) {
     int hits = 0;
     for (size_t i = 0; i < tap.records.size(); ++i) {
         const Record& r = tap.records[i];
-        if (r["event"] == "hit") {
+        // A const record is read through contains() and value(): indexing one at a missing key
+        // is undefined.
+        auto isText = [&r](const char* field) {
+            return r.contains(field) && r.at(field).is_string();
+        };
+        const std::string event = r.value("event", "");
+        if (event == "hit") {
             ++hits;
-            ASSERT_TRUE(r["target"].is_string() && r["side"].is_string()) << r.dump();
-            const Fighter who{r["target"], r["side"]};
+            ASSERT_TRUE(isText("target") && isText("side")) << r.dump();
+            const Fighter who{r.value("target", ""), r.value("side", "")};
             EXPECT_TRUE(placed.count(who.first)) << r.dump();
             EXPECT_TRUE(who.second == "Player" || who.second == "Enemy") << r.dump();
-            EXPECT_TRUE(r["power"].is_number_integer()) << r.dump();
+            EXPECT_TRUE(r.contains("power") && r.at("power").is_number_integer()) << r.dump();
             EXPECT_FALSE(diedAt.count(who)) << "a hit on a dead fighter counted: " << r.dump();
-        } else if (r["event"] == "death") {
-            const Fighter who{r["id"], r["side"]};
+        } else if (event == "death") {
+            ASSERT_TRUE(isText("id") && isText("side")) << r.dump();
+            const Fighter who{r.value("id", ""), r.value("side", "")};
             EXPECT_TRUE(placed.count(who.first)) << r.dump();
             EXPECT_TRUE(diedAt.emplace(who, i).second) << "died twice: " << r.dump();
         }

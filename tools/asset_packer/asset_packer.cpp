@@ -17,7 +17,9 @@ namespace {
 
 bool IsLeftOut(const fs::path& path) {
     const std::string name = path.filename().string();
-    return name.empty() || name.front() == '.' || path.extension() == ".md";
+    // Run scripts are read by path (--script), never from the package.
+    return name.empty() || name.front() == '.' || path.extension() == ".md" ||
+           path.extension() == ".script";
 }
 
 bool ReadFile(const fs::path& file, std::vector<uint8_t>& data, std::string& error) {

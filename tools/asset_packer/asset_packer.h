@@ -23,7 +23,8 @@ public:
     // cipher uses too.
     static engine::AssetKey BuildKey();
     // Every file below root, sorted by path. Hidden files and folders (".name") and Markdown
-    // notes (*.md) describe the content and stay out.
+    // notes (*.md) describe the content and stay out, as do run scripts (*.script), which the
+    // app reads from their files.
     static std::optional<std::vector<PackFile>> Collect(const std::filesystem::path& root,
                                                         std::string& error);
     // The package bytes, the same for the same files in any order. Fails, naming the file, on

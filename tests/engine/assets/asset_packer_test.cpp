@@ -41,7 +41,7 @@ TEST(AssetPacker, OutputIsDeterministic) {
     EXPECT_EQ(test::Pack(shuffled), first);
 }
 
-TEST(AssetPacker, PacksNestedFilesAndLeavesOutHiddenFilesAndNotes) {
+TEST(AssetPacker, PacksNestedFilesAndLeavesOutHiddenFilesNotesAndScripts) {
     test::TempFolder folder("layout");
     folder.Write("sprites/fighters/arms/arm_left.png", Bytes("png"));
     folder.Write("catalogue.json", Bytes("{}"));
@@ -49,6 +49,7 @@ TEST(AssetPacker, PacksNestedFilesAndLeavesOutHiddenFilesAndNotes) {
     folder.Write(".DS_Store", Bytes("junk"));
     folder.Write(".cache/catalogue.json", Bytes("stale"));
     folder.Write("sounds/.hidden.wav", Bytes("junk"));
+    folder.Write("scripts/demo.script", Bytes("wait 1"));
 
     auto package = test::OpenOrFail(PackFolder(folder.Path()));
     ASSERT_TRUE(package);
