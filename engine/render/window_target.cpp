@@ -31,15 +31,16 @@ public:
             return false;
         }
         SDL_Renderer* r = nullptr;
-        if (!s.forceSoftware) {
-            r = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
-            accelerated_ = r != nullptr;
-        }
+        if (!s.forceSoftware) r = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
         if (!r) r = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
         if (!r) {
             if (error) *error = SDL_GetError();
             return false;
         }
+        // The renderer SDL made, not the one asked for: SDL_RENDER_DRIVER may have chosen it.
+        SDL_RendererInfo info{};
+        accelerated_ =
+            SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_ACCELERATED);
         Adopt(r);
         return true;
     }

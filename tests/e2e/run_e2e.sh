@@ -145,7 +145,9 @@ case "$case_name" in
             { tail -n 20 "$work/where.log" >&2; fail "cannot tell where the buttons are"; }
         grep '^where ' "$work/where.log" >"$work/where.txt"
         # The system's GL drivers keep allocations that LeakSanitizer reports; the same drawing
-        # is leak-checked offscreen.
+        # is leak-checked offscreen. Their software rasteriser's own threads race under
+        # ThreadSanitizer, so that build draws the window with SDL's software renderer.
+        if [ -n "${TSAN_OPTIONS:-}" ]; then export SDL_RENDER_DRIVER=software; fi
         ASAN_OPTIONS="${ASAN_OPTIONS:+${ASAN_OPTIONS}:}detect_leaks=0" SDL_VIDEODRIVER=x11 \
             SDL_AUDIODRIVER=dummy timeout -k 10 "$run_limit" \
             xvfb-run -a -s "-screen 0 1280x720x24" bash "$here/window_play.sh" "$program" "$work"
