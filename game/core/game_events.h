@@ -10,7 +10,8 @@ namespace game {
 // The game's event log: what a player did and what the battle did (screens shown, placements,
 // hits, deaths, the game over, ad requests, level reports, saves, toasts), one JSON object per
 // event. The app writes it to a file (--events) and its scripts wait on it (expect); tests read it
-// to check a run. Nothing listens by default, and then logging costs one test.
+// to check a run. Nothing listens by default; Log then drops the record, but its caller has
+// built the fields already, so a call site that runs often (every hit) asks enabled() first.
 //
 // Every record starts with "t" (game seconds), "frame" and "event"; the event's fields follow in
 // the order given. The events and their fields are fixed (docs/game-ui.md lists them).

@@ -10,13 +10,13 @@
 #include "engine/core/template.h"
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
-#include "engine/store/localisation_store.h"
 #include "engine/tween/tween.h"
 #include "game/core/audio_manager.h"
 #include "game/core/extend_fun.h"
 #include "game/core/game_events.h"
 #include "game/core/game_layers.h"
 #include "game/core/game_set.h"
+#include "game/core/game_text.h"
 #include "game/core/resource_manager.h"
 #include "game/core/toast_screen.h"
 
@@ -256,8 +256,7 @@ void GameManager::ShowToast(const std::string& msg) {
 
 void GameManager::ShowToastTerm(std::string_view term) {
     GameEvents::Log("toast", {{"term", std::string(term)}});
-    engine::LocalisationStore* texts = engine::LocalisationStore::Current();
-    ShowToast(texts ? texts->Get(term) : std::string(term));
+    ShowToast(GameText(term));
 }
 
 void GameManager::CleanNode(engine::Transform* node) {

@@ -1,6 +1,7 @@
 #include "game/core/main_scene.h"
 
 #include "engine/assets/asset_package.h"
+#include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/core/template.h"
 #include "game/core/builtin_resources.h"
@@ -26,8 +27,11 @@ bool LoadMainScene(engine::Scene& scene, std::string* error) {
     }
     scene.MakeCurrent();
     // The scene's screens name their sprites, which come from the package: open it before the
-    // scene is read. A package that cannot be opened is reported by the start-up, as before.
-    GameSet::instance().OpenPackage(&message);
+    // scene is read. Without it the scene still loads, with its sprites missing.
+    message.clear();
+    if (!GameSet::instance().OpenPackage(&message))
+        engine::Log::Error("main scene: cannot open the asset package (" + message +
+                           "); the screens load without their sprites");
     return scene.LoadScene(std::move(tpl), error);
 }
 

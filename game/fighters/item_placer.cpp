@@ -4,6 +4,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/template.h"
 #include "game/core/audio_manager.h"
+#include "game/core/choose_kind_name.h"
 #include "game/core/game_const.h"
 #include "game/core/game_set.h"
 #include "game/core/resource_manager.h"
@@ -15,28 +16,6 @@
 namespace game {
 
 namespace {
-
-const char* KindName(ChooseKind kind) {
-    switch (kind) {
-        case ChooseKind::People:
-            return "People";
-        case ChooseKind::Weapon_Cold:
-            return "Weapon_Cold";
-        case ChooseKind::Weapon_Hot:
-            return "Weapon_Hot";
-        case ChooseKind::Boom:
-            return "Boom";
-        case ChooseKind::Machine:
-            return "Machine";
-        case ChooseKind::Animal:
-            return "Animal";
-        case ChooseKind::Cloth:
-            return "Cloth";
-        case ChooseKind::Shield:
-            return "Shield";
-    }
-    return "?";
-}
 
 // The template that places `id` of `kind` for `side`; null when the catalogue has no such record.
 const std::string* TemplateName(const Matter& matter, ChooseKind kind, const std::string& id,
@@ -93,12 +72,12 @@ ItemPlacer::ItemPlacer(engine::Transform* playerNode, engine::Transform* enemyNo
 engine::GameObject* ItemPlacer::Place(ChooseKind kind, const std::string& id, From side,
                                       const engine::Vector3& point) {
     return Spawn(kind, id, side, engine::Vector3(point.x, point.y, 0), true,
-                 engine::Str("placing ", KindName(kind), " '", id, "'"));
+                 engine::Str("placing ", ChooseKindName(kind), " '", id, "'"));
 }
 
 engine::GameObject* ItemPlacer::Place(const ObjConfig& obj) {
     return Spawn(obj.kind, obj.id, From::Enemy, obj.pos, false,
-                 engine::Str("level item ", KindName(obj.kind), " '", obj.id, "'"));
+                 engine::Str("level item ", ChooseKindName(obj.kind), " '", obj.id, "'"));
 }
 
 People* ItemPlacer::Place(const EnemyConfig& enemy, float) {
@@ -204,8 +183,8 @@ engine::GameObject* ItemPlacer::Make(const std::string& name, From side,
                                      const std::string& where) {
     engine::Transform* holder = Holder(side);
     if (!holder) {
-        engine::Log::Error(engine::Str(where, ": the ", side == From::Player ? "Player" : "Enemy",
-                                       " side has no holder; not placed"));
+        engine::Log::Error(
+            engine::Str(where, ": the ", SideName(side), " side has no holder; not placed"));
         return nullptr;
     }
     ResourceManager* resources = ResourceManager::Instance();

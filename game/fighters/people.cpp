@@ -20,12 +20,6 @@ namespace game {
 
 People::People() : usingWeaponID(GameConst::kDefaultWeaponID), usingShieldID(GameConst::kBlank) {}
 
-namespace {
-const char* SideName(From from) {
-    return from == From::Player ? "Player" : "Enemy";
-}
-}  // namespace
-
 void People::Init(From from, const std::string& id, float pr) {
     this->from = from;
     peopleID_ = id;
@@ -152,7 +146,8 @@ void People::CutOff(Body* body) {
 void People::HitMe(int power) {
     engine::Log::Debug(gameObject()->name() + " hit for " + std::to_string(power));
     if (isDie) return;
-    GameEvents::Log("hit", {{"target", peopleID_}, {"side", SideName(from)}, {"power", power}});
+    if (GameEvents::enabled())
+        GameEvents::Log("hit", {{"target", peopleID_}, {"side", SideName(from)}, {"power", power}});
     if (power < Life) {
         Life -= power;
         if (GameManager* manager = GameSet::instance().gameManager.get()) manager->PlayHitAudio();

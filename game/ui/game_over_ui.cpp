@@ -6,12 +6,12 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
-#include "engine/store/localisation_store.h"
 #include "game/core/extend_fun.h"
 #include "game/core/game_const.h"
 #include "game/core/game_events.h"
 #include "game/core/game_manager.h"
 #include "game/core/game_set.h"
+#include "game/core/game_text.h"
 #include "game/ui/game_ui.h"
 #include "game/ui/screen_tools.h"
 #include "publisher/mvz_sdk_manager.h"
@@ -22,9 +22,7 @@ namespace game {
 namespace {
 
 void SetTerm(engine::Text* label, std::string_view term) {
-    if (!label) return;
-    engine::LocalisationStore* texts = engine::LocalisationStore::Current();
-    label->SetText(texts ? texts->Get(term) : std::string(term));
+    if (label) label->SetText(GameText(term));
 }
 
 }  // namespace
@@ -77,6 +75,16 @@ void GameOverUI::ShowUI(bool greenWin) {
 
 void GameOverUI::CloseMe() {
     UI::CloseMe();
+    Dismiss();
+}
+
+void GameOverUI::OnHiddenAfterReshow() {
+    // The new result's auto-close and native ad died with the hide; left as it was, the flag
+    // would refuse every tap and every later result until a new match.
+    Dismiss();
+}
+
+void GameOverUI::Dismiss() {
     GameSet::instance().isGameOver = false;
     if (publisher::MVZSDKManager* kit = publisher::MVZSDKManager::Instance()) kit->RemoveNative();
 }

@@ -34,6 +34,14 @@ public:
     void CloseMe() override;
     void ReplayClick();
     void NextClick();
+
+protected:
+    // A result shown again during the close was hidden by it: it no longer counts as shown.
+    void OnHiddenAfterReshow() override;
+
+private:
+    // Clears the match's result flag and removes the native ad.
+    void Dismiss();
 };
 
 }  // namespace game

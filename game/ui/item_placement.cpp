@@ -3,22 +3,18 @@
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/physics_2d.h"
 #include "engine/render/camera.h"
+#include "game/core/choose_kind_name.h"
 #include "game/core/game_const.h"
 #include "game/core/game_events.h"
 #include "game/core/game_manager.h"
 #include "game/core/game_set.h"
 #include "game/fighters/item_placer.h"
-#include "game/ui/choose_kind_name.h"
 #include "game/ui/game_ui.h"
 #include "publisher/kit_enums.h"
 
 namespace game {
 
 namespace {
-
-const char* SideName(From side) {
-    return side == From::Player ? "Player" : "Enemy";
-}
 
 bool IsUnit(ChooseKind kind) {
     return kind == ChooseKind::People || kind == ChooseKind::Animal;

@@ -43,10 +43,7 @@ void MainPageUI::SetUIState(GameKind kind) {
                 button->SetGroup(nullptr);
             }
     GameSet& set = GameSet::instance();
-    if (GameManager* manager = set.gameManager.get())
-        manager->CleanNode(holder);
-    else
-        for (engine::Transform* child : holder->children()) scene()->Destroy(child->gameObject());
+    if (GameManager* manager = set.gameManager.get()) manager->CleanNode(holder);
 
     const std::shared_ptr<const Matter> matter = set.matter;
     if (!matter) return;
@@ -57,14 +54,21 @@ void MainPageUI::SetUIState(GameKind kind) {
                                        matter->mapItemUI_Url, "' is missing; no buttons"));
         return;
     }
+    // A template without MapItemUI is reported once and no button is made from it.
+    bool unusable = false;
     auto make = [&](const std::string& id) -> MapItemUI* {
+        if (unusable) return nullptr;
         engine::Ref<engine::GameObject> copy = scene()->Instantiate(*tpl, holder);
         if (!copy) return nullptr;
         copy->SetName("MapItem_" + id);
         MapItemUI* item = copy->GetComponent<MapItemUI>();
-        if (!item)
+        if (!item) {
             engine::Log::Error(engine::Str("main page: the map button template '",
-                                           matter->mapItemUI_Url, "' has no MapItemUI"));
+                                           matter->mapItemUI_Url,
+                                           "' has no MapItemUI at its root; no buttons"));
+            scene()->Destroy(copy.get());
+            unusable = true;
+        }
         return item;
     };
     if (kind == GameKind::SandBox) {

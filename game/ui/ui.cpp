@@ -32,8 +32,11 @@ void UI::CloseMe() {
         engine::DOFade(*backdrop, 0, 0.2f);
     }
     engine::Ref<UI> self(this);
-    auto hide = [self] {
-        if (self) self->HideUI();
+    auto hide = [self, shows = shows_] {
+        if (!self) return;
+        const bool hidesAReshow = self->gameObject()->activeSelf() && self->shows_ != shows;
+        self->HideUI();
+        if (hidesAReshow) self->OnHiddenAfterReshow();
     };
     if (engine::Transform* panel = allUI.get())
         engine::Tween::Scale(*panel, engine::Vector3(0, 0, 0), 0.2f).OnComplete(hide);
@@ -64,6 +67,7 @@ std::string UI::ScreenName() const {
 
 void UI::UIAni() {
     gameObject()->SetActive(true);
+    ++shows_;
     GameEvents::Log("ui_show", {{"screen", ScreenName()}});
     if (engine::CanvasGroup* backdrop = bg.get()) {
         backdrop->alpha = 0;

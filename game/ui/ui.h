@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -29,7 +30,8 @@ public:
     // Deactivates the screen at once; running tweens go on, but cannot activate it again.
     void HideUI() override;
     virtual void ShowUI(bool isWin);
-    // The close animation, which ends in HideUI 0.2 s later.
+    // The close animation, which ends in HideUI 0.2 s later, even when the screen was shown again
+    // meanwhile.
     virtual void CloseMe();
     virtual void ShowUI(TeachPart part);
     virtual void ShowUI(const std::string& msg);
@@ -39,10 +41,18 @@ public:
     // The name the event log gives this screen: its registered type name.
     std::string ScreenName() const;
 
+protected:
+    // A close's hide has just hidden a screen that was shown again after the close began: the
+    // new show's own delayed steps died with the hide, so what it set up is undone here.
+    virtual void OnHiddenAfterReshow() {}
+
 private:
     // The open animation: activate, backdrop alpha 0 and panel scale 0, then backdrop to 1 over
     // 0.2 s and panel to 1.1 over 0.2 s, then to 1 over 0.1 s.
     void UIAni();
+
+    // How often the screen has been shown; a close compares it to tell a show since it began.
+    uint64_t shows_ = 0;
 };
 
 }  // namespace game

@@ -211,7 +211,7 @@ def kind_tab(screen, group, index, name, kind, handler, caption, icon):
 def game_ui(canvas, player_node, enemy_node):
     screen = Node("GameUI", stretch(), [{"type": "CanvasGroup"}], active=False)
     canvas.add(screen)
-    fields = {"type": "GameUI", "allUI": Ref(screen), "bg": Ref(screen),
+    fields = {"type": "GameUI", "bg": Ref(screen),
               "playerNode": Ref(player_node), "enemyNode": Ref(enemy_node)}
 
     # The touch layer first, so every other control lies above it.
@@ -260,9 +260,11 @@ def game_ui(canvas, player_node, enemy_node):
     fight.add(label("label", "FIGHT!", 40, bold=True))
     fight_marker = fight.add(Node("fightBtnNode", corner((0.5, 0.5), (0, 0), (10, 10))))
 
-    # The picker along the bottom edge: the tabs over the entries.
+    # The picker along the bottom edge: the tabs over the entries. It is the panel that pops in
+    # on opening; the buttons and the touch layer keep their size, so the first taps land.
     choose = screen.add(Node("ChooseUI", rect((0, 0), (1, 0), (0.5, 0), (0, 0), (0, PICKER_H)),
                              [image(color="#1b2230e6")]))
+    fields["allUI"] = Ref(choose)
     choose.add(Node("edge", rect((0, 1), (1, 1), (0.5, 1), (0, 0), (0, 2)),
                     [image(color="#5e81ac", raycast=False)]))
     tabs = choose.add(Node("Tabs", corner((0, 0), (PICKER_PAD, 2 + ENTRIES_H + 2),

@@ -1,8 +1,12 @@
 #include "game/core/main_scene.h"
 
+#include <filesystem>
+
 #include "engine/assets/asset_package.h"
 #include "engine/core/log.h"
 #include "engine/core/template.h"
+#include "game/core/builtin_resources.h"
+#include "game/core/game_const.h"
 #include "game/core/resource_manager.h"
 #include "game_fixture.h"
 
@@ -55,6 +59,23 @@ TEST_F(MainSceneTest, PackageSceneWithoutThePackageNamesTheFile) {
     EXPECT_NE(error.find("cannot open the asset package"), std::string::npos) << error;
     EXPECT_NE(error.find("brawlsand.pak"), std::string::npos) << error;
     EXPECT_FALSE(Set().assetPackage);
+}
+
+// The main scene loads without the package, with its sprites missing, and the log says why the
+// package could not be opened.
+TEST_F(MainSceneTest, MainSceneWithoutThePackageLogsWhy) {
+    const std::filesystem::path folder = StoreFile().parent_path() / "no-package";
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path assets = std::filesystem::path(BRAWLSAND_BINARY_DIR) / "assets";
+    std::filesystem::copy_file(assets / GameConst::kMainSceneResource,
+                               folder / GameConst::kMainSceneResource);
+    BuiltinResources::SetFolder(folder);
+    engine::LogCapture log;
+    std::string error;
+    EXPECT_TRUE(LoadMainScene(runtime->scene(), &error)) << error;
+    EXPECT_FALSE(Set().assetPackage);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "main scene: cannot open the asset package"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "brawlsand.pak"));
 }
 
 }  // namespace

@@ -15,6 +15,16 @@ namespace names = publisher::native_names;
 
 constexpr int kLevelIndex = 6;  // three enemies, no lock on the tabs the tests use
 
+// Every living member of `side` dies now.
+void KillSide(From side) {
+    GameManager& manager = *GameSet::instance().gameManager;
+    const std::vector<engine::Ref<ISideMember>> roster =
+        side == From::Player ? manager.allPlayer : manager.allEnemy;
+    ASSERT_FALSE(roster.empty());
+    for (const engine::Ref<ISideMember>& member : roster)
+        if (People* people = member ? member->AsPeople() : nullptr) people->Die();
+}
+
 const LevelConfig& Level(int index) {
     const Matter& m = *GameSet::instance().matter;
     return *m.GetLevel(m.allLevel.at(index));
@@ -80,8 +90,14 @@ TEST_F(ButtonsTest, RestartReportsTheResultThatHappenedAndRebuildsTheLevel) {
         Tap(ScreenOf(-3, 3));
         ASSERT_EQ(Manager().PlayerCount(), 1);
         if (c.fought) screen.FightClick();
-        if (c.noted >= 0) screen.NoteMatchResult(c.noted == 1);
-        Set().isGameOver = c.noted >= 0;
+        if (c.noted >= 0) {
+            // A real end: the losing side dies out and the result shows a second later.
+            KillSide(c.noted == 1 ? From::Enemy : From::Player);
+            runtime->RunSeconds(1.05f);
+            ASSERT_TRUE(Set().isGameOver);
+            ASSERT_FALSE(Events("game_over").empty());
+            ASSERT_EQ(Events("game_over").back()["win"], c.noted == 1);
+        }
         const size_t ends = NativeCalls(names::kLevelEnd);
         const size_t retries = InterstitialRequests("IV_Retry");
         events.clear();
@@ -111,7 +127,23 @@ TEST_F(ButtonsTest, RestartReportsTheResultThatHappenedAndRebuildsTheLevel) {
         runtime->RunSeconds(1);
         EXPECT_EQ(Manager().EnemyCount(), static_cast<int>(level.allEnemy.size()))
             << "the level's enemies are back, once";
+        EXPECT_FALSE(Set().isGameOver);
+        EXPECT_FALSE(Over()->gameObject()->activeSelf()) << "the result is gone";
     }
+}
+
+// A restart while the opening's spawns still come replaces them: each unit of the level is
+// placed once, none twice and none lost.
+TEST_F(ButtonsTest, ARestartInsideTheOpeningSequencePlacesEachEnemyOfTheLevelExactlyOnce) {
+    StartReturning();
+    const int index = 9;
+    const LevelConfig& level = Level(index);
+    ASSERT_GE(level.allEnemy.size(), 5u) << "a level whose sequence lasts long enough";
+    OpenLevel(index);
+    runtime->RunSeconds(0.05f);
+    Game()->RestartClick();
+    runtime->RunSeconds(1.5f);
+    EXPECT_EQ(EnemyUnitNames(), LevelUnitNames(level));
 }
 
 // Restarting twice within the spawn sequence replaces the first restart's spawns.

@@ -24,9 +24,6 @@ protected:
         Set().nowMapID =
             kind == GameKind::Fight ? Catalogue().allLevel[level] : Catalogue().allMap.front().ID;
         Manager().StartGame();
-        // StartGame builds the map through the in-game screen; build it here too, so that the
-        // test stands on the map whatever that screen does.
-        Manager().SetMapState();
         Run(0.1f);
     }
 
@@ -91,6 +88,42 @@ TEST_F(GameOverTest, OneResultPerMatchEvenWhenBothSidesEmptyTogether) {
     EXPECT_EQ(Events("game_over")[1]["win"], false);
     EXPECT_TRUE(Shown(Over()));
     EXPECT_EQ(Over()->BG->sprite, Over()->red);
+}
+
+// A result shown again while the close of the last one runs is hidden when that close ends; it
+// then no longer counts as shown, so taps place again and a later emptied side brings a result.
+TEST_F(GameOverTest, AResultShownDuringTheCloseEndsHiddenAndLeavesTheMatchOpen) {
+    StartReturning();
+    StartMatch(GameKind::SandBox);
+    Over()->ShowUI(true);
+    Run(0.5f);
+    Over()->CloseMe();
+    Run(0.1f);
+    ASSERT_FALSE(Set().isGameOver) << "the close clears the flag when it starts";
+    Over()->ShowUI(false);
+    ASSERT_TRUE(Set().isGameOver);
+    ASSERT_EQ(Events("game_over").size(), 2u);
+    const size_t removals = Calls(names::kRemoveNativeAd);
+    const size_t natives = Calls(names::kShowNativeAd);
+    Run(0.1f);
+    EXPECT_FALSE(Shown(Over())) << "the close still ends hidden";
+    EXPECT_FALSE(Set().isGameOver);
+    EXPECT_EQ(Calls(names::kRemoveNativeAd), removals + 1);
+    Run(1.0f);
+    EXPECT_EQ(Calls(names::kShowNativeAd), natives) << "the hidden result shows no ad";
+
+    Game()->chooseKind = ChooseKind::People;
+    Game()->chooseId = Catalogue().allPeople[0].ID;
+    const int players = Manager().PlayerCount();
+    Game()->SetOneItem(engine::Vector3(10, 400, 0));
+    EXPECT_EQ(Manager().PlayerCount(), players + 1) << "a tap places again";
+
+    EmptySide(From::Player);
+    Run(1.05f);
+    ASSERT_EQ(Events("game_over").size(), 3u);
+    EXPECT_EQ(Events("game_over")[2]["win"], false);
+    EXPECT_TRUE(Shown(Over()));
+    EXPECT_TRUE(Set().isGameOver);
 }
 
 // What the screen offers: in Fight the next level after a win and a replay after a loss, never
@@ -298,6 +331,25 @@ TEST_F(GameOverTest, NextLevelRecordsProgressUpwardAndOpensTheFollowingLevel) {
             EXPECT_EQ(row.tipsLab->text, lock ? lock->Tips : std::string(GameConst::kBlank));
         }
     }
+}
+
+// The next level's enemies come once, within a second of the button, and stay: clearing the
+// field for the new level happens before any of them is placed.
+TEST_F(GameOverTest, NextLevelsEnemiesArriveOnceAndStay) {
+    StartReturning(-1);
+    StartMatch(GameKind::Fight, 0);
+    Run(1.0f);
+    Over()->ShowUI(true);
+    Run(0.5f);
+    ASSERT_TRUE(Click("NextBtnNode"));
+    const LevelConfig& level = *Catalogue().GetLevel(Catalogue().allLevel[1]);
+    ASSERT_GE(level.allEnemy.size(), 2u);
+    const std::vector<std::string> want = LevelUnitNames(level);
+    Run(1.0f);
+    EXPECT_EQ(EnemyUnitNames(), want) << "each of the level's units once";
+    EXPECT_EQ(Manager().EnemyCount(), static_cast<int>(want.size()));
+    Run(1.0f);
+    EXPECT_EQ(EnemyUnitNames(), want) << "and nothing wipes them";
 }
 
 // After the next-level button the main page opens the level that was just unlocked.

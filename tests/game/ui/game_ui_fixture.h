@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,6 +35,13 @@ protected:
         Set().nowLevelIndex = levelIndex;
         Manager().StartGame();
         runtime->RunFrames(1);
+    }
+
+    // The shipped catalogue changed by `change`, in place of the loaded one.
+    void ChangeCatalogue(const std::function<void(Matter&)>& change) {
+        auto matter = std::make_shared<Matter>(*Set().matter);
+        change(*matter);
+        Set().matter = matter;
     }
 
     // The catalogue price of `id` in the list of `kind`.

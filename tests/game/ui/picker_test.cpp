@@ -13,12 +13,6 @@ namespace {
 
 class PickerTest : public GameUIFixture {
 protected:
-    // The shipped catalogue changed by `change`, in place of the loaded one.
-    void ChangeCatalogue(const std::function<void(Matter&)>& change) {
-        auto matter = std::make_shared<Matter>(*Set().matter);
-        change(*matter);
-        Set().matter = matter;
-    }
     // An ad-unlock prompt stand-in bound to GameManager, noting what it is asked to show.
     void BindUnlockPrompt() {
         RegisterStandIns();
@@ -311,6 +305,45 @@ TEST_F(PickerTest, LevelLocksTheirCategoriesAndTheSandboxOpensThemAll) {
     EXPECT_FALSE(Active(screen.MoneyNode));
     EXPECT_TRUE(Active(screen.cleanRightNode));
     EXPECT_FALSE(Active(screen.ADAddCoinBtnNode));
+}
+
+// A level may lock the People row itself: the screen still opens on the People tab with entries
+// that choose and place; only that row's toggle refuses taps.
+TEST_F(PickerTest, ALevelThatLocksPeopleStillOpensOnUsablePeopleEntries) {
+    StartReturning();
+    int index = 0;
+    ChangeCatalogue([&](Matter& m) {
+        LevelConfig level = *m.GetLevel(m.allLevel[6]);
+        level.ID = "PeopleLocked";
+        level.allLockKind = {lockKindConfig{ChooseKind::People, "No fighters here"}};
+        m.allLevelConfig.push_back(level);
+        m.allLevel.push_back(level.ID);
+        index = static_cast<int>(m.allLevel.size()) - 1;
+    });
+    OpenLevel(index);
+    GameUI& screen = *Game();
+    EXPECT_EQ(screen.chooseKind, ChooseKind::People);
+    std::vector<std::string> people;
+    for (const PeopleConfig& r : Set().matter->allPeople) people.push_back(r.ID);
+    EXPECT_EQ(EntryIDs(), people);
+    int peopleRows = 0;
+    for (const KindUI& row : screen.allKindUI) {
+        SCOPED_TRACE(row.Toggle->gameObject()->name());
+        const bool locked = row.Kind == ChooseKind::People;
+        peopleRows += locked ? 1 : 0;
+        EXPECT_EQ(row.Toggle->interactable, !locked);
+        EXPECT_EQ(Active(row.LockNode), locked);
+        EXPECT_EQ(row.tipsLab->text, locked ? "No fighters here" : std::string(GameConst::kBlank));
+    }
+    EXPECT_EQ(peopleRows, 1);
+    EXPECT_TRUE(screen.choosePeopleToggle->isOn()) << "the locked tab stays the open one";
+
+    ClickEntry("Soldier");
+    EXPECT_EQ(screen.chooseId, "Soldier");
+    const int money = screen.MoneyNum;
+    Tap(ScreenOf(-3, 3));
+    EXPECT_EQ(Manager().PlayerCount(), 1) << "the entry places";
+    EXPECT_EQ(screen.MoneyNum, money - CataloguePrice(ChooseKind::People, "Soldier"));
 }
 
 }  // namespace

@@ -270,5 +270,33 @@ TEST_F(PlacementTest, UnknownOrMachineChoicesPlaceNothing) {
     }
 }
 
+// Money goes only for an item that was made: a bomb whose template is not in the package places
+// nothing, costs nothing and logs nothing as placed; the template's name is in the log.
+TEST_F(PlacementTest, AnItemThatCannotBeMadeCostsNothing) {
+    StartReturning();
+    ChangeCatalogue([](Matter& m) {
+        for (BoomConfig& bomb : m.allBoom)
+            if (bomb.ID == "Bomb") bomb.boom_Url = "Bomb_NotInThePackage";
+    });
+    OpenLevel(6);  // no tab locked
+    GameUI& screen = *Game();
+    Choose(ChooseKind::Boom, "Bomb");
+    screen.MoneyNum = 1000;
+    ASSERT_GT(CataloguePrice(ChooseKind::Boom, "Bomb"), 0);
+    engine::LogCapture log;
+    events.clear();
+    Tap(ScreenOf(-3, 3));
+    EXPECT_EQ(screen.MoneyNum, 1000);
+    EXPECT_EQ(screen.playerNode->childCount(), 0u);
+    EXPECT_TRUE(Events("place").empty());
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "'Bomb_NotInThePackage' is missing"));
+
+    // The same tap with an item that is made pays its price.
+    Choose(ChooseKind::Shield, "WoodShield");
+    Tap(ScreenOf(-3, 3));
+    EXPECT_EQ(screen.MoneyNum, 1000 - CataloguePrice(ChooseKind::Shield, "WoodShield"));
+    EXPECT_EQ(Events("place").size(), 1u);
+}
+
 }  // namespace
 }  // namespace game::test

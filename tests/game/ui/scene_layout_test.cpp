@@ -220,6 +220,43 @@ TEST_P(SceneLayoutTest, InGameControlsAreInTheWindowApartAndUncoveredInTheSandbo
     ExpectInGameUsable("in_game_sandbox");
 }
 
+// Opening the in-game screen pops in only its picker: from the first frame the buttons and the
+// play field take taps at their full size, inside the window.
+TEST_P(SceneLayoutTest, TheInGameScreenTakesTapsFromItsFirstFrame) {
+    Set().gameKind = GameKind::SandBox;
+    Set().nowMapID = Set().matter->allMap.front().ID;
+    Manager().StartGame();
+    runtime->RunFrames(1);
+    engine::GameObject* picker = Scene().Find("Canvas/GameUI/ChooseUI");
+    ASSERT_NE(picker, nullptr);
+    EXPECT_LT(picker->transform()->localScale().x, 0.5f) << "the picker is popping in";
+    engine::EventSystem* events = engine::EventSystem::Current();
+    ASSERT_NE(events, nullptr);
+    const engine::Rect window(0, 0, static_cast<float>(size.width),
+                              static_cast<float>(size.height));
+    for (const char* path : {"Canvas/GameUI/FightBtn", "Canvas/GameUI/RestartBtn",
+                             "Canvas/GameUI/exitBtnNode", "Canvas/GameUI/touch"}) {
+        SCOPED_TRACE(path);
+        engine::GameObject* object = Scene().Find(path);
+        ASSERT_NE(object, nullptr);
+        const engine::Rect rect = ScreenRect(object);
+        const engine::Rect inside = Intersect(rect, window);
+        EXPECT_NEAR(inside.width, rect.width, 0.5f) << "leaves the window";
+        EXPECT_NEAR(inside.height, rect.height, 0.5f) << "leaves the window";
+        EXPECT_GT(rect.width, 1.0f);
+    }
+    // A point of the play field above the picker reaches the touch layer.
+    const engine::Vector2 field(0.25f * static_cast<float>(size.width),
+                                0.6f * static_cast<float>(size.height));
+    engine::GameObject* hit = events->Raycast(field);
+    EXPECT_TRUE(hit && PathOf(hit) == "Canvas/GameUI/touch")
+        << (hit ? PathOf(hit) : std::string("nothing"));
+    engine::GameObject* fight = Scene().Find("Canvas/GameUI/FightBtn");
+    const engine::Rect fightRect = ScreenRect(fight);
+    hit = events->Raycast(engine::Vector2(fightRect.center().x, fightRect.center().y));
+    EXPECT_TRUE(hit && IsUnder(hit, fight)) << (hit ? PathOf(hit) : std::string("nothing"));
+}
+
 // A category of fewer than ten items is laid out in the picker's visible width, where it cannot
 // scroll: every tab's entries must all be in view, whatever the window's shape.
 TEST_P(SceneLayoutTest, EveryTabShowsAllItsEntriesInView) {

@@ -2,15 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
+#include "engine/core/template.h"
 #include "game/core/game_events.h"
 #include "game/core/game_manager.h"
 #include "game/core/game_set.h"
+#include "game/core/resource_manager.h"
+#include "game/fighters/people.h"
 #include "game/ui/game_over_ui.h"
 #include "game/ui/game_ui.h"
 #include "game/ui/main_page_ui.h"
@@ -67,6 +71,38 @@ protected:
             if (record.value("event", "") == name) found.push_back(record);
         return found;
     }
+    // The template names of the units a level places for the Enemy side, sorted: its enemies and
+    // those of its preset fighters and creatures whose templates the package has.
+    std::vector<std::string> LevelUnitNames(const LevelConfig& level) {
+        const Matter& m = *Set().matter;
+        std::vector<std::string> names;
+        for (const EnemyConfig& enemy : level.allEnemy)
+            if (const PeopleConfig* record = m.GetPeople(enemy.PeopleID))
+                names.push_back(record->enemyPeople_Url);
+        for (const ObjConfig& obj : level.allObj) {
+            const PeopleConfig* people =
+                obj.kind == ChooseKind::People ? m.GetPeople(obj.id) : nullptr;
+            const AnimalConfig* animal =
+                obj.kind == ChooseKind::Animal ? m.GetAnimal(obj.id) : nullptr;
+            const std::string* name = people   ? &people->enemyPeople_Url
+                                      : animal ? &animal->Animal_Url
+                                               : nullptr;
+            if (name && ResourceManager::Instance()->LoadRes<engine::Template>(*name))
+                names.push_back(*name);
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    // The template names of the units under the Enemy holder that are not going, sorted.
+    std::vector<std::string> EnemyUnitNames() {
+        std::vector<std::string> names;
+        for (engine::Transform* child : Game()->enemyNode->children())
+            if (child->GetComponent<People>() && !child->gameObject()->IsBeingDestroyed())
+                names.push_back(child->gameObject()->name());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
     // How often `clip` has started.
     size_t Plays(const std::string& clip) const {
         size_t count = 0;

@@ -27,7 +27,8 @@ constexpr const char* kScene = "scenes/Scene_Main.json";
 constexpr const char* kDropItem = "templates/ui/UI_DropItem.json";
 constexpr const char* kMapItem = "templates/ui/UI_MapItem.json";
 
-// The scene object at `path` (its first part a root's name).
+// The scene object at `path` (its first part a root's name), through the first object of each
+// name, as the game and the validator look it up.
 nlohmann::json& SceneObject(nlohmann::json& scene, const std::string& path) {
     nlohmann::json* node = nullptr;
     size_t start = 0;
@@ -37,7 +38,10 @@ nlohmann::json& SceneObject(nlohmann::json& scene, const std::string& path) {
         nlohmann::json& list = node ? (*node)["children"] : scene["roots"];
         nlohmann::json* next = nullptr;
         for (nlohmann::json& child : list)
-            if (child["name"] == part) next = &child;
+            if (child["name"] == part) {
+                next = &child;
+                break;
+            }
         if (!next) {
             ADD_FAILURE() << "no " << path;
             static nlohmann::json none;
@@ -139,7 +143,8 @@ TEST(ContentValidatorScreens, TheToastTemplateIsRequiredOnceItsScreenIsNoLongerP
     EXPECT_TRUE(required.Mentions("no template named 'UI_Toast'")) << required.Text();
 
     ContentReport pending = Validator().ValidateFolder(copy.root());
-    if (engine::ComponentRegistry::Find("ToastUI")) return;  // built: the first half holds
+    if (engine::ComponentRegistry::Find("ToastUI"))
+        GTEST_SKIP() << "ToastUI is built: its template is required, which the first half checks";
     EXPECT_TRUE(pending.ok()) << pending.Text();
     bool toastPending = false;
     for (const ContentIssue& issue : pending.issues)

@@ -1,4 +1,4 @@
-#include "game/ui/choose_kind_name.h"
+#include "game/core/choose_kind_name.h"
 
 #include <typeindex>
 
