@@ -44,11 +44,13 @@ void RagdollWalkDrive::FixedUpdate() {
     }
     if (brakeLeft_ <= 0) return;
     brakeLeft_ -= engine::Time::deltaTime();
+    // Off the ground (a stride's hop, a knock-back) nothing can brake: the brake waits for the
+    // landing instead of giving up, or a walk that ends mid-hop would coast on.
+    if (creature && !creature->isGrounded) return;
     if (!creature || !Brake(*creature)) brakeLeft_ = 0;
 }
 
 bool RagdollWalkDrive::Brake(const RagdollCreature& creature) const {
-    if (!creature.isGrounded) return false;
     float mass = 0;
     float momentum = 0;
     for (const auto& limb : creature.ragdollLimbs) {

@@ -35,7 +35,7 @@ public:
 private:
     engine::Rigidbody2D* PushedBody(const RagdollCreature& creature) const;
     // Slows every held limb alike, toward a stand, by at most stopBrake of the friction limit;
-    // false once the body stands (or is in the air, or has nothing held).
+    // false once the body stands (or has nothing held). Only called on the ground.
     bool Brake(const RagdollCreature& creature) const;
 
     // Seconds the brake may still act: a walk's stop takes well under this, and a body that is

@@ -147,8 +147,12 @@ public:
 
     void StartFight() { GameSet::instance().isFighting = true; }
 
-    void RunSeconds(float seconds) { runtime_->RunSeconds(seconds, kFrameSeconds); }
-    void RunFrames(int frames) { runtime_->RunFrames(frames, kFrameSeconds); }
+    // The frame time the game is stepped at from now on (kFrameSeconds unless set): a scripted
+    // run's `--fixed-dt` rounds 1/60 s, and the fight follows the frame time bit for bit.
+    void SetFrameSeconds(float seconds) { frameSeconds_ = seconds; }
+
+    void RunSeconds(float seconds) { runtime_->RunSeconds(seconds, frameSeconds_); }
+    void RunFrames(int frames) { runtime_->RunFrames(frames, frameSeconds_); }
 
     // Runs until the game-over screen has shown or `limit` seconds of game time have passed;
     // the game time it took, or a negative value on the limit.
@@ -231,6 +235,7 @@ private:
     engine::Transform* enemyNode_ = nullptr;
     GameOverProbe* probe_ = nullptr;
     std::unique_ptr<ItemPlacer> placer_;
+    float frameSeconds_ = kFrameSeconds;
     bool ok_ = false;
     std::string error_;
 };

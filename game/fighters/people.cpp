@@ -1,5 +1,6 @@
 #include "game/fighters/people.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -131,7 +132,9 @@ void People::CutOff(Body* body) {
     const std::string& name = body->gameObject()->name();
     switch (body->kind) {
         case BodyKind::Leg:
-            if (name == GameConst::kLethalLegName1 || name == GameConst::kLethalLegName2) Die();
+            if (name == GameConst::kLethalLegName1 || name == GameConst::kLethalLegName2 ||
+                !CanStand())
+                Die();
             break;
         case BodyKind::Arm_Right:
             canUseWeapon = false;
@@ -141,6 +144,17 @@ void People::CutOff(Body* body) {
         default:
             break;
     }
+}
+
+// The limbs that find the ground are the ones a fighter stands and walks on; a severed limb takes
+// those that hang from it out of the ragdoll. Without any, the fighter could never walk again.
+bool People::CanStand() const {
+    const ragdoll::RagdollCreature* creature = RC.get();
+    if (!creature) return true;
+    return std::any_of(creature->ragdollLimbs.begin(), creature->ragdollLimbs.end(),
+                       [](const engine::Ref<ragdoll::RagdollLimb>& limb) {
+                           return limb && limb->isActiveGroundDetection;
+                       });
 }
 
 void People::HitMe(int power) {

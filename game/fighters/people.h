@@ -110,6 +110,8 @@ private:
     std::string peopleID_;
 
     void EndSwing();
+    // Whether some limb it stands on is still part of the ragdoll.
+    bool CanStand() const;
     void MountStep();
     bool AnyFreeMount() const;
     void HuntStep();

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <typeinfo>
@@ -22,6 +23,18 @@ namespace {
 
 // Torso centres closer than this to a creature's collider mount it.
 constexpr float kMountRadius = 0.1f;
+
+// Fighters pass through each other, and two that walk in together can stop chest to chest. There
+// every blow and shot starts beyond the target's body (a fist 0.35 m ahead of the chest, a spear's
+// blade further on), so nothing lands, nothing knocks them apart and neither would ever walk
+// again. Closer than this share of the weapon's reach a fighter on foot steps back before it
+// strikes; the cap keeps a gunman, whose muzzle is half a metre out, from backing off further.
+constexpr float kCloseShare = 0.4f;
+constexpr float kMaxCloseGap = 0.6f;
+
+float CloseGap(const WeaponConfig& weapon) {
+    return std::min(weapon.AtkRange * kCloseShare, kMaxCloseGap);
+}
 
 float Distance(const People& a, const People& b) {
     return engine::Vector2::Distance(a.CenterPosition(), b.CenterPosition());
@@ -85,12 +98,20 @@ void People::HuntStep() {
 
     const float ownX = CenterPosition().x;
     const float targetX = target->CenterPosition().x;
-    const LookForword facing = targetX < ownX ? LookForword::Left : LookForword::Right;
+    const float gap = std::abs(ownX - targetX);
+    // A rider is carried by its mount and never steps back.
+    const bool backOff = weaponConfig && !riding && gap < CloseGap(*weaponConfig);
+    LookForword facing = targetX < ownX ? LookForword::Left : LookForword::Right;
+    if (backOff) {
+        // Away from the target; from the very same spot each side backs toward its own end.
+        const bool left = targetX > ownX || (targetX == ownX && from == From::Player);
+        facing = left ? LookForword::Left : LookForword::Right;
+    }
     if (lookFor != facing) SetLookFor(facing);
 
     // Without a weapon record (a broken catalogue, already reported) there is no reach to walk to.
     if (weaponConfig) {
-        if (std::abs(ownX - targetX) > weaponConfig->AtkRange) {
+        if (gap > weaponConfig->AtkRange || backOff) {
             SetAnimatorFloat(GameConst::kAniWalk, riding ? 0.0f : 1.0f);
         } else {
             SetAnimatorFloat(GameConst::kAniWalk, 0);

@@ -120,4 +120,37 @@ TEST_F(WalkDriveTest, StopBrakeEndsAWalkAtAStand) {
     EXPECT_NEAR(upper->rigidbody->velocity().x, 0, 0.05f);
 }
 
+// A walk that ends while the body is off the ground (mid-stride, or knocked up) brakes once it
+// lands, instead of coasting on as if there were no brake.
+TEST_F(WalkDriveTest, AWalkThatEndsInTheAirBrakesOnLanding) {
+    auto slide = [&](float brake) {
+        drive->stopBrake = brake;
+        drive->drive = 0.5f;
+        Frames(1);
+        // Lifted clear of the ground, moving on at 2 m/s, as the walk ends.
+        for (RagdollLimb* limb : {upper, lower}) {
+            const Vector2 p = limb->rigidbody->position();
+            limb->rigidbody->SetPosition({p.x, p.y + 0.15f});
+            limb->rigidbody->SetVelocity({2.0f, 0});
+        }
+        Frames(1);
+        EXPECT_FALSE(creature->isGrounded);
+        const float from = lower->transform()->position().x;
+        drive->drive = 0;
+        bool landed = false;
+        for (int i = 0; i < 60; ++i) {
+            Frames(1);
+            landed |= creature->isGrounded;
+        }
+        EXPECT_TRUE(landed);
+        return lower->transform()->position().x - from;
+    };
+    const float coasting = slide(0);
+    const float braked = slide(2.5f);
+    // About the flight alone (2 m/s for the 0.17 s of a 0.15 m fall), then a short stop.
+    EXPECT_LT(braked, coasting * 0.5f);
+    EXPECT_GT(braked, 0.3f);
+    EXPECT_NEAR(upper->rigidbody->velocity().x, 0, 0.05f) << "at a stand";
+}
+
 }  // namespace

@@ -78,5 +78,52 @@ TEST_P(MeleeBattleTest, FirstSwingOfEachFighterHits) {
 INSTANTIATE_TEST_SUITE_P(ColdWeapons, MeleeBattleTest,
                          ::testing::Values("Hand", "Knife", "Spear", "Sword", "Axe", "Hammer"));
 
+struct ChestToChestCase {
+    const char* weapon;
+    float gap;  // between the torsos where they are placed
+};
+
+class ChestToChestTest : public WeaponFixture,
+                         public ::testing::WithParamInterface<ChestToChestCase> {};
+
+// Two fighters that end up chest to chest, closer than their blades can strike (fighters pass
+// through each other), part in a running battle and each strikes the other within a few seconds.
+TEST_P(ChestToChestTest, FightersTooCloseToStrikePartAndStrike) {
+    const ChestToChestCase& c = GetParam();
+    People* player = SpawnFighter("Soldier", From::Player, -c.gap / 2);
+    People* enemy = SpawnFighter("Soldier", From::Enemy, c.gap / 2);
+    ASSERT_TRUE(player && enemy);
+    ASSERT_TRUE(Equip(player, c.weapon));
+    ASSERT_TRUE(Equip(enemy, c.weapon));
+    player->Life = enemy->Life = 10000;
+    RunSeconds(0.5f);
+    std::vector<DuelProbe*> probes;
+    for (People* a : {player, enemy}) {
+        auto* probe = runtime->scene().CreateGameObject("Probe")->AddComponent<DuelProbe>();
+        probe->attacker.Reset(a);
+        probe->victim.Reset(a == player ? enemy : player);
+        probe->Begin();
+        probes.push_back(probe);
+    }
+    Set().isFighting = true;
+    RunSeconds(5);
+    for (DuelProbe* probe : probes) {
+        SCOPED_TRACE(probe->attacker->from == From::Player ? "the player" : "the enemy");
+        EXPECT_GT(probe->attacksAtFirstHit, 0)
+            << c.weapon << " from " << c.gap << " m: no blow landed in 5 s, closest "
+            << probe->closest << " m";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ColdWeapons, ChestToChestTest,
+    ::testing::Values(ChestToChestCase{"Hand", 0}, ChestToChestCase{"Hand", 0.1f},
+                      ChestToChestCase{"Knife", 0.1f}, ChestToChestCase{"Spear", 0.3f},
+                      ChestToChestCase{"Spear", 0.5f}, ChestToChestCase{"Axe", 0.15f},
+                      ChestToChestCase{"Hammer", 0.15f}),
+    [](const auto& info) {
+        return std::string(info.param.weapon) + "Case" + std::to_string(info.index);
+    });
+
 }  // namespace
 }  // namespace game::test

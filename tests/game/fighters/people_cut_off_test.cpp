@@ -146,5 +146,39 @@ INSTANTIATE_TEST_SUITE_P(
                       LimbCase{"UpArm_L", false, true}, LimbCase{"LowArm_L", false, true}),
     [](const auto& info) { return std::string(info.param.limb); });
 
+struct LegLossCase {
+    std::vector<const char*> limbs;  // severed in this order
+    bool dies;                       // at the last of them, and not before
+};
+
+class LegLossTest : public PeopleCutOffTest, public ::testing::WithParamInterface<LegLossCase> {};
+
+// A fighter left with no leg to stand on (each thigh took its shin with it) could never walk
+// again, so it dies then; one leg still carries it.
+TEST_P(LegLossTest, AFighterWithNoLegLeftToStandOnDies) {
+    const LegLossCase& c = GetParam();
+    People* fighter = SpawnFighter("Soldier", From::Enemy, 0);
+    ASSERT_TRUE(fighter);
+    fighter->Life = 1000;
+    for (size_t i = 0; i < c.limbs.size(); ++i) {
+        SCOPED_TRACE(c.limbs[i]);
+        ASSERT_FALSE(fighter->isDie) << "dead before its last limb was lost";
+        Body* limb = Limb(fighter, c.limbs[i]);
+        ASSERT_TRUE(limb);
+        Sever(limb);
+    }
+    EXPECT_EQ(fighter->isDie, c.dies);
+    EXPECT_EQ(manager()->allEnemy.empty(), c.dies);
+    EXPECT_EQ(fighter->Life, 1000 - 2 * static_cast<int>(c.limbs.size()))
+        << "the loss kills; it costs no life of its own";
+}
+
+INSTANTIATE_TEST_SUITE_P(Legs, LegLossTest,
+                         ::testing::Values(LegLossCase{{"Thigh_L", "Thigh_R"}, true},
+                                           LegLossCase{{"Thigh_R", "Thigh_L"}, true},
+                                           LegLossCase{{"Thigh_L", "UpArm_L", "LowArm_L"}, false},
+                                           LegLossCase{{"Thigh_R", "LowArm_R"}, false}),
+                         [](const auto& info) { return "Case" + std::to_string(info.index); });
+
 }  // namespace
 }  // namespace game::test

@@ -368,6 +368,64 @@ TEST_F(PeopleStepTest, CutRightArmPlaysTheAttackWithoutABlow) {
     EXPECT_EQ(Plays("Sfx_Stab"), 0u) << "Atk does nothing";
 }
 
+// A fighter holding the 1.5 m test blade, its opponent (a bodiless dummy, so the gap is exact)
+// `distance` ahead of its torso along +x.
+struct CloseCase {
+    const char* name;
+    From side;
+    float distance;
+    bool riding;
+    LookForword facing;
+    bool walks;  // else it stands, and its cool-down runs
+};
+
+class CloseQuartersTest : public PeopleStepTest, public ::testing::WithParamInterface<CloseCase> {};
+
+// Chest to chest (closer than 0.4 of the 1.5 m reach, 0.6 m) no blow can land: a fighter on foot
+// turns away from its target and walks, its cool-down standing still; from the very same spot each
+// side backs toward its own end. Within the rest of its reach it turns to the target and strikes;
+// a rider is carried and never backs off.
+TEST_P(CloseQuartersTest, TooCloseToStrikeAFighterStepsBackFirst) {
+    const CloseCase& c = GetParam();
+    People* fighter = SpawnFighter("Soldier", c.side, 0);
+    ASSERT_TRUE(fighter);
+    fighter->SetWeaponState("T_Cold", true);
+    ASSERT_EQ(fighter->usingWeaponID, "T_Cold");
+    if (c.riding) fighter->riding.Reset(SpawnMount(c.side, {50, 50}));
+    const engine::Vector2 at = fighter->CenterPosition();
+    const From other = c.side == From::Player ? From::Enemy : From::Player;
+    People* target = SpawnDummy(other, {at.x + c.distance, at.y});
+    Steps(1);
+    ASSERT_EQ(fighter->AtkTarget.get(), target);
+    fighter->AtkCD = 0.3f;
+    // The dummy follows the torso, so the gap stays what the case says.
+    for (int i = 0; i < 3; ++i) {
+        const engine::Vector2 now = fighter->CenterPosition();
+        target->center->SetPosition({now.x + c.distance, now.y});
+        Steps(1);
+    }
+    EXPECT_EQ(fighter->lookFor, c.facing) << c.name;
+    EXPECT_EQ(WalkOf(fighter), c.walks ? 1.0f : 0.0f) << c.name;
+    if (c.walks)
+        EXPECT_EQ(fighter->AtkCD, 0.3f) << c.name << ": the cool-down stands still";
+    else
+        EXPECT_NEAR(fighter->AtkCD, 0.3f - 3 * engine::Time::fixedDeltaTime(), 1e-5f) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CloseQuartersTest,
+    ::testing::Values(
+        CloseCase{"ahead, too close", From::Player, 0.3f, false, LookForword::Left, true},
+        CloseCase{"behind, too close", From::Player, -0.3f, false, LookForword::Right, true},
+        CloseCase{"just inside the close gap", From::Player, 0.59f, false, LookForword::Left, true},
+        CloseCase{"at the close gap", From::Player, 0.61f, false, LookForword::Right, false},
+        CloseCase{"well in reach", From::Player, 1.0f, false, LookForword::Right, false},
+        CloseCase{"same spot, Player", From::Player, 0, false, LookForword::Left, true},
+        CloseCase{"same spot, Enemy", From::Enemy, 0, false, LookForword::Right, true},
+        CloseCase{"enemy ahead, too close", From::Enemy, -0.3f, false, LookForword::Right, true},
+        CloseCase{"riding, too close", From::Player, 0.3f, true, LookForword::Right, false}),
+    [](const auto& info) { return "Case" + std::to_string(info.index); });
+
 TEST_F(PeopleStepTest, FightersOnFootWalkIntoReachFacingEachOtherAndStrike) {
     People* player = SpawnFighter("Soldier", From::Player, -3);
     People* enemy = SpawnFighter("Soldier", From::Enemy, 3);
