@@ -42,6 +42,19 @@ private:
     int startLife_ = 0;
 };
 
+// One probe per fighter, each watching its blows on the other.
+std::vector<DuelProbe*> WatchDuel(engine::Scene& scene, People* player, People* enemy) {
+    std::vector<DuelProbe*> probes;
+    for (People* a : {player, enemy}) {
+        auto* probe = scene.CreateGameObject("Probe")->AddComponent<DuelProbe>();
+        probe->attacker.Reset(a);
+        probe->victim.Reset(a == player ? enemy : player);
+        probe->Begin();
+        probes.push_back(probe);
+    }
+    return probes;
+}
+
 class MeleeBattleTest : public WeaponFixture, public ::testing::WithParamInterface<const char*> {};
 
 // In a running battle two fighters holding the same blade walk at each other, stop face to face
@@ -54,14 +67,7 @@ TEST_P(MeleeBattleTest, FirstSwingOfEachFighterHits) {
     ASSERT_TRUE(Equip(player, weapon));
     ASSERT_TRUE(Equip(enemy, weapon));
     player->Life = enemy->Life = 10000;
-    std::vector<DuelProbe*> probes;
-    for (People* a : {player, enemy}) {
-        auto* probe = runtime->scene().CreateGameObject("Probe")->AddComponent<DuelProbe>();
-        probe->attacker.Reset(a);
-        probe->victim.Reset(a == player ? enemy : player);
-        probe->Begin();
-        probes.push_back(probe);
-    }
+    std::vector<DuelProbe*> probes = WatchDuel(runtime->scene(), player, enemy);
     Set().isFighting = true;
     RunSeconds(8);
     for (DuelProbe* probe : probes) {
@@ -97,14 +103,7 @@ TEST_P(ChestToChestTest, FightersTooCloseToStrikePartAndStrike) {
     ASSERT_TRUE(Equip(enemy, c.weapon));
     player->Life = enemy->Life = 10000;
     RunSeconds(0.5f);
-    std::vector<DuelProbe*> probes;
-    for (People* a : {player, enemy}) {
-        auto* probe = runtime->scene().CreateGameObject("Probe")->AddComponent<DuelProbe>();
-        probe->attacker.Reset(a);
-        probe->victim.Reset(a == player ? enemy : player);
-        probe->Begin();
-        probes.push_back(probe);
-    }
+    std::vector<DuelProbe*> probes = WatchDuel(runtime->scene(), player, enemy);
     Set().isFighting = true;
     RunSeconds(5);
     for (DuelProbe* probe : probes) {
