@@ -146,8 +146,11 @@ case "$case_name" in
         grep '^where ' "$work/where.log" >"$work/where.txt"
         # The system's GL drivers keep allocations that LeakSanitizer reports; the same drawing
         # is leak-checked offscreen. Their software rasteriser's own threads race under
-        # ThreadSanitizer, so that build draws the window with SDL's software renderer.
-        if [ -n "${TSAN_OPTIONS:-}" ]; then export SDL_RENDER_DRIVER=software; fi
+        # ThreadSanitizer, so that build keeps GL out of the window: SDL's software renderer,
+        # presented straight to X rather than through a GL texture.
+        if [ -n "${TSAN_OPTIONS:-}" ]; then
+            export SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0
+        fi
         ASAN_OPTIONS="${ASAN_OPTIONS:+${ASAN_OPTIONS}:}detect_leaks=0" SDL_VIDEODRIVER=x11 \
             SDL_AUDIODRIVER=dummy timeout -k 10 "$run_limit" \
             xvfb-run -a -s "-screen 0 1280x720x24" bash "$here/window_play.sh" "$program" "$work"
