@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
+#include "engine/core/mathf.h"
 #include "engine/core/scene.h"
 #include "engine/core/template.h"
 #include "engine/core/type_builder.h"
@@ -12,10 +15,28 @@
 #include "game/core/resource_manager.h"
 #include "game/fighters/people.h"
 #include "game/modules/all_components.h"
+#include "ragdoll/ragdoll_creature.h"
+#include "ragdoll/ragdoll_limb.h"
 #include "tests/game/core/game_fixture.h"
 #include "tests/game/core/stand_in_screens.h"
 
 namespace game::test {
+
+// How far the fighter's worst limb is from its muscle's target angle, in degrees.
+inline float StandingError(People* fighter) {
+    float worst = 0;
+    for (const auto& limb : fighter->RC->ragdollLimbs) {
+        if (!limb) continue;
+        worst = std::max(worst, std::fabs(engine::Mathf::DeltaAngle(limb->rigidbody->rotation(),
+                                                                    limb->muscleRotation)));
+    }
+    return worst;
+}
+
+// The world x of the fighter's chest.
+inline float ChestX(People* fighter) {
+    return fighter->transform()->Find(std::string(GameConst::kTorsoName1))->position().x;
+}
 
 // A headless battle on the shipped catalogue, package and first scene: the sandbox's first map,
 // a stand-in in-game screen holding the two side holders, and fighters made from the shipped

@@ -33,20 +33,6 @@ std::vector<ShippedDrop> ShippedDrops(const Matter& matter) {
     return drops;
 }
 
-float StandingError(People* fighter) {
-    float worst = 0;
-    for (const auto& limb : fighter->RC->ragdollLimbs) {
-        if (!limb) continue;
-        worst = std::max(worst, std::fabs(engine::Mathf::DeltaAngle(limb->rigidbody->rotation(),
-                                                                    limb->muscleRotation)));
-    }
-    return worst;
-}
-
-float ChestX(People* fighter) {
-    return fighter->transform()->Find(std::string(GameConst::kTorsoName1))->position().x;
-}
-
 // The lowest point of the pick-up's solid (non-trigger) colliders.
 float SolidBottom(engine::GameObject* drop) {
     std::vector<engine::Collider2D*> colliders;

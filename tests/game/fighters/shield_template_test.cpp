@@ -16,20 +16,6 @@
 namespace game::test {
 namespace {
 
-float StandingError(People* fighter) {
-    float worst = 0;
-    for (const auto& limb : fighter->RC->ragdollLimbs) {
-        if (!limb) continue;
-        worst = std::max(worst, std::fabs(engine::Mathf::DeltaAngle(limb->rigidbody->rotation(),
-                                                                    limb->muscleRotation)));
-    }
-    return worst;
-}
-
-float ChestX(People* fighter) {
-    return fighter->transform()->Find(std::string(GameConst::kTorsoName1))->position().x;
-}
-
 class ShieldTemplateTest : public BattleFixture {
 protected:
     // The held shield `name` on `fighter`, as the equipment puts it there: under the shield node,
