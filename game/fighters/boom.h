@@ -7,33 +7,24 @@
 
 namespace game {
 
-class People;
-
-// The base of every bomb and of the jetpack. Projectiles set bombs off through BoomSelf; the bomb
-// kinds decide what exploding means.
+// The base of every bomb and of the jetpack, and the plain bomb: while the battle runs it watches
+// for opponents within TriggerRange and then explodes, damaging every opponent within AtkRange
+// and setting off the other bombs in that radius one after another. Projectiles set bombs off
+// through BoomSelf; each kind decides what exploding means.
 class Boom : public engine::Component {
 public:
     From from = From::Enemy;
+    float AtkRange = 0;  // blast radius
+    int Power = 0;       // blast damage
+    float TriggerRange = 0;
+    bool isBoom = false;  // exploded; set once
 
+    // The trigger: an opponent limb or creature within TriggerRange sets the bomb off.
     void FixedUpdate() override;
     // Explode now, subject to the kind's rules.
     virtual void BoomSelf();
+    // Side and blast values from the catalogue's bomb record `id`.
     virtual void Init(game::From from, const std::string& id);
-};
-
-// A bomb strapped to a fighter's torso.
-class Boom_OnBody : public Boom {
-public:
-    virtual void SetLookFor(LookForword lookFor);
-    // Straps the bomb to `people`'s torso.
-    virtual void SetPeople(People* people);
-};
-
-// A jetpack on a fighter's torso; it explodes once its wearer dies.
-class FlyBag : public Boom {
-public:
-    virtual void SetLookFor(LookForword lookFor);
-    virtual void KillMe();
 };
 
 }  // namespace game

@@ -9,7 +9,7 @@
 #include "game/core/game_set.h"
 #include "game/core/resource_manager.h"
 #include "game/fighters/animal.h"
-#include "game/fighters/boom.h"
+#include "game/fighters/boom_on_body.h"
 #include "game/fighters/drop_item.h"
 #include "game/fighters/people.h"
 

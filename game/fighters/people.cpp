@@ -13,7 +13,8 @@
 #include "game/core/game_set.h"
 #include "game/fighters/battle_effects.h"
 #include "game/fighters/body.h"
-#include "game/fighters/boom.h"
+#include "game/fighters/boom_on_body.h"
+#include "game/fighters/fly_bag.h"
 #include "game/fighters/shield.h"
 #include "game/fighters/weapon_f.h"
 

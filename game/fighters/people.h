@@ -99,6 +99,10 @@ public:
     engine::Vector2 CenterPosition() const;
 
 protected:
+    // The nearest living opponent, keeping `current` on equal distances.
+    People* NearestOpponent(People* current) const;
+    // The other side's roster; null without a match manager.
+    const std::vector<engine::Ref<ISideMember>>* OpponentRoster() const;
     // The attack decision of the physics step, dispatched by the held weapon's class.
     void AttackAction();
     // Animator parameters by name; nothing when the fighter has no animator.
@@ -115,9 +119,6 @@ private:
     void MountStep();
     bool AnyFreeMount() const;
     void HuntStep();
-    // The nearest living opponent, keeping `current` on equal distances.
-    People* NearestOpponent(People* current) const;
-    const std::vector<engine::Ref<ISideMember>>* OpponentRoster() const;
     // One scheduled shot of a burst gun.
     void BurstShot();
     // Whether an attack state plays (or is about to) on any layer of the animator.

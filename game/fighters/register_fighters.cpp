@@ -1,10 +1,17 @@
 #include "game/fighters/register_fighters.h"
 
 #include "engine/core/type_builder.h"
+#include "game/fighters/animal.h"
 #include "game/fighters/body.h"
+#include "game/fighters/boom.h"
+#include "game/fighters/boom_fly.h"
+#include "game/fighters/boom_gas.h"
+#include "game/fighters/boom_on_body.h"
 #include "game/fighters/cloth_part_on_people.h"
 #include "game/fighters/drop_item.h"
+#include "game/fighters/fly_bag.h"
 #include "game/fighters/people.h"
+#include "game/fighters/people_toilet.h"
 #include "game/fighters/shell.h"
 #include "game/fighters/shell_arrow.h"
 #include "game/fighters/shell_boom.h"
@@ -47,6 +54,35 @@ void RegisterFighter() {
         .Method("Atk", &People::Atk)
         .Method("Done", &People::Done);
     RegisterComponent<Body>("Body").Field("kind", &Body::kind);
+    RegisterComponent<People_Toilet>("People_Toilet")
+        .Base<People>()
+        .Field("toieltHead", &People_Toilet::toieltHead)
+        .Field("toieltRG", &People_Toilet::toieltRG)
+        .Method("AddF_R", &People_Toilet::AddF_R)
+        .Method("AddF_L", &People_Toilet::AddF_L);
+    RegisterComponent<Animal>("Animal")
+        .Base<People>()
+        .Field("allNode", &Animal::allNode)
+        .Field("aniS", &Animal::aniS)
+        .Field("CanRide", &Animal::CanRide)
+        .Field("sitJoint", &Animal::sitJoint);
+}
+
+void RegisterBombs() {
+    using engine::RegisterComponent;
+    RegisterComponent<Boom>("Boom");
+    RegisterComponent<Boom_Gas>("Boom_Gas").Base<Boom>();
+    RegisterComponent<Boom_Fly>("Boom_Fly").Base<Boom>();
+    RegisterComponent<Boom_OnBody>("Boom_OnBody")
+        .Base<Boom>()
+        .Field("sp", &Boom_OnBody::sp)
+        .Field("allLightNode", &Boom_OnBody::allLightNode);
+    RegisterComponent<FlyBag>("FlyBag")
+        .Base<Boom>()
+        .Field("allNode", &FlyBag::allNode)
+        .Field("Joint", &FlyBag::Joint)
+        .Field("eff", &FlyBag::eff)
+        .Field("au", &FlyBag::au);
 }
 
 void RegisterEquipment() {
@@ -105,6 +141,7 @@ void RegisterFighterComponents() {
     RegisterEquipment();
     RegisterWeapons();
     RegisterProjectiles();
+    RegisterBombs();
 }
 
 }  // namespace game

@@ -10,6 +10,7 @@
 #include "game/core/game_const.h"
 #include "game/fighters/animal.h"
 #include "game/fighters/boom.h"
+#include "game/fighters/boom_on_body.h"
 #include "game/fighters/drop_item.h"
 #include "game/fighters/weapon_f.h"
 #include "tests/game/fighters/battle_fixture.h"

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/core/ref.h"
+#include "engine/core/transform.h"
+#include "game/creatures/shooting_vehicle.h"
+
+namespace game {
+
+// A catapult: its firing clip throws the projectile at the clip's event.
+class Animal_RockCar : public ShootingVehicle {
+public:
+    engine::Ref<engine::Transform> roll_1;
+    engine::Ref<engine::Transform> roll_2;
+    engine::Ref<engine::Transform> fireNode;
+
+protected:
+    engine::Vector3 HullPosition() const override;
+    float WreckY() const override;
+    void FireAtTarget() override;
+    void TurnWheels() override;
+    bool LaunchesByAnimation() const override { return true; }
+};
+
+}  // namespace game

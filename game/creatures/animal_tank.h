@@ -1,0 +1,32 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/ref.h"
+#include "engine/core/transform.h"
+#include "engine/core/vector3.h"
+#include "game/creatures/shooting_vehicle.h"
+
+namespace game {
+
+// A tank: each attack is a burst of shootNum shots, shootCD apart, each thrown by its firing clip.
+class Animal_Tank : public ShootingVehicle {
+public:
+    std::vector<engine::Ref<engine::Transform>> allRoll;
+    engine::Ref<engine::Transform> fireNode;
+    int shootNum = 0;
+    float shootCD = 0;
+    // The angles every wheel shows.
+    engine::Vector3 wheelAngles;
+
+    void SetLookFor(LookForword lookFor) override;
+    // Starts a burst.
+    void Fire();
+
+protected:
+    void FireAtTarget() override;
+    void TurnWheels() override;
+    bool LaunchesByAnimation() const override { return true; }
+};
+
+}  // namespace game

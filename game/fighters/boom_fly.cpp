@@ -1,0 +1,7 @@
+#include "game/fighters/boom_fly.h"
+
+namespace game {
+
+void Boom_Fly::FixedUpdate() {}
+
+}  // namespace game

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/core/ref.h"
+#include "game/fighters/boom.h"
+
+namespace game {
+
+class People;
+
+// A homing bomb: besides the trigger, it floats toward the nearest living opponent while the
+// battle runs.
+class Boom_Fly : public Boom {
+public:
+    engine::Ref<People> target;
+
+    void FixedUpdate() override;
+};
+
+}  // namespace game
