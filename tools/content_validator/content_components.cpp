@@ -13,11 +13,6 @@ void RegisterContentComponents() {
 
 const std::vector<std::string>& PendingComponentTypes() {
     static const std::vector<std::string> types = {
-        // The toilet fighter, bombs and the jetpack.
-        "People_Toilet", "Boom", "Boom_Gas", "Boom_Fly", "Boom_OnBody", "FlyBag",
-        // Creatures and vehicles.
-        "Animal", "Animal_Dragon", "Animal_ArrowCar", "Animal_ArrowCarShootMore", "Animal_RockCar",
-        "Animal_Tank", "MoTo",
         // Screens and widgets.
         "SettingUI", "ToastUI", "TeachUI", "ADUnlockItemUI", "LangIma"};
     return types;
