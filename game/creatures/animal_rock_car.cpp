@@ -2,8 +2,12 @@
 
 namespace game {
 
-engine::Vector3 Animal_RockCar::HullPosition() const { return engine::Vector3(0, 1.14f, 0); }
-float Animal_RockCar::WreckY() const { return 0.8f; }
+engine::Vector3 Animal_RockCar::HullPosition() const {
+    return engine::Vector3(0, 1.14f, 0);
+}
+float Animal_RockCar::WreckY() const {
+    return 0.8f;
+}
 void Animal_RockCar::FireAtTarget() {}
 void Animal_RockCar::TurnWheels() {}
 

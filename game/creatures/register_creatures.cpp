@@ -26,8 +26,9 @@ engine::TypeBuilder<V>& VehicleFields(engine::TypeBuilder<V>& type) {
 
 void RegisterCreatureComponents() {
     using engine::RegisterComponent;
-    RegisterComponent<Animal_Dragon>("Animal_Dragon").Base<Animal>().Field("Eff",
-                                                                          &Animal_Dragon::Eff);
+    RegisterComponent<Animal_Dragon>("Animal_Dragon")
+        .Base<Animal>()
+        .Field("Eff", &Animal_Dragon::Eff);
     {
         auto type = RegisterComponent<Animal_ArrowCar>("Animal_ArrowCar");
         VehicleFields(type)

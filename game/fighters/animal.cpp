@@ -1,41 +1,223 @@
 #include "game/fighters/animal.h"
 
+#include <cmath>
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/scene.h"
+#include "engine/core/time.h"
+#include "game/core/extend_fun.h"
+#include "game/core/game_const.h"
+#include "game/core/game_manager.h"
+#include "game/core/game_set.h"
+
 namespace game {
 
-// Placeholder bodies, filled in by the creature work.
-void Animal::Init(From, const std::string&, float) {}
+namespace {
+
+// A creature's art faces left: it is mirrored to face right.
+constexpr float kArtScale = 1.3f;
+constexpr float kSeatDistance = 0.1f;
+constexpr float kWreckSeconds = 5.0f;
+
+}  // namespace
+
+void Animal::Init(From from, const std::string& id, float pr) {
+    if (!SetUpCreature(from, id, pr, true)) return;
+    if (aniState* relay = aniS.get()) {
+        // Through the virtual slots, so a kind's own Atk and Done run.
+        engine::Ref<Animal> self(this);
+        relay->AniCall = [self] {
+            if (Animal* animal = self.get()) animal->Atk();
+        };
+        relay->AniCall2 = [self] {
+            if (Animal* animal = self.get()) animal->Done();
+        };
+    }
+}
+
+bool Animal::SetUpCreature(From from, const std::string& id, float pr, bool takeRange) {
+    allCol.clear();
+    std::vector<engine::Collider2D*> colliders;
+    gameObject()->GetComponents(colliders);
+    for (engine::Collider2D* c : colliders) allCol.emplace_back(c);
+    rg.Reset(gameObject()->GetComponent<engine::Rigidbody2D>());
+    canUseShield = false;
+    canUseWeapon = false;
+    isDie = false;
+    SetUnitID(id);
+
+    GameSet& set = GameSet::instance();
+    const AnimalConfig* config = set.matter ? set.matter->GetAnimal(id) : nullptr;
+    if (!config) {
+        // A creature without its record would stand on the field for ever with no life.
+        engine::Log::Error("creature '" + gameObject()->name() + "': no creature record '" + id +
+                           "' in the catalogue");
+        return false;
+    }
+    Life = static_cast<int>(std::floor(static_cast<float>(config->life) * pr));
+    moveSpeed = config->moveSpeed;
+    if (takeRange) atkRange = config->atkRange;
+    power = config->power;
+    atkCD = config->atkCD;
+    this->from = from;
+
+    lookFor = from == From::Player ? LookForword::Right : LookForword::Left;
+    if (GameManager* manager = set.gameManager.get()) {
+        if (from == From::Player)
+            manager->AddPlayer(this);
+        else
+            manager->AddEnemy(this);
+    }
+    SetLookFor(lookFor);
+
+    for (const engine::Ref<engine::Collider2D>& c : allCol)
+        if (c) c->SetEnabled(true);
+    if (engine::Rigidbody2D* body = rg.get()) body->SetBodyType(engine::RigidbodyType2D::Dynamic);
+    if (CanRide) {
+        if (engine::DistanceJoint2D* seat = sitJoint.get()) seat->SetEnabled(false);
+    }
+    return true;
+}
+
 void Animal::SetLookFor(LookForword lookFor) {
     this->lookFor = lookFor;
+    engine::Transform* art = allNode.get();
+    if (!art) return;
+    if (lookFor == LookForword::Right)
+        art->SetLocalScale(engine::Vector3(-kArtScale, kArtScale, kArtScale));
+    else if (lookFor == LookForword::Left)
+        art->SetLocalScale(engine::Vector3(kArtScale, kArtScale, kArtScale));
 }
+
 void Animal::SetWeaponState(const std::string&, bool) {}
+
 void Animal::Done() {}
-void Animal::Die() {}
-void Animal::Atk() {}
+
 void Animal::CutOff(Body*) {}
-void Animal::HitMe(int) {}
-void Animal::FixedUpdate() {}
+
+void Animal::Atk() {
+    if (isDie) return;
+    if (People* target = AtkTarget.get()) target->HitMe(power);
+}
+
+void Animal::HitMe(int power) {
+    // The fighter's rule: the shared hit sound while it lives, death once the life is spent.
+    People::HitMe(power);
+}
+
+void Animal::Die() {
+    LeaveBattle();
+    SetAnimatorTrigger(GameConst::kAniDeath);
+    ReleaseSeat();
+    // The rider may mount again; rideF keeps its value.
+    if (People* rider = rideF.get()) rider->riding.Reset();
+    DestroyLater(kWreckSeconds);
+}
+
+void Animal::LeaveBattle() {
+    LogDeath();
+    isDie = true;
+    if (GameManager* manager = GameSet::instance().gameManager.get()) {
+        if (from == From::Player)
+            manager->RemovePlayer(this);
+        else
+            manager->RemoveEnemy(this);
+    }
+    for (const engine::Ref<engine::Collider2D>& c : allCol)
+        if (c) c->SetEnabled(false);
+    if (engine::Rigidbody2D* body = rg.get()) {
+        body->SetBodyType(engine::RigidbodyType2D::Kinematic);
+        // A kinematic body keeps its velocity: a creature killed in a fall would drift on.
+        body->SetVelocity(engine::Vector2());
+        body->SetAngularVelocity(0);
+    }
+}
+
+void Animal::ReleaseSeat() {
+    if (!CanRide) return;
+    if (engine::DistanceJoint2D* seat = sitJoint.get()) {
+        seat->SetConnectedBody(nullptr);
+        seat->SetEnabled(false);
+    }
+}
+
+void Animal::DestroyLater(float seconds) {
+    engine::Ref<engine::GameObject> self(gameObject());
+    ExtendFun::DelayDoSecond(this, seconds, [self] {
+        if (engine::GameObject* object = self.get()) object->scene()->Destroy(object);
+    });
+}
+
 Animal* Animal::RideMe(People* people) {
     rideF.Reset(people);
+    if (engine::DistanceJoint2D* seat = sitJoint.get()) {
+        seat->SetAutoConfigureDistance(false);
+        seat->SetDistance(kSeatDistance);
+        seat->SetConnectedBody(people ? people->center.get() : nullptr);
+        seat->SetEnabled(true);
+    }
     return this;
 }
-bool Animal::SetUpCreature(From, const std::string&, float, bool) {
-    return false;
-}
+
 bool Animal::Acting() const {
-    return false;
+    return GameSet::instance().isFighting && !isDie;
 }
+
 bool Animal::HaveTargetOrSearch() {
+    if (AtkTarget) return true;
+    AtkTarget.Reset(NearestOpponent(nullptr));
     return false;
 }
-void Animal::FaceTarget(const People&) {}
-void Animal::Retarget() {}
-void Animal::DropDeadTarget() {}
-void Animal::MoveAlongFacing(float) {}
-void Animal::LeaveBattle() {}
-void Animal::ReleaseSeat() {}
-void Animal::DestroyLater(float) {}
-float Animal::DistanceTo(const People&) const {
-    return 0;
+
+void Animal::FaceTarget(const People& target) {
+    const LookForword facing =
+        target.CenterPosition().x < CenterPosition().x ? LookForword::Left : LookForword::Right;
+    if (lookFor != facing) SetLookFor(facing);
+}
+
+void Animal::Retarget() {
+    AtkTarget.Reset(NearestOpponent(AtkTarget.get()));
+}
+
+void Animal::DropDeadTarget() {
+    if (People* target = AtkTarget.get(); target && target->isDie) AtkTarget.Reset();
+}
+
+void Animal::MoveAlongFacing(float distance) {
+    const float sign = lookFor == LookForword::Right ? 1.0f : -1.0f;
+    engine::Transform* own = transform();
+    own->Translate(own->right() * (distance * sign));
+}
+
+float Animal::DistanceTo(const People& other) const {
+    return engine::Vector2::Distance(CenterPosition(), other.CenterPosition());
+}
+
+void Animal::FixedUpdate() {
+    if (!Acting()) return;
+    if (!HaveTargetOrSearch()) {
+        SetAnimatorFloat(GameConst::kAniWalk, 0);
+        return;
+    }
+    People* target = AtkTarget.get();
+    FaceTarget(*target);
+    const float step = engine::Time::fixedDeltaTime();
+    if (DistanceTo(*target) > atkRange) {
+        SetAnimatorFloat(GameConst::kAniWalk, 1);
+        MoveAlongFacing(moveSpeed * step);
+    } else {
+        SetAnimatorFloat(GameConst::kAniWalk, 0);
+        // The cool-down runs down only while the target is in range.
+        if (AtkCD < 0) {
+            AtkCD = atkCD;
+            SetAnimatorTrigger(GameConst::kAniAttack);
+        } else {
+            AtkCD -= step;
+        }
+    }
+    Retarget();
+    DropDeadTarget();
 }
 
 }  // namespace game

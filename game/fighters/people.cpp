@@ -24,7 +24,7 @@ People::People() : usingWeaponID(GameConst::kDefaultWeaponID), usingShieldID(Gam
 
 void People::Init(From from, const std::string& id, float pr) {
     this->from = from;
-    peopleID_ = id;
+    SetUnitID(id);
     canUseShield = true;
     canUseWeapon = true;
     isDie = false;
@@ -105,7 +105,7 @@ void People::EndSwing() {
 }
 
 void People::Die() {
-    if (!isDie) GameEvents::Log("death", {{"id", peopleID_}, {"side", SideName(from)}});
+    LogDeath();
     isDie = true;
     EndSwing();
     if (ragdoll::RagdollCreature* creature = RC.get()) creature->DeactivateAllMuscles();
@@ -161,8 +161,7 @@ bool People::CanStand() const {
 void People::HitMe(int power) {
     engine::Log::Debug(gameObject()->name() + " hit for " + std::to_string(power));
     if (isDie) return;
-    if (GameEvents::enabled())
-        GameEvents::Log("hit", {{"target", peopleID_}, {"side", SideName(from)}, {"power", power}});
+    LogHit(power);
     if (power < Life) {
         Life -= power;
         if (GameManager* manager = GameSet::instance().gameManager.get()) manager->PlayHitAudio();
@@ -170,6 +169,15 @@ void People::HitMe(int power) {
         Life = 0;
         Die();
     }
+}
+
+void People::LogHit(int power) const {
+    if (GameEvents::enabled())
+        GameEvents::Log("hit", {{"target", peopleID_}, {"side", SideName(from)}, {"power", power}});
+}
+
+void People::LogDeath() const {
+    if (!isDie) GameEvents::Log("death", {{"id", peopleID_}, {"side", SideName(from)}});
 }
 
 void People::NoG(bool No) {

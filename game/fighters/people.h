@@ -105,6 +105,11 @@ protected:
     const std::vector<engine::Ref<ISideMember>>* OpponentRoster() const;
     // The attack decision of the physics step, dispatched by the held weapon's class.
     void AttackAction();
+    // The catalogue record the unit was set up from, as the event log names it.
+    void SetUnitID(const std::string& id) { peopleID_ = id; }
+    // The event log's hit and (for a living unit) death lines.
+    void LogHit(int power) const;
+    void LogDeath() const;
     // Animator parameters by name; nothing when the fighter has no animator.
     void SetAnimatorFloat(std::string_view name, float value);
     void SetAnimatorTrigger(std::string_view name);
