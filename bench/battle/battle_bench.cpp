@@ -1,6 +1,7 @@
 // A 10 v 10 battle of mixed cold and hot weapons on the shipped content, stepped without
-// rendering. Reports the whole game's time per physics step against the time spent inside the
-// physics engine's own world step in the same run (`ratio`), and game seconds per wall second
+// rendering; BM_BattleMixed adds one creature and one vehicle a side. Reports the whole game's time
+// per physics step against the time spent inside the physics engine's own world step in the same
+// run (`ratio`), and game seconds per wall second
 // (`realtime`).
 #include <benchmark/benchmark.h>
 
@@ -19,7 +20,8 @@ constexpr int kPerSide = 10;
 constexpr float kWarmupSeconds = 1.0f;
 constexpr float kMeasuredSeconds = 10.0f;
 
-void BM_Battle10v10(benchmark::State& state) {
+// `withUnits`: one creature and one vehicle a side join the fighters.
+void RunBattle(benchmark::State& state, bool withUnits) {
     engine::Log::SetMinimumLevel(engine::LogLevel::Error);
     double gameSeconds = 0, wallSeconds = 0, solverSeconds = 0;
     long long steps = 0;
@@ -31,6 +33,11 @@ void BM_Battle10v10(benchmark::State& state) {
             return;
         }
         battle.PlaceMixed(kPerSide);
+        if (withUnits) battle.PlaceCreatureAndVehicle(kPerSide, 3);
+        if (!battle.ok()) {
+            state.SkipWithError(battle.error().c_str());
+            return;
+        }
         battle.StartFight();
         battle.RunSeconds(kWarmupSeconds);
         engine::PhysicsWorld2D& world = battle.scene().GetSystem<engine::PhysicsWorld2D>();
@@ -54,7 +61,15 @@ void BM_Battle10v10(benchmark::State& state) {
         steps > 0 ? solverSeconds / static_cast<double>(steps) * 1e6 : 0;
 }
 
+void BM_Battle10v10(benchmark::State& state) {
+    RunBattle(state, false);
+}
+void BM_BattleMixed(benchmark::State& state) {
+    RunBattle(state, true);
+}
+
 BENCHMARK(BM_Battle10v10)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_BattleMixed)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 

@@ -145,6 +145,32 @@ public:
         return people;
     }
 
+    // Any catalogue item placed as a tap places it, its feet (or base) at `x` on the ground; null,
+    // and the scenario failed, when nothing was made.
+    engine::GameObject* PlaceItem(ChooseKind kind, const std::string& id, From side, float x) {
+        engine::GameObject* made = placer_->Place(kind, id, side, engine::Vector3(x, 0.2f, 0));
+        if (!made) Fail("no " + id + " placed");
+        return made;
+    }
+
+    // The units beside the fighters: on each side, one creature and one vehicle of the catalogue's
+    // fixed lists (the sides take different ones), just behind the fighters of PlaceMixed.
+    void PlaceCreatureAndVehicle(int perSide, int pick) {
+        const auto& creatures = GameConst::kCreatureIDs;
+        const auto& vehicles = GameConst::kVehicleIDs;
+        const float behind = 2.0f + 1.1f * static_cast<float>(perSide);
+        const size_t p = static_cast<size_t>(pick);
+        PlaceItem(ChooseKind::Animal, std::string(creatures[p % creatures.size()]), From::Player,
+                  -behind);
+        PlaceItem(ChooseKind::Animal, std::string(creatures[(p + 1) % creatures.size()]),
+                  From::Enemy, behind);
+        PlaceItem(ChooseKind::Animal, std::string(vehicles[p % vehicles.size()]), From::Player,
+                  -behind - 1.5f);
+        PlaceItem(ChooseKind::Animal, std::string(vehicles[(p + 1) % vehicles.size()]), From::Enemy,
+                  behind + 1.5f);
+        RunFrames(1);
+    }
+
     void StartFight() { GameSet::instance().isFighting = true; }
 
     // The frame time the game is stepped at from now on (kFrameSeconds unless set): a scripted
