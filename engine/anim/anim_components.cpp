@@ -1,5 +1,6 @@
 #include "engine/anim/anim_components.h"
 
+#include "engine/anim/animated_pose.h"
 #include "engine/anim/animation.h"
 #include "engine/anim/animation_clip.h"
 #include "engine/anim/animation_library.h"
@@ -57,6 +58,10 @@ void RegisterAnimComponents() {
         .Field("playAutomatically", &Animation::playAutomatically)
         .Method("Play", static_cast<bool (Animation::*)()>(&Animation::Play))
         .Method("Stop", &Animation::Stop);
+    RegisterComponent<AnimatedPose>("AnimatedPose")
+        .Field("angle", &AnimatedPose::angle)
+        .Field("offsetX", &AnimatedPose::offsetX)
+        .Field("offsetY", &AnimatedPose::offsetY);
 }
 
 }  // namespace engine

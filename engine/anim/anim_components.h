@@ -12,7 +12,8 @@ class AnimatorController;
 
 // Registers for templates: "Animator" ("controller": a controller name, "speed") and "Animation"
 // ("clip": the default clip's name, "clips": more clip names, "playAutomatically"; methods "Play",
-// "Stop"). Names are loaded through AnimationLibrary. Idempotent.
+// "Stop"), and "AnimatedPose" ("angle", "offsetX", "offsetY": the floats that clips move an object
+// with). Names are loaded through AnimationLibrary. Idempotent.
 void RegisterAnimComponents();
 
 // Template codecs of controller and clip fields: the asset's name, or null for none.

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the game's generated content into assets/: the catalogue, the main scene, the map,
-pick-up, held weapon and shield, projectile, effect and UI templates, sprites, sounds and the
-localisation files. Run it
+pick-up, held weapon and shield, projectile, effect, creature, vehicle and UI templates, the
+creatures' animator and the vehicles' firing clips, sprites, sounds and the localisation files. Run it
 from anywhere; the output is committed, so the build never runs it.
 
     python3 tools/content/make_content.py [--check]
@@ -16,6 +16,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from catalogue_data import catalogue  # noqa: E402
+from creature_templates import all_creatures, creature_animation  # noqa: E402
 from effect_templates import all_effects  # noqa: E402
 from equipment_templates import equipment_templates  # noqa: E402
 from languages import languages  # noqa: E402
@@ -25,6 +26,7 @@ from shell_templates import all_shells  # noqa: E402
 from sounds import all_sounds  # noqa: E402
 from sprites import all_sprites  # noqa: E402
 from synth import wav  # noqa: E402
+from vehicle_templates import all_vehicles, vehicle_animation  # noqa: E402
 from weapon_templates import all_weapon_templates  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
@@ -44,10 +46,13 @@ def outputs():
     for name, template in sorted(ui_templates().items()):
         files["templates/ui/%s.json" % name] = dumps(template).encode("utf-8")
     for folder, templates in (("weapons", all_weapon_templates()), ("shells", all_shells()),
-                              ("effects", all_effects())):
+                              ("effects", all_effects()), ("creatures", all_creatures()),
+                              ("vehicles", all_vehicles())):
         for name, template in sorted(templates.items()):
             files["templates/%s/%s.json" % (folder, name)] = (json.dumps(template, indent=2) +
                                                               "\n").encode()
+    for name, document in sorted({**creature_animation(), **vehicle_animation()}.items()):
+        files["anim/%s.json" % name] = (json.dumps(document, indent=1) + "\n").encode()
     sprites = all_sprites()
     for (folder, name), canvas in sorted(sprites.items()):
         files["sprites/%s/%s.png" % (folder, name)] = canvas.png()

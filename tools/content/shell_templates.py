@@ -62,10 +62,28 @@ def grenade():
                   _art("Sprite_Grenade"))
 
 
+def bolt():
+    """The ballista's bolt: a heavy arrow that sticks like one (10 m/s faster than it drops)."""
+    return _shell("Shell_Bolt", {"type": "Shell_Arrow", "Speed": 288, "col": "."},
+                  {"type": "BoxCollider2D", "size": [0.08, 0.45], "offset": [0, -0.22]},
+                  _body(0.3, 0.5), _art("Sprite_Bolt", rotation=-90))
+
+
 def rock():
-    return _shell("Shell_Rock", {"type": "Shell_Rock", "Speed": 144},
-                  {"type": "CircleCollider2D", "radius": 0.06}, _body(0.3, 1), _art("Sprite_Rock"))
+    # The catapult's boulder: 10 m/s at the throw, which carries it about 11 m from the arm.
+    return _shell("Shell_Rock", {"type": "Shell_Rock", "Speed": 900},
+                  {"type": "CircleCollider2D", "radius": 0.13}, _body(1.5, 1),
+                  _art("Sprite_Boulder"))
+
+
+def cannon():
+    # The tanks' shell: fired level at 11 m/s and falling slowly, it crosses the height of a
+    # standing fighter all the way to about 10 m ahead of the barrel.
+    return _shell("Shell_Cannon", {"type": "Shell_Boom", "Speed": 332},
+                  {"type": "CircleCollider2D", "radius": 0.06}, _body(0.5, 0.25),
+                  _art("Sprite_TankShell", rotation=-90))
 
 
 def all_shells():
-    return {t["name"]: t for t in (bullet(), rocket(), arrow(), grenade(), rock())}
+    return {t["name"]: t for t in (bullet(), rocket(), arrow(), grenade(), rock(), bolt(),
+                                   cannon())}

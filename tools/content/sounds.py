@@ -38,6 +38,10 @@ def all_sounds():
         "Sfx_JetPack": noise(0.8, 0.45, 0.5, seed=19, smooth=0.75, attack=0.05),
         "Sfx_Roar": mix(tone(120, 0.5, 0.6, "square", sweep_to=80, decay=3),
                         noise(0.5, 0.3, 4, seed=20, smooth=0.8)),
+        "Sfx_Ballista": mix(tone(110, 0.18, 0.6, "triangle", sweep_to=60, decay=12),
+                            noise(0.12, 0.4, 25, seed=22, smooth=0.4)),
+        "Sfx_Catapult": mix(noise(0.35, 0.5, 6, seed=23, smooth=0.85, attack=0.06),
+                            tone(80, 0.15, 0.6, decay=18), offsets=[0, 0.22]),
         "Sfx_Cannon": mix(noise(0.45, 1.0, 8, seed=21, smooth=0.6), tone(45, 0.4, 0.8, decay=6)),
         "Sfx_Shield": mix(tone(1500, 0.15, 0.4, decay=20), tone(2100, 0.12, 0.3, decay=25)),
     }

@@ -3,13 +3,16 @@
 Every sprite of the play field is drawn at 200 pixels per metre (the sizes of a 1.8 m fighter), the
 scale the game loads sprites with; picker icons are square at the resolution of their category
 (ICON_PX), map pictures 360 x 200, and screen sprites at the size they are shown at. Art that is mirrored
-at run time is drawn facing right (creatures: facing left, as their mirrored node expects).
+at run time is drawn facing right; creatures and vehicles are drawn from parts in their own
+generators (creature_templates.py, vehicle_templates.py).
 """
 
 import math
 
 from canvas import Canvas, hex_colour, shade
 from catalogue_data import CLOTHES, CREATURES, MAPS, PEOPLE, SHIELDS, VEHICLES, WEAPONS
+from creature_templates import creature_icon, creature_sprites
+from vehicle_templates import vehicle_icon, vehicle_sprites
 
 PPM = 200
 CLEAR = (0, 0, 0, 0)
@@ -257,59 +260,6 @@ def people_icon(people, size):
     c = Canvas(size, size)
     h = head(people, SIDES["Player"], ppm=size * 0.92 / LIMBS["Head"][1])
     paste(c, h, (size - h.width) // 2, (size - h.height) // 2)
-    return c
-
-
-def animal_art(aid, width, height, vehicle):
-    """Creature art faces left; vehicle art faces right."""
-    c = Canvas(width, height)
-    colours = {
-        "Wolf": "#7f8c8d", "Bear": "#6e4b2a", "Horse": "#a0522d", "Rhino": "#95a5a6",
-        "Elephant": "#8e9aa6", "Dino": "#27ae60", "Dragon": "#c0392b",
-        "ArrowCart": "#8b5a2b", "Ballista": "#a0522d", "Catapult": "#7a5230",
-        "Tank": "#556b2f", "HeavyTank": "#3d4f25", "RepeaterCart": "#9c6b3c",
-        "Motorbike": "#2c3e50",
-    }
-    body = hex_colour(colours[aid])
-    w, h = width, height
-    if not vehicle:
-        c.outlined_rounded_rect(w * 0.2, h * 0.3, w * 0.9, h * 0.7, h * 0.2, body)
-        for lx in (0.28, 0.45, 0.65, 0.82):
-            c.rounded_rect(w * lx - w * 0.04, h * 0.62, w * lx + w * 0.04, h, w * 0.03,
-                           shade(body, 0.8))
-        c.outlined_rounded_rect(0, h * 0.12, w * 0.35, h * 0.5, h * 0.15, body)
-        c.circle(w * 0.09, h * 0.25, h * 0.04, BLACK)
-        if aid in ("Rhino", "Dino"):
-            c.polygon([(w * 0.02, h * 0.35), (0, h * 0.05), (w * 0.08, h * 0.3)], WHITE)
-        if aid == "Elephant":
-            c.rect(0, h * 0.4, w * 0.06, h * 0.85, body)
-        if aid == "Dragon":
-            c.polygon([(w * 0.4, h * 0.3), (w * 0.6, 0), (w * 0.75, h * 0.3)], shade(body, 1.2))
-        if aid == "Horse":
-            c.rect(w * 0.3, h * 0.15, w * 0.4, h * 0.32, DARK)
-    else:
-        if aid == "Motorbike":
-            c.outlined_rounded_rect(w * 0.2, h * 0.35, w * 0.8, h * 0.6, h * 0.1, body)
-            c.rect(w * 0.7, h * 0.15, w * 0.75, h * 0.4, STEEL)
-        elif aid in ("Tank", "HeavyTank"):
-            c.outlined_rounded_rect(0, h * 0.45, w, h * 0.8, h * 0.1, body)
-            c.outlined_rounded_rect(w * 0.25, h * 0.2, w * 0.65, h * 0.5, h * 0.1, body)
-            c.rect(w * 0.6, h * 0.28, w, h * 0.38, shade(body, 0.7))
-        else:
-            c.outlined_rounded_rect(0, h * 0.45, w, h * 0.7, h * 0.05, body)
-            if aid == "Catapult":
-                c.line(w * 0.3, h * 0.5, w * 0.75, h * 0.05, h * 0.06, WOOD)
-                c.circle(w * 0.75, h * 0.08, h * 0.07, DARK)
-            else:
-                c.line(w * 0.2, h * 0.45, w * 0.95, h * 0.3, h * 0.05, WOOD)
-                c.rect(w * 0.3, h * 0.25, w * 0.35, h * 0.45, WOOD)
-    return c
-
-
-def animal_icon(aid, vehicle, size):
-    c = Canvas(size, size)
-    art = animal_art(aid, int(size * 0.94), int(size * 0.68), vehicle)
-    paste(c, art, (size - art.width) // 2, (size - art.height) // 2)
     return c
 
 
@@ -657,13 +607,12 @@ def all_sprites():
         large = people in LARGE_ICON_PEOPLE
         out[("icons", "Icon_" + people)] = people_icon(
             people, ICON_PX["LargePeople" if large else "People"])
-    for group, vehicle in ((CREATURES, False), (VEHICLES, True)):
-        for aid, *_ in group:
-            out[("icons", "Icon_" + aid)] = animal_icon(aid, vehicle, ICON_PX["Animal"])
-            w, h = (1.6, 1.1) if not vehicle else (1.8, 1.0)
-            if aid in ("Elephant", "Dino", "Dragon", "HeavyTank"):
-                w, h = w * 1.3, h * 1.3
-            out[("animals", "Sprite_A_" + aid)] = animal_art(aid, px(w), px(h), vehicle)
+    for aid, *_ in CREATURES:
+        out[("icons", "Icon_" + aid)] = creature_icon(aid, ICON_PX["Animal"])
+    for aid, *_ in VEHICLES:
+        out[("icons", "Icon_" + aid)] = vehicle_icon(aid, ICON_PX["Animal"])
+    out.update(creature_sprites())
+    out.update(vehicle_sprites())
     for sid, *_ in SHIELDS:
         out[("icons", "Icon_" + sid)] = shield_icon(sid, ICON_PX["Shield"])
         out[("weapons", "Sprite_S_" + sid)] = shield_sprite(sid)

@@ -93,11 +93,14 @@ protected:
         engine::RegisterComponent<TestBodyBomb>("TestBodyBomb");
         engine::RegisterComponent<RecordingFighter>("RecordingFighter");
         const Matter& matter = *Set().matter;
-        // The pick-ups, creatures and bombs of the package where it has them, else stand-ins.
+        // The pick-ups and bombs of the package where it has them, else stand-ins.
         for (const WeaponConfig& r : matter.allWeapon) UseTemplate(r.drop_Url, "DropItem");
         for (const ShieldConfig& r : matter.allShield) UseTemplate(r.drop_Url, "DropItem");
         for (const ClothConfig& r : matter.allCloth) UseTemplate(r.drop_Url, "DropItem");
-        for (const AnimalConfig& r : matter.allAnimal) UseTemplate(r.Animal_Url, "TestCreature");
+        // Creatures always by stand-in: what a creature makes of its set-up is the creatures'
+        // own affair, tested with them; here it is what the placer hands over.
+        for (const AnimalConfig& r : matter.allAnimal)
+            UseTemplate(r.Animal_Url, "TestCreature", true);
         for (const BoomConfig& r : matter.allBoom)
             UseTemplate(r.boom_Url, r.ID == GameConst::kBodyBombID ? "TestBodyBomb" : "TestBomb");
         placer = std::make_unique<ItemPlacer>(playerNode, enemyNode);

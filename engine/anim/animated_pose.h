@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/core/component.h"
+#include "engine/core/quaternion.h"
+#include "engine/core/vector3.h"
+
+namespace engine {
+
+// Lets clips move an object: clips drive float fields, not transforms, so this component holds the
+// pose as floats (a turn about z and a shift) and puts it onto its object's local transform after
+// the animators have run, relative to the pose the object was made with. It writes only when a
+// value has changed, so whatever else moves the object between clips is left alone.
+class AnimatedPose : public Component {
+public:
+    float angle = 0;    // degrees about z, added to the rest rotation
+    float offsetX = 0;  // local units, added to the rest position
+    float offsetY = 0;
+
+    void Awake() override;
+    void LateUpdate() override;
+
+private:
+    Vector3 restPosition_;
+    Quaternion restRotation_;
+    float appliedAngle_ = 0;
+    float appliedX_ = 0;
+    float appliedY_ = 0;
+};
+
+}  // namespace engine
