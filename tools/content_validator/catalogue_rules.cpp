@@ -323,6 +323,7 @@ void CheckCatalogue(const ContentSet& content, const std::vector<std::string>& p
     CatalogueCheck(content, *matter, pendingTypes, findings).Run();
     CheckLevels(content, *matter, findings);
     CheckEquipmentTemplates(content, *matter, findings);
+    CheckCreatureTemplates(content, *matter, findings);
     CheckScreens(content, *matter, findings);
 }
 

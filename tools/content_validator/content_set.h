@@ -53,7 +53,7 @@ private:
     ContentReport& report_;
 };
 
-// Rules 3 to 8 (the catalogue's records, names and references), then rules 11, 12, 14 and 15 on
+// Rules 3 to 8 (the catalogue's records, names and references), then rules 11, 12, 14, 15 and 16 on
 // the parsed catalogue.
 // `pendingTypes` as for rule 10: a template made for a pending type is itself pending.
 void CheckCatalogue(const ContentSet& content, const std::vector<std::string>& pendingTypes,
@@ -63,6 +63,9 @@ void CheckLevels(const ContentSet& content, const game::Matter& matter, Findings
 // Rule 12 (drop and held shield templates).
 void CheckEquipmentTemplates(const ContentSet& content, const game::Matter& matter,
                              Findings& findings);
+// Rule 16 (creature and vehicle templates).
+void CheckCreatureTemplates(const ContentSet& content, const game::Matter& matter,
+                            Findings& findings);
 // Rule 9.
 void CheckLanguages(const ContentSet& content, Findings& findings);
 // Rule 10.

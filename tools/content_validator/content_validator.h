@@ -65,6 +65,15 @@ struct ContentReport {
 // 15. Main scene: its GameManager binds mainPageUI, gameUI and gameOverUI to objects carrying a
 //     MainPageUI, a GameUI and a GameOverUI, and each of those binds every registered field (the
 //     in-game screen's category rows each their toggle, lock marker and tips label).
+// 16. Creatures and vehicles: every creature record's template has a creature component (Animal
+//     or a kind of it) on its root, exactly one collider there, the root tagged with the creature
+//     tag and on the limb layer (no creature-tagged collider below it), a rigid body with its
+//     rotation frozen; `center` a rigid body, `allNode` an object; a creature its animator `ani`
+//     and relay `aniS`, a dragon its breath `Eff`, a rideable one (CanRide) its seat `sitJoint`; a
+//     shooting vehicle its hull, wheels, fire nodes (each showing a sprite of the loaded
+//     projectile), a `shell` naming a projectile template and a `fireAudio` naming a sound, a tank
+//     its `fireEff`, a catapult or tank an `aniS` whose clip player has a default clip with a Call
+//     event; the motorbike its body, wheels, engine sound, effect, sweep points and CanRide.
 class ContentValidator {
 public:
     using Registration = std::function<void()>;
