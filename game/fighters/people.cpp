@@ -23,9 +23,14 @@ namespace game {
 People::People() : usingWeaponID(GameConst::kDefaultWeaponID), usingShieldID(GameConst::kBlank) {}
 
 void People::Init(From from, const std::string& id, float pr) {
+    canUseShield = true;
+    if (!SetUpFighter(from, id, pr)) return;
+    ListenForPickUps();
+}
+
+bool People::SetUpFighter(From from, const std::string& id, float pr) {
     this->from = from;
     SetUnitID(id);
-    canUseShield = true;
     canUseWeapon = true;
     isDie = false;
     GameSet& set = GameSet::instance();
@@ -33,7 +38,7 @@ void People::Init(From from, const std::string& id, float pr) {
     if (!config) {
         engine::Log::Error("fighter '" + gameObject()->name() + "': no fighter record '" + id +
                            "' in the catalogue");
-        return;
+        return false;
     }
     Life = static_cast<int>(std::floor(static_cast<float>(config->life) * pr));
     canRide = config->canRide;
@@ -52,31 +57,25 @@ void People::Init(From from, const std::string& id, float pr) {
             manager->AddEnemy(this);
     }
     SetLookFor(lookFor);
+    return true;
+}
 
-    if (ragdoll::RagdollCreature* creature = RC.get()) {
-        // A second Init replaces the listener instead of taking every pick-up twice.
-        if (pickUpListener_) creature->OnRagdollLimbTriggerEnter2D.RemoveListener(pickUpListener_);
-        engine::Ref<People> self(this);
-        pickUpListener_ = creature->OnRagdollLimbTriggerEnter2D.AddListener(
-            [self](ragdoll::RagdollLimb* part, engine::Collider2D* col) {
-                if (People* people = self.get()) people->OnPickUpContact(part, col);
-            });
-    }
+void People::ListenForPickUps() {
+    ragdoll::RagdollCreature* creature = RC.get();
+    if (!creature) return;
+    // A second Init replaces the listener instead of taking every pick-up twice.
+    if (pickUpListener_) creature->OnRagdollLimbTriggerEnter2D.RemoveListener(pickUpListener_);
+    engine::Ref<People> self(this);
+    pickUpListener_ = creature->OnRagdollLimbTriggerEnter2D.AddListener(
+        [self](ragdoll::RagdollLimb* part, engine::Collider2D* col) {
+            if (People* people = self.get()) people->OnPickUpContact(part, col);
+        });
 }
 
 void People::SetLookFor(LookForword lookFor) {
     this->lookFor = lookFor;
+    TurnBodyAndWeapon(lookFor);
     const bool left = lookFor == LookForword::Left;
-    for (auto& sprite : allBody)
-        if (sprite) sprite->flipX = left;
-    SetAnimatorFloat(GameConst::kAniFacing, left ? 0.0f : 1.0f);
-    if (Weapon_F* weapon = usingWeapon.get(); weapon && weaponConfig) {
-        const bool cold = weaponConfig->kind == WeaponKind::Cold;
-        engine::Vector3 euler =
-            cold ? (left ? engine::Vector3(0, 0, 180) : engine::Vector3(180, 0, 0))
-                 : (left ? engine::Vector3(0, 180, 0) : engine::Vector3());
-        weapon->transform()->SetLocalEulerAngles(euler);
-    }
     for (ClothPartOnPeople& slot : allCloth) {
         engine::SpriteRenderer* sprite = slot.sprite.get();
         if (!sprite) continue;
@@ -88,6 +87,24 @@ void People::SetLookFor(LookForword lookFor) {
             break;
         }
     }
+    TurnAttachments(lookFor);
+}
+
+void People::TurnBodyAndWeapon(LookForword lookFor) {
+    const bool left = lookFor == LookForword::Left;
+    for (auto& sprite : allBody)
+        if (sprite) sprite->flipX = left;
+    SetAnimatorFloat(GameConst::kAniFacing, left ? 0.0f : 1.0f);
+    if (Weapon_F* weapon = usingWeapon.get(); weapon && weaponConfig) {
+        const bool cold = weaponConfig->kind == WeaponKind::Cold;
+        engine::Vector3 euler =
+            cold ? (left ? engine::Vector3(0, 0, 180) : engine::Vector3(180, 0, 0))
+                 : (left ? engine::Vector3(0, 180, 0) : engine::Vector3());
+        weapon->transform()->SetLocalEulerAngles(euler);
+    }
+}
+
+void People::TurnAttachments(LookForword lookFor) {
     if (Boom_OnBody* bomb = boomBody.get()) bomb->SetLookFor(lookFor);
     if (FlyBag* bag = flyBag.get()) bag->SetLookFor(lookFor);
     if (Shield* shield = usingShield.get()) shield->SetLookFor(lookFor);

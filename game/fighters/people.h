@@ -99,6 +99,16 @@ public:
     engine::Vector2 CenterPosition() const;
 
 protected:
+    // Init's steps but the shield allowance and the pick-up listener: side, life and flags from
+    // the fighter record `id`, limbs, the default weapon, the side's roster and the facing.
+    // False, reported, when the catalogue has no such record.
+    bool SetUpFighter(From from, const std::string& id, float pr);
+    // Pick-ups touched by the ragdoll's limbs go to OnPickUpContact.
+    void ListenForPickUps();
+    // The facing's sprite flips, facing float and held weapon rotation.
+    void TurnBodyAndWeapon(LookForword lookFor);
+    // A strapped-on bomb, a jetpack and a shield turn with the fighter, in that order.
+    void TurnAttachments(LookForword lookFor);
     // The nearest living opponent, keeping `current` on equal distances.
     People* NearestOpponent(People* current) const;
     // The other side's roster; null without a match manager.

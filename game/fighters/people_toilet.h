@@ -23,9 +23,13 @@ public:
     void SetLookFor(LookForword lookFor) override;
     void SetWeaponState(const std::string& ID, bool needChangeLookFor) override;
     void CutOff(Body* body) override;
-    // The walk's hop events.
+    // The walk's hop events: a kick of the hop body to the right or the left.
     void AddF_R();
     void AddF_L();
+
+private:
+    // An impulse of (x, 10) on the hop body while the fighter lives.
+    void Hop(float x);
 };
 
 }  // namespace game

@@ -198,11 +198,26 @@ def attack_clip(kind, sign):
             "events": [{"time": atk, "function": "Atk"}, {"time": done, "function": "Done"}]}
 
 
+# The toilet hops instead of walking: twice a walk period it crouches and springs up, and the
+# hop event kicks it at the spring. (time, thigh, shin) in a hop, legs together, a little apart.
+HOP_KEYS = [(0.0, 0, 0), (0.15, 25, -25), (0.25, 0, 0), (0.35, 10, -10), (0.5, 0, 0)]
+HOP_AT = 0.25
+HOP_SPREAD = 5
+
+
 def hop_clip(sign):
-    """The toilet's walk: the gait plus a kick of its hop body once a step."""
-    clip = walk_clip(sign)
+    """The toilet's walk: two hops a period, each kicking its hop body at the spring."""
+    keys = {limb: [] for limb in LEGS}
+    for half in (0, 0.5):
+        for t, thigh, shin in HOP_KEYS:
+            if half and t == 0:
+                continue
+            for limb, spread in (("L", HOP_SPREAD), ("R", -HOP_SPREAD)):
+                keys[f"Thigh_{limb}"].append((half + t, thigh + spread))
+                keys[f"Shin_{limb}"].append((half + t, shin + spread))
+    clip = body_clip(keys, IDLE_TRUNK, WALK_PERIOD, WALK_DRIVE, sign, interpolation="smooth")
     hop = "AddF_R" if sign > 0 else "AddF_L"
-    clip["events"] = [{"time": 0.25, "function": hop}, {"time": 0.75, "function": hop}]
+    clip["events"] = [{"time": HOP_AT, "function": hop}, {"time": HOP_AT + 0.5, "function": hop}]
     return clip
 
 
