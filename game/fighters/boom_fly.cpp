@@ -1,7 +1,57 @@
 #include "game/fighters/boom_fly.h"
 
+#include "engine/core/transform.h"
+#include "engine/core/vector2.h"
+#include "game/core/game_manager.h"
+#include "game/core/game_set.h"
+#include "game/fighters/people.h"
+
 namespace game {
 
-void Boom_Fly::FixedUpdate() {}
+namespace {
+
+// The longest straight move toward the target in one physics step.
+constexpr float kStepMove = 0.1f;
+
+}  // namespace
+
+void Boom_Fly::FixedUpdate() {
+    Boom::FixedUpdate();
+    if (isBoom || !GameSet::instance().isFighting) return;
+    if (People* chased = target.get()) {
+        const engine::Vector2 c = chased->CenterPosition();
+        engine::Transform* tf = transform();
+        tf->SetPosition(
+            engine::Vector3::MoveTowards(tf->position(), engine::Vector3(c.x, c.y, 0), kStepMove));
+        Retarget();
+        if (People* now = target.get(); now && now->isDie) target.Reset(nullptr);
+        return;
+    }
+    Retarget();  // the move starts with the next step
+}
+
+void Boom_Fly::Retarget() {
+    GameManager* manager = GameSet::instance().gameManager.get();
+    if (!manager) return;
+    const auto& opponents = from == From::Enemy ? manager->allPlayer : manager->allEnemy;
+    People* best = target.get();
+    float bestDistance = best ? DistanceTo(*best) : 0;
+    for (const auto& member : opponents) {
+        ISideMember* side = member.get();
+        People* people = side ? side->AsPeople() : nullptr;
+        if (!people || people->isDie) continue;
+        const float distance = DistanceTo(*people);
+        if (!best || distance < bestDistance) {
+            best = people;
+            bestDistance = distance;
+        }
+    }
+    target.Reset(best);
+}
+
+float Boom_Fly::DistanceTo(const People& people) const {
+    const engine::Vector3 p = transform()->position();
+    return engine::Vector2::Distance(engine::Vector2(p.x, p.y), people.CenterPosition());
+}
 
 }  // namespace game

@@ -14,6 +14,12 @@ public:
     engine::Ref<People> target;
 
     void FixedUpdate() override;
+
+private:
+    // Each living opponent strictly nearer than the current target (or, without one, the first
+    // living one and then each strictly nearer) becomes the target.
+    void Retarget();
+    float DistanceTo(const People& people) const;
 };
 
 }  // namespace game

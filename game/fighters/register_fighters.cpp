@@ -70,7 +70,7 @@ void RegisterFighter() {
 
 void RegisterBombs() {
     using engine::RegisterComponent;
-    RegisterComponent<Boom>("Boom");
+    RegisterComponent<Boom>("Boom").Field("blastImpulse", &Boom::blastImpulse);
     RegisterComponent<Boom_Gas>("Boom_Gas").Base<Boom>();
     RegisterComponent<Boom_Fly>("Boom_Fly").Base<Boom>();
     RegisterComponent<Boom_OnBody>("Boom_OnBody")

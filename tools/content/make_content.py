@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the game's generated content into assets/: the catalogue, the main scene, the map,
-pick-up, held weapon and shield, projectile, effect, creature, vehicle and UI templates, the
+pick-up, held weapon and shield, projectile, effect, creature, vehicle, bomb and UI templates, the
 creatures' animator and the vehicles' firing clips, sprites, sounds and the localisation files. Run it
 from anywhere; the output is committed, so the build never runs it.
 
@@ -15,6 +15,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+from bomb_templates import all_bombs  # noqa: E402
 from catalogue_data import catalogue  # noqa: E402
 from creature_templates import all_creatures, creature_animation  # noqa: E402
 from effect_templates import all_effects  # noqa: E402
@@ -47,7 +48,7 @@ def outputs():
         files["templates/ui/%s.json" % name] = dumps(template).encode("utf-8")
     for folder, templates in (("weapons", all_weapon_templates()), ("shells", all_shells()),
                               ("effects", all_effects()), ("creatures", all_creatures()),
-                              ("vehicles", all_vehicles())):
+                              ("vehicles", all_vehicles()), ("bombs", all_bombs())):
         for name, template in sorted(templates.items()):
             files["templates/%s/%s.json" % (folder, name)] = (json.dumps(template, indent=2) +
                                                               "\n").encode()

@@ -284,10 +284,15 @@ def bomb_art(bid, size):
     colour = {"Bomb": DARK, "GasBomb": hex_colour("#27ae60"), "BodyBomb": hex_colour("#c0392b"),
               "FlyBomb": hex_colour("#8e44ad")}[bid]
     if bid == "BodyBomb":
+        # Yellow sticks and a pale timer stand out on either side's colours when worn.
         for i in range(3):
-            c.outlined_rounded_rect(s * (0.15 + i * 0.24), s * 0.2, s * (0.35 + i * 0.24),
-                                    s * 0.9, s * 0.08, colour)
-        c.rect(s * 0.1, s * 0.45, s * 0.9, s * 0.55, DARK)
+            c.outlined_rounded_rect(s * (0.1 + i * 0.27), s * 0.1, s * (0.36 + i * 0.27),
+                                    s * 0.92, s * 0.08, hex_colour("#f5b531"),
+                                    border=max(2, s // 30))
+        c.rect(s * 0.06, s * 0.44, s * 0.94, s * 0.6, DARK)
+        c.outlined_rounded_rect(s * 0.3, s * 0.34, s * 0.7, s * 0.7, s * 0.05,
+                                hex_colour("#e8ecef"), border=max(2, s // 30))
+        c.circle(s * 0.5, s * 0.52, s * 0.08, colour)
         return c
     c.circle(s / 2, s * 0.58, s * 0.38, colour)
     c.rect(s * 0.44, s * 0.08, s * 0.56, s * 0.25, STEEL)
@@ -392,6 +397,10 @@ def effect_sprites():
                                                 c.circle(8, 10, 4, hex_colour("#f1c40f")))),
         "Sprite_Smoke": small(24, lambda c, s: c.circle(12, 12, 11, hex_colour("#9e9e9e", 200))),
         "Sprite_Gas": small(24, lambda c, s: c.circle(12, 12, 11, hex_colour("#7dcea0", 190))),
+        # The strap-on bomb's light: a red lamp in a soft glow.
+        "Sprite_BombLight": small(24, lambda c, s: (c.circle(12, 12, 11, hex_colour("#ff3b30", 90)),
+                                                     c.circle(12, 12, 6, hex_colour("#ff3b30")),
+                                                     c.circle(11, 11, 2.5, hex_colour("#ffd6d0")))),
         "Sprite_Spark": small(8, lambda c, s: c.circle(4, 4, 3.5, hex_colour("#fff3b0"))),
         "Sprite_Blast": small(64, lambda c, s: (c.circle(32, 32, 31, hex_colour("#e67e22")),
                                                  c.circle(32, 32, 20, hex_colour("#f1c40f")))),

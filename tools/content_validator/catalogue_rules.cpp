@@ -324,6 +324,7 @@ void CheckCatalogue(const ContentSet& content, const std::vector<std::string>& p
     CheckLevels(content, *matter, findings);
     CheckEquipmentTemplates(content, *matter, findings);
     CheckCreatureTemplates(content, *matter, findings);
+    CheckBombTemplates(content, *matter, findings);
     CheckScreens(content, *matter, findings);
 }
 

@@ -53,8 +53,8 @@ private:
     ContentReport& report_;
 };
 
-// Rules 3 to 8 (the catalogue's records, names and references), then rules 11, 12, 14, 15 and 16 on
-// the parsed catalogue.
+// Rules 3 to 8 (the catalogue's records, names and references), then rules 11, 12 and 14 to 17
+// on the parsed catalogue.
 // `pendingTypes` as for rule 10: a template made for a pending type is itself pending.
 void CheckCatalogue(const ContentSet& content, const std::vector<std::string>& pendingTypes,
                     Findings& findings);
@@ -66,6 +66,8 @@ void CheckEquipmentTemplates(const ContentSet& content, const game::Matter& matt
 // Rule 16 (creature and vehicle templates).
 void CheckCreatureTemplates(const ContentSet& content, const game::Matter& matter,
                             Findings& findings);
+// Rule 17 (bomb and jetpack templates).
+void CheckBombTemplates(const ContentSet& content, const game::Matter& matter, Findings& findings);
 // Rule 9.
 void CheckLanguages(const ContentSet& content, Findings& findings);
 // Rule 10.

@@ -74,6 +74,9 @@ struct ContentReport {
 //     projectile), a `shell` naming a projectile template and a `fireAudio` naming a sound, a tank
 //     its `fireEff`, a catapult or tank an `aniS` whose clip player has a default clip with a Call
 //     event; the motorbike its body, wheels, engine sound, effect, sweep points and CanRide.
+// 17. Bombs: every bomb record's template carries on its root a Boom or a kind of it (the
+//     strap-on bomb's a Boom_OnBody), a collider with the bomb tag on the bomb layer, and the
+//     references its kind reads (Boom_OnBody: sp, allLightNode; FlyBag: allNode, Joint, eff, au).
 class ContentValidator {
 public:
     using Registration = std::function<void()>;

@@ -228,6 +228,10 @@ TEST_F(ItemPlacerTest, WhatCannotBePlacedIsReportedAndPlacesNothing) {
 
 TEST_F(ItemPlacerTest, LevelEnemyStandsWhereStoredWithItsEquipmentAndBodyBomb) {
     AddRecordingFighter();
+    // A stand-in strap-on bomb notes whom it is strapped to (the shipped one is tested with the
+    // bombs).
+    UseTemplate(Set().matter->GetBoom(std::string(GameConst::kBodyBombID))->boom_Url,
+                "TestBodyBomb", true);
     EnemyConfig enemy;
     enemy.pos = {3, 2, 5};
     enemy.PeopleID = "Recorder";
