@@ -144,10 +144,24 @@ TEST_F(BoomTest, ACreatureIsHitOncePerColliderInTheBlastAndOwnCreaturesAreSpared
     StandInAnimal* small = Creature(From::Enemy, {-1, 0.5f, 0});
     StandInAnimal* own = Creature(From::Player, {0.5f, 0.5f, 0});
     StandInAnimal* far = Creature(From::Enemy, {record.AtkRange + 1.5f, 0.5f, 0});
+    // Shipped creatures, one collider each.
+    ItemPlacer placer(playerNode, enemyNode);
+    engine::GameObject* wolf = placer.Place(ChooseKind::Animal, "Wolf", From::Enemy, {2, 0.3f, 0});
+    engine::GameObject* horse =
+        placer.Place(ChooseKind::Animal, "Horse", From::Player, {-2, 0.3f, 0});
+    ASSERT_TRUE(wolf && horse);
+    People* enemyWolf = wolf->GetComponent<People>();
+    People* ownHorse = horse->GetComponent<People>();
+    ASSERT_TRUE(enemyWolf && ownHorse);
+    ASSERT_GT(enemyWolf->Life, record.Power);
+    const int wolfLife = enemyWolf->Life, horseLife = ownHorse->Life;
     Boom* bomb = PlaceBomb("Bomb", From::Player, {0, 0.3f, 0});
     ASSERT_TRUE(bomb);
+    Steps(5);
     bomb->BoomSelf();
     Steps(1);
+    EXPECT_EQ(enemyWolf->Life, wolfLife - record.Power);
+    EXPECT_EQ(ownHorse->Life, horseLife);
     EXPECT_EQ(big->hits, 2);
     EXPECT_EQ(big->taken, 2 * record.Power);
     EXPECT_EQ(small->hits, 1);
