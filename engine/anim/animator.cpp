@@ -102,56 +102,71 @@ int Animator::Lookup(int id, AnimatorParameterType type, const char* use) const 
         index, [id] { return Str("#", id); }, type, use);
 }
 
+int Animator::LookupToWrite(std::string_view name, AnimatorParameterType type, const char* use) {
+    // An animator on an object that was never active has not made its parameters yet.
+    if (initializedFor_ != controller_.get()) Reset();
+    return Lookup(name, type, use);
+}
+
+int Animator::LookupToWrite(int id, AnimatorParameterType type, const char* use) {
+    if (initializedFor_ != controller_.get()) Reset();
+    return Lookup(id, type, use);
+}
+
+bool Animator::Started(int index) const {
+    return index >= 0 && static_cast<size_t>(index) < slots_.size();
+}
+
 void Animator::SetFloat(std::string_view name, float value) {
-    if (int i = Lookup(name, AnimatorParameterType::Float, "set float"); i >= 0)
+    if (int i = LookupToWrite(name, AnimatorParameterType::Float, "set float"); i >= 0)
         slots_[i].value = value;
 }
 void Animator::SetFloat(int id, float value) {
-    if (int i = Lookup(id, AnimatorParameterType::Float, "set float"); i >= 0)
+    if (int i = LookupToWrite(id, AnimatorParameterType::Float, "set float"); i >= 0)
         slots_[i].value = value;
 }
 float Animator::GetFloat(std::string_view name) const {
     const int i = Lookup(name, AnimatorParameterType::Float, "get float");
-    return i >= 0 ? slots_[i].value : 0;
+    return Started(i) ? slots_[i].value : 0;
 }
 float Animator::GetFloat(int id) const {
     const int i = Lookup(id, AnimatorParameterType::Float, "get float");
-    return i >= 0 ? slots_[i].value : 0;
+    return Started(i) ? slots_[i].value : 0;
 }
 void Animator::SetBool(std::string_view name, bool value) {
-    if (int i = Lookup(name, AnimatorParameterType::Bool, "set bool"); i >= 0)
+    if (int i = LookupToWrite(name, AnimatorParameterType::Bool, "set bool"); i >= 0)
         slots_[i].flag = value;
 }
 void Animator::SetBool(int id, bool value) {
-    if (int i = Lookup(id, AnimatorParameterType::Bool, "set bool"); i >= 0) slots_[i].flag = value;
+    if (int i = LookupToWrite(id, AnimatorParameterType::Bool, "set bool"); i >= 0) slots_[i].flag = value;
 }
 bool Animator::GetBool(std::string_view name) const {
     const int i = Lookup(name, AnimatorParameterType::Bool, "get bool");
-    return i >= 0 && slots_[i].flag;
+    return Started(i) && slots_[i].flag;
 }
 bool Animator::GetBool(int id) const {
     const int i = Lookup(id, AnimatorParameterType::Bool, "get bool");
-    return i >= 0 && slots_[i].flag;
+    return Started(i) && slots_[i].flag;
 }
 void Animator::SetTrigger(std::string_view name) {
-    if (int i = Lookup(name, AnimatorParameterType::Trigger, "set trigger"); i >= 0)
+    if (int i = LookupToWrite(name, AnimatorParameterType::Trigger, "set trigger"); i >= 0)
         slots_[i].flag = true;
 }
 void Animator::SetTrigger(int id) {
-    if (int i = Lookup(id, AnimatorParameterType::Trigger, "set trigger"); i >= 0)
+    if (int i = LookupToWrite(id, AnimatorParameterType::Trigger, "set trigger"); i >= 0)
         slots_[i].flag = true;
 }
 void Animator::ResetTrigger(std::string_view name) {
-    if (int i = Lookup(name, AnimatorParameterType::Trigger, "reset trigger"); i >= 0)
+    if (int i = LookupToWrite(name, AnimatorParameterType::Trigger, "reset trigger"); i >= 0)
         slots_[i].flag = false;
 }
 void Animator::ResetTrigger(int id) {
-    if (int i = Lookup(id, AnimatorParameterType::Trigger, "reset trigger"); i >= 0)
+    if (int i = LookupToWrite(id, AnimatorParameterType::Trigger, "reset trigger"); i >= 0)
         slots_[i].flag = false;
 }
 bool Animator::IsTriggerSet(std::string_view name) const {
     const int i = Lookup(name, AnimatorParameterType::Trigger, "read trigger");
-    return i >= 0 && slots_[i].flag;
+    return Started(i) && slots_[i].flag;
 }
 bool Animator::HasParameter(std::string_view name) const {
     return controller_ && controller_->FindParameter(name) >= 0;

@@ -108,6 +108,11 @@ private:
     int Check(int index, const std::function<std::string()>& label, AnimatorParameterType type,
               const char* use) const;
     void WarnOnce(const std::string& what) const;
+    // Lookup for a change: makes the parameters first when the animator has not started.
+    int LookupToWrite(std::string_view name, AnimatorParameterType type, const char* use);
+    int LookupToWrite(int id, AnimatorParameterType type, const char* use);
+    // Whether parameter `index` has a value yet (false before the animator first starts).
+    bool Started(int index) const;
     const AnimatorLayer* LayerDef(int layer, const char* use) const;
 
     void Enter(size_t layer, int state, double normalizedTime);

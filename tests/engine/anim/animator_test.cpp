@@ -240,4 +240,32 @@ TEST_F(AnimatorTest, TemplateAnimatorLoadsItsControllerByNameAndClonesKeepIt) {
     EXPECT_FLOAT_EQ(LegOf(copy.get())->angle, 0) << "the copy drives its own leg";
 }
 
+// An animator made under an inactive parent has not started: parameters set on it before it
+// ever runs are kept (and read back) instead of writing past its parameter list, and drive it
+// once the parent is shown.
+TEST_F(AnimatorTest, ParametersSetBeforeTheFirstActivationAreKept) {
+    std::string error;
+    auto tpl = Template::Parse("Fighter", R"({"name": "Fighter",
+        "components": [{"type": "Animator", "controller": "Fighter"}],
+        "children": [{"name": "Leg", "components": [{"type": "Limb"}]}]})",
+                               &error);
+    ASSERT_TRUE(tpl) << error;
+    GameObject* hidden = runtime.scene().CreateGameObject("Hidden");
+    hidden->SetActive(false);
+    Ref<GameObject> go = runtime.scene().Instantiate(*tpl, hidden->transform(), &error);
+    ASSERT_TRUE(go) << error;
+    auto* animator = go->GetComponent<Animator>();
+    EXPECT_FLOAT_EQ(animator->GetFloat("walk"), 0) << "nothing set yet";
+    EXPECT_FALSE(animator->IsTriggerSet("attack"));
+    animator->SetFloat("walk", 1);
+    animator->SetTrigger("attack");
+    animator->ResetTrigger("attack");
+    EXPECT_FLOAT_EQ(animator->GetFloat("walk"), 1);
+    EXPECT_FALSE(animator->IsTriggerSet("attack"));
+    hidden->SetActive(true);
+    runtime.RunFrames(1, 0.1f);
+    EXPECT_EQ(State(animator), "Walk") << "the value set while hidden chose the state";
+    EXPECT_FLOAT_EQ(animator->GetFloat("walk"), 1);
+}
+
 }  // namespace
