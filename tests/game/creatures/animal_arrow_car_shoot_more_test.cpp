@@ -49,7 +49,8 @@ TEST_F(ShootMoreTest, AVolleyLaunchesNodeByNode0_2SecondsApartAndAPlayerOneSound
             if (decision < 0 && car->AtkCD > 0) decision = frame;
             for (Shell* shell : NewShells()) {
                 const size_t node = std::min(launches.size(), car->fireNode.size() - 1);
-                launches.push_back({frame, engine::Ref<Shell>(shell), shell->transform()->position(),
+                launches.push_back({frame, engine::Ref<Shell>(shell),
+                                    shell->transform()->position(),
                                     car->fireNode[node]->position()});
                 // Each shot takes the loaded projectile off its node.
                 EXPECT_FALSE(NodeShown(car->fireNode[node]));

@@ -13,8 +13,8 @@ protected:
     // A Player tank with an opponent in range and its cool-down run out; a long cool-down keeps it
     // to one burst. Its firing clip's event comes `eventAt` seconds into the clip.
     Animal_Tank* ReadyTank(int shootNum, float shootCD, float eventAt) {
-        auto* tank = Spawn<Animal_Tank>(TankJson(shootNum, shootCD), kTankID, From::Player, 0,
-                                        eventAt);
+        auto* tank =
+            Spawn<Animal_Tank>(TankJson(shootNum, shootCD), kTankID, From::Player, 0, eventAt);
         if (!tank) return nullptr;
         tank->atkRange = 8;
         tank->atkCD = 100;

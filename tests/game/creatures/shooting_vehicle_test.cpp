@@ -270,8 +270,8 @@ TEST_F(ShootingVehicleTest, ShotsFlyTowardTheFacingOfEveryKind) {
          }},
         {"ShootMore",
          [self](VehicleFixture&, From side, float x) -> ShootingVehicle* {
-             return self->Spawn<Animal_ArrowCarShootMore>(self->ShootMoreJson(1), kRepeaterID,
-                                                          side, x);
+             return self->Spawn<Animal_ArrowCarShootMore>(self->ShootMoreJson(1), kRepeaterID, side,
+                                                          x);
          }},
         {"RockCar",
          [self](VehicleFixture&, From side, float x) -> ShootingVehicle* {
@@ -325,11 +325,11 @@ TEST_F(ShootingVehicleTest, AMissingFiringPartSkipsTheShotWithALogLine) {
         std::string expected;
         int shells;  // still launched
     };
-    for (const Case& k : {Case{"fire node", "no fire node", 0},
-                          Case{"shell template", "no projectile template 'Shell_Missing'", 0},
-                          Case{"firing clip", "no firing clip", 0},
-                          Case{"relay", "no animation relay", 0},
-                          Case{"tank effect", "no muzzle effect", 1}}) {
+    for (const Case& k :
+         {Case{"fire node", "no fire node", 0},
+          Case{"shell template", "no projectile template 'Shell_Missing'", 0},
+          Case{"firing clip", "no firing clip", 0}, Case{"relay", "no animation relay", 0},
+          Case{"tank effect", "no muzzle effect", 1}}) {
         SCOPED_TRACE(k.name);
         const std::string name = k.name;
         engine::LogCapture log;
@@ -365,7 +365,8 @@ TEST_F(ShootingVehicleTest, AMissingFiringPartSkipsTheShotWithALogLine) {
             shells += NewShells().size();
         }
         // Found its target in the first step, fired in the second.
-        EXPECT_NEAR(vehicle->AtkCD, vehicle->atkCD - 28 * kFrame, 1e-4f) << "the cool-down restarted";
+        EXPECT_NEAR(vehicle->AtkCD, vehicle->atkCD - 28 * kFrame, 1e-4f)
+            << "the cool-down restarted";
         EXPECT_EQ(shells, static_cast<size_t>(k.shells));
         EXPECT_TRUE(log.Contains(engine::LogLevel::Error, k.expected));
         EXPECT_TRUE(log.Contains(vehicle->gameObject()->name())) << "the line names the vehicle";

@@ -93,7 +93,8 @@ protected:
 
     // The two cart wheels, outside the art.
     static nlohmann::json Wheels() {
-        return nlohmann::json::array({Named("Roll1", {-0.6f, 0.3f, 0}), Named("Roll2", {0.6f, 0.3f, 0})});
+        return nlohmann::json::array(
+            {Named("Roll1", {-0.6f, 0.3f, 0}), Named("Roll2", {0.6f, 0.3f, 0})});
     }
     // The object of the catapult's and tank's firing clip.
     static nlohmann::json Gun() {
@@ -111,28 +112,35 @@ protected:
     nlohmann::json ArrowCarJson(const std::string& shellName = "Shell_Arrow",
                                 const engine::Vector3& aim = ArcedUp()) {
         nlohmann::json car = {{"type", "Animal_ArrowCar"}, {"shell", shellName},
-                              {"fireAudio", kCartSound}, {"roll_1", "Roll1"},
-                              {"roll_2", "Roll2"}, {"fireNode", "Art/FireNode"}};
+                              {"fireAudio", kCartSound},   {"roll_1", "Roll1"},
+                              {"roll_2", "Roll2"},         {"fireNode", "Art/FireNode"}};
         return VehicleRoot("TestArrowCar", car, {FireNode("FireNode", {0.9f, 1.0f, 0}, aim)},
                            Wheels());
     }
     nlohmann::json ShootMoreJson(int nodes = 3) {
-        nlohmann::json car = {{"type", "Animal_ArrowCarShootMore"}, {"shell", "Shell_Arrow"},
-                              {"fireAudio", kCartSound}, {"roll_1", "Roll1"}, {"roll_2", "Roll2"}};
+        nlohmann::json car = {{"type", "Animal_ArrowCarShootMore"},
+                              {"shell", "Shell_Arrow"},
+                              {"fireAudio", kCartSound},
+                              {"roll_1", "Roll1"},
+                              {"roll_2", "Roll2"}};
         nlohmann::json paths = nlohmann::json::array();
         nlohmann::json art = nlohmann::json::array();
         for (int i = 0; i < nodes; ++i) {
             const std::string name = "FireNode" + std::to_string(i);
-            art.push_back(FireNode(name, {0.9f, 0.8f + 0.2f * static_cast<float>(i), 0}, ArcedUp()));
+            art.push_back(
+                FireNode(name, {0.9f, 0.8f + 0.2f * static_cast<float>(i), 0}, ArcedUp()));
             paths.push_back("Art/" + name);
         }
         car["fireNode"] = paths;
         return VehicleRoot("TestShootMore", car, art, Wheels());
     }
     nlohmann::json RockCarJson() {
-        nlohmann::json car = {{"type", "Animal_RockCar"}, {"shell", "Shell_Rock"},
-                              {"fireAudio", kCartSound}, {"roll_1", "Roll1"},
-                              {"roll_2", "Roll2"}, {"fireNode", "Art/FireNode"},
+        nlohmann::json car = {{"type", "Animal_RockCar"},
+                              {"shell", "Shell_Rock"},
+                              {"fireAudio", kCartSound},
+                              {"roll_1", "Roll1"},
+                              {"roll_2", "Roll2"},
+                              {"fireNode", "Art/FireNode"},
                               {"aniS", "Gun"}};
         nlohmann::json children = Wheels();
         children.push_back(Gun());
@@ -140,16 +148,16 @@ protected:
                            children);
     }
     nlohmann::json TankJson(int shootNum = 3, float shootCD = 0.3f) {
-        nlohmann::json tank = {{"type", "Animal_Tank"},   {"shell", "Shell_Grenade"},
-                               {"fireAudio", kTankSound}, {"allRoll", {"Roll1", "Roll2", "Roll3"}},
-                               {"fireNode", "Art/FireNode"}, {"aniS", "Gun"},
-                               {"shootNum", shootNum},     {"shootCD", shootCD}};
+        nlohmann::json tank = {
+            {"type", "Animal_Tank"},      {"shell", "Shell_Grenade"},
+            {"fireAudio", kTankSound},    {"allRoll", {"Roll1", "Roll2", "Roll3"}},
+            {"fireNode", "Art/FireNode"}, {"aniS", "Gun"},
+            {"shootNum", shootNum},       {"shootCD", shootCD}};
         nlohmann::json children = Wheels();
         children.push_back(Named("Roll3", {0, 0.3f, 0}));
         children.push_back(Gun());
         // The tank's gun is turned by its facing, whatever the template says.
-        return VehicleRoot("TestTank", tank, {FireNode("FireNode", {1.0f, 1.1f, 0}, {})},
-                           children);
+        return VehicleRoot("TestTank", tank, {FireNode("FireNode", {1.0f, 1.1f, 0}, {})}, children);
     }
 
     // A firing clip of `length` seconds whose Call event comes `eventAt` seconds in.
@@ -187,8 +195,8 @@ protected:
     // A stationary opponent for side `side` at (x, 0.6), on its side's roster, that projectiles
     // can hit.
     TargetDummy* Dummy(From side, float x) {
-        engine::GameObject* go =
-            Block("Dummy", GameConst::kCreatureTag, GameConst::kLimbLayer, {x, 0.6f, 0}, {0.6f, 1.2f});
+        engine::GameObject* go = Block("Dummy", GameConst::kCreatureTag, GameConst::kLimbLayer,
+                                       {x, 0.6f, 0}, {0.6f, 1.2f});
         auto* dummy = go->AddComponent<TargetDummy>();
         dummy->from = side;
         dummy->Life = 1000;
@@ -224,7 +232,9 @@ protected:
                           }));
     }
 
-    static float AngleBetween(float a, float b) { return std::fabs(engine::Mathf::DeltaAngle(a, b)); }
+    static float AngleBetween(float a, float b) {
+        return std::fabs(engine::Mathf::DeltaAngle(a, b));
+    }
 
     static bool NodeShown(const engine::Ref<engine::Transform>& node) {
         return node && node->gameObject()->activeSelf();
