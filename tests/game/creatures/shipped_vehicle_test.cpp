@@ -80,7 +80,8 @@ TEST_F(ShippedVehicleTest, EveryShootingVehicleDrivesToItsRangeAndHitsTheOpponen
                 }
                 for (Shell* shell : NewShells()) {
                     ++shots;
-                    flights.push_back({engine::Ref<Shell>(shell), shell->transform()->position().x});
+                    flights.push_back(
+                        {engine::Ref<Shell>(shell), shell->transform()->position().x});
                 }
                 if (!target->hits.empty())
                     rangeAtHit = engine::Vector2::Distance(vehicle->CenterPosition(),
@@ -89,8 +90,8 @@ TEST_F(ShippedVehicleTest, EveryShootingVehicleDrivesToItsRangeAndHitsTheOpponen
             ASSERT_FALSE(target->hits.empty()) << shots << " shots, none struck";
             EXPECT_GT(checked, 0);
             EXPECT_EQ(target->hits.front(), vehicle->power);
-            EXPECT_EQ(vehicle->lookFor, side == From::Player ? LookForword::Right
-                                                             : LookForword::Left);
+            EXPECT_EQ(vehicle->lookFor,
+                      side == From::Player ? LookForword::Right : LookForword::Left);
             // It drove up to its range and stood there to shoot.
             EXPECT_GT((vehicle->transform()->position().x - startX) * toward, 1.0f);
             EXPECT_LE(rangeAtHit, vehicle->atkRange + 0.05f);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "engine/core/log.h"
@@ -255,37 +256,37 @@ TEST_F(ShootingVehicleTest, DeathExplodesSinksTheHullLeavesTheRiderAndRemovesThe
 TEST_F(ShootingVehicleTest, ShotsFlyTowardTheFacingOfEveryKind) {
     struct Case {
         const char* name;
-        std::function<ShootingVehicle*(VehicleFixture&, From, float)> make;
+        std::function<ShootingVehicle*(From, float)> make;
     };
     auto* self = this;
     const Case cases[] = {
         {"ArrowCar arrow",
-         [self](VehicleFixture&, From side, float x) -> ShootingVehicle* {
+         [self](From side, float x) -> ShootingVehicle* {
              return self->Spawn<Animal_ArrowCar>(self->ArrowCarJson(), kArrowCartID, side, x);
          }},
         {"ArrowCar bullet",
-         [self](VehicleFixture&, From side, float x) -> ShootingVehicle* {
+         [self](From side, float x) -> ShootingVehicle* {
              return self->Spawn<Animal_ArrowCar>(self->ArrowCarJson("Shell_Bullet", Straight()),
                                                  kArrowCartID, side, x);
          }},
         {"ShootMore",
-         [self](VehicleFixture&, From side, float x) -> ShootingVehicle* {
+         [self](From side, float x) -> ShootingVehicle* {
              return self->Spawn<Animal_ArrowCarShootMore>(self->ShootMoreJson(1), kRepeaterID, side,
                                                           x);
          }},
         {"RockCar",
-         [self](VehicleFixture&, From side, float x) -> ShootingVehicle* {
+         [self](From side, float x) -> ShootingVehicle* {
              return self->Spawn<Animal_RockCar>(self->RockCarJson(), kCatapultID, side, x);
          }},
         {"Tank",
-         [self](VehicleFixture&, From side, float x) -> ShootingVehicle* {
+         [self](From side, float x) -> ShootingVehicle* {
              return self->Spawn<Animal_Tank>(self->TankJson(1), kTankID, side, x);
          }},
     };
     for (const Case& k : cases) {
         for (const SideCase& c : kSides) {
             SCOPED_TRACE(std::string(k.name) + (c.side == From::Player ? " Player" : " Enemy"));
-            ShootingVehicle* vehicle = k.make(*this, c.side, 0);
+            ShootingVehicle* vehicle = k.make(c.side, 0);
             ASSERT_NE(vehicle, nullptr);
             vehicle->atkRange = 30;
             vehicle->AtkCD = -1;
