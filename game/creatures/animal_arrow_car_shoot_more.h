@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "engine/core/ref.h"
@@ -16,12 +17,16 @@ public:
     engine::Ref<engine::Transform> roll_2;
     std::vector<engine::Ref<engine::Transform>> fireNode;
 
-    // Starts a volley.
+    // Starts a volley: node i fires i × 0.2 s from now (node 0 on a later frame).
     void Fire();
 
 protected:
     void FireAtTarget() override;
     void TurnWheels() override;
+
+private:
+    // One shot of a volley: sound, effect and a projectile from the node `index`.
+    void ShootFrom(size_t index);
 };
 
 }  // namespace game

@@ -19,6 +19,8 @@ protected:
     void FireAtTarget() override;
     void TurnWheels() override;
     bool LaunchesByAnimation() const override { return true; }
+    // The throw at the firing clip's event: sound and one projectile, no muzzle effect.
+    void ClipLaunch(From side) override;
 };
 
 }  // namespace game

@@ -20,13 +20,18 @@ public:
     engine::Vector3 wheelAngles;
 
     void SetLookFor(LookForword lookFor) override;
-    // Starts a burst.
+    // Starts a burst: the firing clip plays shootNum times, shootCD apart (the first on a later
+    // frame); each clip event launches one shell.
     void Fire();
 
 protected:
     void FireAtTarget() override;
     void TurnWheels() override;
     bool LaunchesByAnimation() const override { return true; }
+    // The shot at the firing clip's event: effect, sound and one shell.
+    void ClipLaunch(From side) override;
+    // The gun is turned by SetLookFor.
+    bool TurnsLaunchWithFacing() const override { return false; }
 };
 
 }  // namespace game
