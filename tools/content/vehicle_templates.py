@@ -183,7 +183,7 @@ def repeater_cart():
     hull = rig.Part("Hull", (0, 0.62), (-length / 2 - 0.35, -0.18, length / 2 + 0.05, 0.86),
                     _cart_hull(length, hex_colour("#a8743f"), mount), -3)
     nodes = [fire_node("FireNode_%d" % (i + 1), "Hull", (0.25, y), a, "Sprite_Arrow")
-             for i, (y, a) in enumerate(((0.42, -5), (0.54, -4), (0.66, -3)))]
+             for i, (y, a) in enumerate(((0.42, -3), (0.54, -3.5), (0.66, -4)))]
     return [hull] + nodes, Wheels(0.3, "wood", (-0.52, 0.52)), dict(topY=0.62, bottomY=0.32)
 
 
