@@ -490,7 +490,7 @@ def death_clip():
     end = DEATH_LENGTH
     curves = [
         _curve("Body", "offsetY", [(0, 0), (0.15, 0.04 / K), (end, -DEATH_SINK / K)]),
-        _curve("Body", "angle", [(0, 0), (end, 8)]),
+        _curve("Body", "angle", [(0, 0), (end, 4)]),
         _curve("Body/Head", "angle", [(0, 0), (0.15, -10), (end, 28)]),
         _curve("Body/Tail", "angle", [(0, 0), (end, -20)]),
     ]
