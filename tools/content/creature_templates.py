@@ -4,7 +4,10 @@ the creatures' animator with its clips.
 A creature's root carries its creature component (Animal, or Animal_Dragon), a dynamic body with
 its rotation frozen, and one box collider with the creature tag on the limb layer, standing on the
 ground and reaching above a standing fighter's chest on the rideable ones, so a fighter of the
-creature's side that walks through it comes within mounting reach. A rideable one has its seat, a
+creature's side that walks through it comes within mounting reach. The root (the creature's
+`center`) sits at the middle of its body, not at its feet: the creature measures its attack range
+from there to a fighter's chest, and from its feet a short-reaching beast could never come within
+range of a standing fighter (the chest is 1.41 m up). A rideable one has its seat, a
 distance joint on the root (off until a rider mounts) whose anchor sits where the rider's chest
 hangs when its hips rest on the creature's back.
 
@@ -271,13 +274,21 @@ def _tail(kind, c):
 
 # --- Extras on the body -------------------------------------------------------------------------
 
-def _saddle(pen, beast):
-    """A blanket and saddle on the back, centred over the root (where the seat holds the rider)."""
-    top = beast.height / 2
+SADDLE_ORDER = 7  # above a rider's hips and far limbs, below its near leg, torso and head
+SADDLE_BOX = (-0.26, -0.34, 0.26, 0.12)
+
+
+def _saddle_draw(pen):
+    """A blanket draped down the flank and a saddle on it, around the top of the back, centred
+    over the root (where the seat holds the rider). It draws over a rider's hips and far leg, so
+    the rider sits in it with its near leg down the creature's side."""
     cloth = hex_colour("#2f5da8")
-    pen.rrect(-0.22, top - 0.26, 0.22, top - 0.02, 0.04, cloth, border=0.02)
-    pen.rect(-0.22, top - 0.26, 0.22, top - 0.22, hex_colour("#e0b530"))
-    pen.rrect(-0.17, top - 0.06, 0.17, top + 0.05, 0.05, hex_colour("#5b3416"), border=0.02)
+    leather = hex_colour("#5b3416")
+    pen.rrect(-0.24, -0.32, 0.24, 0.0, 0.05, cloth, border=0.02)
+    pen.rect(-0.24, -0.32, 0.24, -0.27, hex_colour("#e0b530"))
+    pen.rrect(-0.2, -0.04, 0.2, 0.06, 0.04, leather, border=0.02)
+    pen.rrect(0.1, -0.02, 0.24, 0.1, 0.04, leather, border=0.02)
+    pen.rrect(-0.24, -0.02, -0.14, 0.08, 0.03, leather, border=0.02)
 
 
 def _stripes(pen, beast):
@@ -297,11 +308,6 @@ def _spikes(pen, beast):
 
 def _dino_body(pen, beast):
     _spikes(pen, beast)
-    _saddle(pen, beast)
-
-
-def _dragon_body(pen, beast):
-    _saddle(pen, beast)
 
 
 def _wing(c):
@@ -324,18 +330,18 @@ def beasts():
                  _bear_head, (-0.6, 0.16), "stub", (0.66, 0.12), "paw", None),
         "Horse": (Beast("Horse", 1.25, 0.42, 0.86, 0.1, -0.44, 0.42, 0.8, (1.5, MOUNT_REACH),
                         seat=0.86 + 0.21 + 0.05),
-                  _horse_head, (-0.5, 0.1), "hair", (0.6, 0.1), "hoof", _saddle),
+                  _horse_head, (-0.5, 0.1), "hair", (0.6, 0.1), "hoof", None),
         "Rhino": (Beast("Rhino", 1.65, 0.72, 0.78, 0.2, -0.52, 0.52, 0.5, (1.9, 1.25)),
                   _rhino_head, (-0.76, 0.0), "thin", (0.82, 0.12), "hoof", None),
         "Elephant": (Beast("Elephant", 1.75, 0.86, 0.98, 0.27, -0.55, 0.55, 0.64,
                            (2.0, 1.9), seat=0.98 + 0.43 + 0.05),
-                     _elephant_head, (-0.78, 0.18), "thin", (0.86, 0.16), "pillar", _saddle),
+                     _elephant_head, (-0.78, 0.18), "thin", (0.86, 0.16), "pillar", None),
         "Dino": (Beast("Dino", 1.3, 0.58, 1.02, 0.24, -0.42, 0.18, 0.98, (1.6, MOUNT_REACH + 0.1),
                        seat=1.02 + 0.29 + 0.05, front_leg=(0.07, 0.3)),
                  _dino_head, (-0.56, 0.2), "long", (0.6, 0.06), "claw", _dino_body),
         "Dragon": (Beast("Dragon", 1.45, 0.56, 0.96, 0.16, -0.46, 0.46, 0.76,
                          (1.8, MOUNT_REACH + 0.1), seat=0.96 + 0.28 + 0.05),
-                   _dragon_head, (-0.62, 0.1), "dragon", (0.7, 0.04), "claw", _dragon_body),
+                   _dragon_head, (-0.62, 0.1), "dragon", (0.7, 0.04), "claw", None),
     }
 
 
@@ -356,6 +362,9 @@ def parts(cid):
     if cid == "Dragon":
         box, draw = _wing(c)
         out.append(rig.Part("Wing", (-0.1, 0.18), box, draw, -4, parent="Body"))
+    if beast.seat is not None:
+        out.append(rig.Part("Saddle", (0, beast.seat - 0.05 - beast.centre_y), SADDLE_BOX,
+                            _saddle_draw, SADDLE_ORDER, parent="Body"))
     return out
 
 
@@ -377,20 +386,25 @@ def creature_template(cid):
         {"type": "Animator", "controller": CONTROLLER},
         {"type": "aniState", "anitor": "Art"},
     ]
-    art = {"name": "Art", "transform": {"scale": [K, K, 1]}, "components": art_components,
+    # The root, whose position is the creature's for distances, sits at the body's centre; the
+    # art, the collider and the seat hang from it down to the ground.
+    centre = beast.centre_y
+    art = {"name": "Art", "transform": {"position": [0, _r(-centre), 0], "scale": [K, K, 1]},
+           "components": art_components,
            "children": rig.objects(parts(cid), "Sprite_A_" + cid, K)}
     animal = {"type": "Animal_Dragon" if cid == "Dragon" else "Animal",
               "ani": "Art", "center": ".", "allNode": "Art", "aniS": "Art", "CanRide": rideable}
     components = [
         animal,
         {"type": "Rigidbody2D", "mass": _r(area * DENSITY), "freezeRotation": True},
-        {"type": "BoxCollider2D", "size": [_r(width), _r(height)], "offset": [0, _r(height / 2)],
-         "friction": FRICTION},
+        {"type": "BoxCollider2D", "size": [_r(width), _r(height)],
+         "offset": [0, _r(height / 2 - centre)], "friction": FRICTION},
     ]
     if rideable:
         animal["sitJoint"] = "."
         components.append({"type": "DistanceJoint2D", "enabled": False,
-                           "anchor": [0, _r(beast.seat + RIDER_CHEST_ABOVE_SEAT + SEAT_DISTANCE)],
+                           "anchor": [0, _r(beast.seat + RIDER_CHEST_ABOVE_SEAT + SEAT_DISTANCE -
+                                            centre)],
                            "distance": SEAT_DISTANCE, "autoConfigureDistance": False})
     if cid == "Dragon":
         animal["Eff"] = "Art/Breath"
@@ -476,7 +490,7 @@ def death_clip():
     end = DEATH_LENGTH
     curves = [
         _curve("Body", "offsetY", [(0, 0), (0.15, 0.04 / K), (end, -DEATH_SINK / K)]),
-        _curve("Body", "angle", [(0, 0), (end, 8)]),
+        _curve("Body", "angle", [(0, 0), (end, 4)]),
         _curve("Body/Head", "angle", [(0, 0), (0.15, -10), (end, 28)]),
         _curve("Body/Tail", "angle", [(0, 0), (end, -20)]),
     ]

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Writes the game's generated content into assets/: the catalogue, the main scene, the map,
 pick-up, held weapon and shield, projectile, effect, creature, vehicle, bomb and UI templates, the
-creatures' animator and the vehicles' firing clips, sprites, sounds and the localisation files. Run it
-from anywhere; the output is committed, so the build never runs it.
+creatures' animator and the vehicles' firing clips, sprites, sounds and the localisation files.
+Run it from anywhere; the output is committed, so the build never runs it.
 
     python3 tools/content/make_content.py [--check]
 

@@ -183,7 +183,7 @@ def repeater_cart():
     hull = rig.Part("Hull", (0, 0.62), (-length / 2 - 0.35, -0.18, length / 2 + 0.05, 0.86),
                     _cart_hull(length, hex_colour("#a8743f"), mount), -3)
     nodes = [fire_node("FireNode_%d" % (i + 1), "Hull", (0.25, y), a, "Sprite_Arrow")
-             for i, (y, a) in enumerate(((0.42, -5), (0.54, -4), (0.66, -3)))]
+             for i, (y, a) in enumerate(((0.42, -3), (0.54, -3.5), (0.66, -4)))]
     return [hull] + nodes, Wheels(0.3, "wood", (-0.52, 0.52)), dict(topY=0.62, bottomY=0.32)
 
 
@@ -225,7 +225,7 @@ def catapult():
     return [hull, arm_part, node], Wheels(0.3, "wood", (-0.6, 0.6)), {}
 
 
-def _tank(scale, colour, wheels, barrel, name):
+def _tank(scale, colour, wheels, barrel, heavy):
     s = scale
     c = hex_colour(colour)
 
@@ -239,6 +239,11 @@ def _tank(scale, colour, wheels, barrel, name):
         pen.rect(-0.8 * s, 0.12 * s, 0.8 * s, 0.16 * s, shade(c, 0.75))
         pen.circle(-0.6 * s, 0.06 * s, 0.04 * s, shade(c, 0.6))
         pen.circle(0.6 * s, 0.06 * s, 0.04 * s, shade(c, 0.6))
+        if heavy:
+            # Armour skirts over the upper run of the tracks.
+            for i in range(4):
+                x0 = (-0.98 + i * 0.49) * s
+                pen.rrect(x0, -0.2 * s, x0 + 0.47 * s, -0.02, 0.02, shade(c, 0.85), border=0.02)
 
     def turret_draw(pen):
         pen.rrect(0.2 * s, 0.08 * s, barrel * s, 0.2 * s, 0.04 * s, shade(c, 0.85), border=0.02)
@@ -247,6 +252,12 @@ def _tank(scale, colour, wheels, barrel, name):
         pen.rrect(-0.55 * s, 0.0, 0.45 * s, 0.36 * s, 0.15 * s, c, border=0.025)
         pen.rrect(-0.3 * s, 0.3 * s, 0.0, 0.42 * s, 0.04 * s, shade(c, 0.8), border=0.02)
         pen.circle(-0.2 * s, 0.2 * s, 0.05 * s, shade(c, 0.6))
+        if heavy:
+            # A second hatch with a machine gun, and a muzzle brake.
+            pen.rrect(0.05 * s, 0.3 * s, 0.3 * s, 0.4 * s, 0.03 * s, shade(c, 0.8), border=0.02)
+            pen.line(0.2 * s, 0.4 * s, 0.55 * s, 0.44 * s, 0.03 * s, hex_colour("#2b2f33"))
+            pen.rrect((barrel - 0.3) * s, 0.04 * s, (barrel - 0.2) * s, 0.24 * s, 0.02 * s,
+                      shade(c, 0.7), border=0.02)
 
     hull_y = 0.5 * s
     hull = rig.Part("Hull", (0, hull_y), (-1.1 * s, -0.5 * s, 1.15 * s, 0.32 * s), hull_draw, -4,
@@ -271,11 +282,11 @@ def _tank(scale, colour, wheels, barrel, name):
 
 
 def tank():
-    return _tank(1.0, "#5d7035", 5, 1.05, "Tank")
+    return _tank(1.0, "#5d7035", 5, 1.05, heavy=False)
 
 
 def heavy_tank():
-    return _tank(1.25, "#44542a", 6, 1.15, "HeavyTank")
+    return _tank(1.25, "#4a4f44", 6, 1.2, heavy=True)
 
 
 # The motorbike's body is placed at (0.08, 1.3) by the game and sinks to y 0.8 when it dies.
