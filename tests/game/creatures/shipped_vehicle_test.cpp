@@ -121,8 +121,8 @@ TEST_F(ShippedVehicleTest, EachShootingVehicleFightsAFighterToTheEnd) {
         ASSERT_TRUE(vehicle->isDie || fighter->isDie) << "still fighting after 60 s";
         // The loser's side is empty and the winner took part: its blows or shots struck.
         if (fighter->isDie) {
+            // A fighter may also fall to a severed leg with life left.
             EXPECT_EQ(side == From::Player ? manager()->EnemyCount() : manager()->PlayerCount(), 0);
-            EXPECT_EQ(fighter->Life, 0);
         } else {
             EXPECT_EQ(side == From::Player ? manager()->PlayerCount() : manager()->EnemyCount(), 0);
             EXPECT_EQ(vehicle->Life, 0);
