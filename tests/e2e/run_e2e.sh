@@ -108,6 +108,19 @@ case "$case_name" in
         play next "$here/level_next.script" "$work/data" 5
         finish
         ;;
+    Mixed)
+        # Every kind of unit a side, placed by taps, fights to the game over.
+        play mixed "$here/mixed.script" "$work/data" 9
+        for kind in Animal Boom People; do
+            has mixed "\"event\":\"place\",\"kind\":\"${kind}\""
+        done
+        has mixed '"event":"game_over","win":(true|false)'
+        for shot in mixed_placed mixed_fight; do
+            [ -s "$output/$shot.png" ] || fail "no screenshot $shot.png"
+            echo "E2E ${case_name}: screenshot $output/$shot.png"
+        done
+        finish
+        ;;
     Repeat)
         # The same script and seed twice, each from a fresh save folder: the same event log.
         play first "$here/battle.script" "$work/data-first" 7
