@@ -10,11 +10,10 @@
 #include "engine/render/screen.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/canvas_layout.h"
 #include "engine/ui/graphic.h"
-#include "engine/ui/layout_rebuilder.h"
 #include "engine/ui/rect_mask_2d.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/selectable.h"
 
 namespace engine {
 
@@ -61,15 +60,6 @@ void CollectUnder(const Transform* t, Inherited state, std::vector<UiGraphicEntr
     for (const Transform* child : t->children()) CollectUnder(child, state, out);
 }
 
-void RefreshControls(const Transform* t) {
-    const GameObject* object = t->gameObject();
-    if (!object->activeInHierarchy() || object->IsDestroying()) return;
-    for (const auto& c : object->components())
-        if (auto* control = dynamic_cast<Selectable*>(c.get()); control && control->enabled())
-            control->UpdateVisualState();
-    for (const Transform* child : t->children()) RefreshControls(child);
-}
-
 }  // namespace
 
 CanvasSystem::CanvasSystem(Scene& scene) : scene_(scene) {}
@@ -83,19 +73,26 @@ Vector2 CanvasSystem::screenSize() const {
 }
 
 void CanvasSystem::Register(Canvas* canvas) {
-    std::erase_if(canvases_, [](const Ref<Canvas>& c) { return !c; });
-    if (std::find(canvases_.begin(), canvases_.end(), canvas) == canvases_.end())
-        canvases_.emplace_back(canvas);
+    std::erase_if(canvases_, [](const Entry& e) { return !e.canvas; });
+    if (!LayoutOf(canvas))
+        canvases_.push_back({Ref<Canvas>(canvas), std::make_unique<CanvasLayout>()});
 }
 
 void CanvasSystem::Unregister(Canvas* canvas) {
-    std::erase_if(canvases_, [canvas](const Ref<Canvas>& c) { return !c || c.get() == canvas; });
+    std::erase_if(canvases_,
+                  [canvas](const Entry& e) { return !e.canvas || e.canvas.get() == canvas; });
+}
+
+CanvasLayout* CanvasSystem::LayoutOf(const Canvas* canvas) {
+    for (const Entry& e : canvases_)
+        if (e.canvas.get() == canvas) return e.layout.get();
+    return nullptr;
 }
 
 std::vector<Canvas*> CanvasSystem::Canvases() const {
     std::vector<Canvas*> out;
-    for (const Ref<Canvas>& ref : canvases_) {
-        Canvas* c = ref.get();
+    for (const Entry& e : canvases_) {
+        Canvas* c = e.canvas.get();
         if (c && c->isActiveAndEnabled() && !c->IsDestroying() && c->isRootCanvas())
             out.push_back(c);
     }
@@ -108,8 +105,10 @@ std::vector<Canvas*> CanvasSystem::Canvases() const {
 void CanvasSystem::UpdateCanvases() {
     for (Canvas* canvas : Canvases()) {
         canvas->Fit(screenSize());
-        if (RectTransform* rt = canvas->rectTransform()) LayoutRebuilder::Rebuild(*rt);
-        RefreshControls(canvas->transform());
+        CanvasLayout* layout = LayoutOf(canvas);
+        if (!layout) continue;
+        if (layout->Update(*canvas->transform())) ++layoutPasses_;
+        layout->RefreshControls();
     }
 }
 

@@ -13,6 +13,7 @@ namespace engine {
 
 class Canvas;
 class Canvas2D;
+class CanvasLayout;
 class Graphic;
 class Renderer;
 class Scene;
@@ -27,9 +28,10 @@ struct UiGraphicEntry {
     Rect clip;
 };
 
-// The scene's UI: keeps the enabled root canvases, fits them to the screen and runs their layout
-// every frame before drawing, lists their graphics in draw order for drawing and hit tests, and
-// draws them as an overlay of the scene's renderer (over everything the cameras draw).
+// The scene's UI: keeps the enabled root canvases, fits them to the screen every frame before
+// drawing and runs their layout when something it depends on changed, lists their graphics in draw
+// order for drawing and hit tests, and draws them as an overlay of the scene's renderer (over
+// everything the cameras draw).
 class CanvasSystem : public SceneSystem {
 public:
     explicit CanvasSystem(Scene& scene);
@@ -43,8 +45,11 @@ public:
     // Root canvases, bottom first: by sorting order, then in the order they were enabled.
     std::vector<Canvas*> Canvases() const;
 
-    // Fits every canvas to the screen, runs layout and brings control tints up to date.
+    // Fits every canvas to the screen, runs layout where something changed and brings control
+    // tints up to date.
     void UpdateCanvases();
+    // Layout passes run so far, over all canvases.
+    uint64_t layoutPasses() const { return layoutPasses_; }
     // Graphics of every canvas, bottom first.
     void CollectGraphics(std::vector<UiGraphicEntry>& out) const;
     // Draws every canvas, bottom first (the renderer's overlay calls it after the cameras).
@@ -53,8 +58,15 @@ public:
     void Render(Scene& scene) override;
 
 private:
+    struct Entry {
+        Ref<Canvas> canvas;
+        std::unique_ptr<CanvasLayout> layout;
+    };
+    CanvasLayout* LayoutOf(const Canvas* canvas);
+
     Scene& scene_;
-    std::vector<Ref<Canvas>> canvases_;
+    std::vector<Entry> canvases_;
+    uint64_t layoutPasses_ = 0;
     // The renderer drawing us, and a flag our overlay checks in case we go first.
     Renderer* renderer_ = nullptr;
     uint64_t overlay_ = 0;

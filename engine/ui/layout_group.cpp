@@ -55,6 +55,12 @@ float LayoutGroup::StartOffset(int axis, float required) const {
     return start + (available - required) * fraction;
 }
 
+void LayoutGroup::AppendLayoutSettings(std::vector<float>& out) const {
+    out.insert(out.end(), {static_cast<float>(padding.left), static_cast<float>(padding.right),
+                           static_cast<float>(padding.top), static_cast<float>(padding.bottom),
+                           static_cast<float>(childAlignment)});
+}
+
 void LayoutGroup::SetSizes(int axis, float min, float preferred, float flexible) {
     min_[axis] = min;
     preferred_[axis] = preferred;
@@ -77,6 +83,13 @@ HorizontalLayoutGroup::ChildSizes HorizontalLayoutGroup::SizesOf(RectTransform& 
     }
     if (expand) s.flexible = std::max(s.flexible, 1.0f);
     return s;
+}
+
+void HorizontalLayoutGroup::AppendLayoutSettings(std::vector<float>& out) const {
+    LayoutGroup::AppendLayoutSettings(out);
+    out.insert(out.end(),
+               {spacing, childControlWidth ? 1.0f : 0.0f, childControlHeight ? 1.0f : 0.0f,
+                childForceExpandWidth ? 1.0f : 0.0f, childForceExpandHeight ? 1.0f : 0.0f});
 }
 
 void HorizontalLayoutGroup::CalculateLayoutInput(int axis) {

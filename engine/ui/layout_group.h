@@ -23,7 +23,8 @@ struct RectOffset {
 
 // Base of the layout groups: places its active children (those not ignoring layout) inside its
 // rectangle, and tells size fitters and enclosing groups how large its content is. The canvas runs
-// layout every frame before drawing, first for widths (children before parents), then for heights.
+// layout before drawing whenever something it depends on changed, first for widths (children
+// before parents), then for heights.
 class LayoutGroup : public Component, public LayoutProvider {
 public:
     RectOffset padding;
@@ -35,6 +36,8 @@ public:
 
     // Places the children along one axis (the group's own size on that axis is already final).
     virtual void SetLayout(int axis) = 0;
+    // Adds the settings that shape its layout to `out`, so that a change to any of them is seen.
+    virtual void AppendLayoutSettings(std::vector<float>& out) const;
 
     void Awake() override;
 
@@ -69,6 +72,7 @@ public:
 
     void CalculateLayoutInput(int axis) override;
     void SetLayout(int axis) override;
+    void AppendLayoutSettings(std::vector<float>& out) const override;
 
 private:
     struct ChildSizes {

@@ -58,7 +58,7 @@ public:
     RectTransform* parentRect() const;
 
     // Picks up direct moves of the Transform, then places the Transform from the rectangle, and
-    // the children whose frame changed. Run by the canvas every frame and after every setter.
+    // the children whose frame changed. Run by every layout pass and after every setter.
     void Refresh();
 
     // The object's rectangle, added when it has none: placed where the object already is.

@@ -12,6 +12,10 @@ bool Selectable::IsInteractable() const {
 }
 
 void Selectable::UpdateVisualState() {
+    UpdateVisualState(CanvasGroup::InteractableFor(gameObject()));
+}
+
+void Selectable::UpdateVisualState(bool groupsAllow) {
     Graphic* target = targetGraphic.get();
     if (!target) return;
     if (transition != Transition::ColorTint) {
@@ -19,7 +23,7 @@ void Selectable::UpdateVisualState() {
         return;
     }
     Color c = colors.normalColor;
-    if (!IsInteractable()) {
+    if (!interactable || !groupsAllow) {
         c = colors.disabledColor;
     } else if (pressed_) {
         c = colors.pressedColor;

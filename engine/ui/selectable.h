@@ -41,6 +41,8 @@ public:
     bool isHovered() const { return hovered_; }
     // Brings the target graphic's tint up to date with the state (the canvas does it each frame).
     void UpdateVisualState();
+    // The same, when whether the canvas groups above allow interaction is already known.
+    void UpdateVisualState(bool groupsAllow);
 
     void Awake() override;
     void OnDisable() override;
