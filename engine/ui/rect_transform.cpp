@@ -26,8 +26,15 @@ bool Parallelogram(const Vector2& origin, const Vector2& e1, const Vector2& e2, 
 }  // namespace
 
 RectTransform* RectTransform::parentRect() const {
-    Transform* parent = transform()->parent();
-    return parent ? parent->GetComponent<RectTransform>() : nullptr;
+    const Transform* parent = transform()->parent();
+    if (!parent) return nullptr;
+    // Looked up again when the parent changes or its rectangle is gone for good (a parent that
+    // has none is asked every time: one may be added).
+    if (parent != lookedUpParent_ || !parentRect_) {
+        lookedUpParent_ = parent;
+        parentRect_.Reset(parent->GetComponent<RectTransform>());
+    }
+    return parentRect_.get();
 }
 
 Vector2 RectTransform::parentSize() const {

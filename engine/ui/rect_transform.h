@@ -4,6 +4,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/rect.h"
+#include "engine/core/ref.h"
 #include "engine/core/vector2.h"
 #include "engine/core/vector3.h"
 
@@ -96,6 +97,10 @@ private:
     // The rectangle the children were last placed against.
     Rect childFrame_;
     bool childFrameValid_ = false;
+    // The parent's rectangle as last looked up, for the parent it was looked up on (rect() asks
+    // for it all the way up the tree).
+    mutable const Transform* lookedUpParent_ = nullptr;
+    mutable Ref<RectTransform> parentRect_;
 };
 
 }  // namespace engine

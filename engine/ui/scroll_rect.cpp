@@ -26,9 +26,10 @@ bool Finite(const Vector3& v) {
 bool BoundsIn(const RectTransform& rect, const Transform* space, Rect& out) {
     Vector3 corners[4];
     rect.GetWorldCorners(corners);
+    const Matrix4x4 toSpace = space ? space->worldToLocalMatrix() : Matrix4x4::Identity();
     Vector2 lo(INFINITY, INFINITY), hi(-INFINITY, -INFINITY);
     for (Vector3 c : corners) {
-        if (space) c = space->InverseTransformPoint(c);
+        if (space) c = toSpace.MultiplyPoint3x4(c);
         if (!Finite(c)) return false;
         lo = Vector2::Min(lo, Vector2(c));
         hi = Vector2::Max(hi, Vector2(c));

@@ -176,6 +176,29 @@ TEST_F(RectTransformTest, ReparentingKeepsTheScreenPosition) {
     EXPECT_EQ(rt->transform()->position(), before) << "centre anchors do not move with size";
 }
 
+// A stretched child measures against whatever rectangle its parent has now: a new parent's, one
+// added to a plain parent, none once the parent's is destroyed.
+TEST_F(RectTransformTest, StretchedChildFollowsTheParentRectangleItHasNow) {
+    GameObject* plain = scene().CreateGameObject("Plain", parent->transform());
+    GameObject* child = scene().CreateGameObject("Fill", plain->transform());
+    RectTransform* fill = child->AddComponent<RectTransform>();
+    fill->SetAnchors({0, 0}, {1, 1});
+    fill->SetSizeDelta({-10, -10});
+    EXPECT_EQ(fill->rect().size(), Vector2(-10, -10)) << "a plain parent has no size";
+
+    RectTransform* added = plain->AddComponent<RectTransform>();
+    added->SetSizeDelta({60, 40});
+    EXPECT_EQ(fill->rect().size(), Vector2(50, 30));
+
+    child->transform()->SetParent(parent->transform(), false);
+    EXPECT_EQ(fill->rect().size(), Vector2(390, 190));
+    child->transform()->SetParent(plain->transform(), false);
+    EXPECT_EQ(fill->rect().size(), Vector2(50, 30));
+
+    scene().DestroyImmediate(added);
+    EXPECT_EQ(fill->rect().size(), Vector2(-10, -10));
+}
+
 TEST_F(RectTransformTest, InsetFromParentEdge) {
     RectTransform* rt = RT(Node("Row", parent, {}, {}));
     rt->SetInsetAndSizeFromParentEdge(RectTransform::Edge::Left, 15, 70);
