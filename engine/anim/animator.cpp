@@ -138,7 +138,8 @@ void Animator::SetBool(std::string_view name, bool value) {
         slots_[i].flag = value;
 }
 void Animator::SetBool(int id, bool value) {
-    if (int i = LookupToWrite(id, AnimatorParameterType::Bool, "set bool"); i >= 0) slots_[i].flag = value;
+    if (int i = LookupToWrite(id, AnimatorParameterType::Bool, "set bool"); i >= 0)
+        slots_[i].flag = value;
 }
 bool Animator::GetBool(std::string_view name) const {
     const int i = Lookup(name, AnimatorParameterType::Bool, "get bool");
