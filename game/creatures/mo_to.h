@@ -23,6 +23,7 @@ public:
     engine::Ref<engine::ParticleSystem> eff;
     engine::Ref<engine::Transform> startPoint;
     engine::Ref<engine::Transform> endPoint;
+    // Signed drive speed along the facing, units per second.
     float currentSpeed = 0;
 
     void Init(From from, const std::string& id, float pr) override;
@@ -35,6 +36,11 @@ public:
 private:
     // The ram sweep, at the end of every acting step.
     void DealRay();
+    // Turns a wheel by the drive speed, forward for the facing.
+    void SpinWheel(engine::Transform* wheel) const;
+    // The rider's motorbike pose on or off.
+    static void SetRidingPose(People& rider, bool on);
+    void StopEngine();
 };
 
 }  // namespace game

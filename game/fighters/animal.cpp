@@ -50,9 +50,11 @@ bool Animal::SetUpCreature(From from, const std::string& id, float pr, bool take
     GameSet& set = GameSet::instance();
     const AnimalConfig* config = set.matter ? set.matter->GetAnimal(id) : nullptr;
     if (!config) {
-        // A creature without its record would stand on the field for ever with no life.
+        // Without its record a creature has no life, power or speed: it takes no part in the
+        // battle (no hunting, no mounting, no hits) instead of fighting with zeros.
         engine::Log::Error("creature '" + gameObject()->name() + "': no creature record '" + id +
                            "' in the catalogue");
+        isDie = true;
         return false;
     }
     Life = static_cast<int>(std::floor(static_cast<float>(config->life) * pr));
@@ -152,10 +154,13 @@ void Animal::DestroyLater(float seconds) {
 Animal* Animal::RideMe(People* people) {
     rideF.Reset(people);
     if (engine::DistanceJoint2D* seat = sitJoint.get()) {
+        engine::Rigidbody2D* torso = people ? people->center.get() : nullptr;
         seat->SetAutoConfigureDistance(false);
         seat->SetDistance(kSeatDistance);
-        seat->SetConnectedBody(people ? people->center.get() : nullptr);
-        seat->SetEnabled(true);
+        // A seat with no body to hold would tie the creature to the world instead.
+        if (!torso) seat->SetEnabled(false);
+        seat->SetConnectedBody(torso);
+        if (torso) seat->SetEnabled(true);
     }
     return this;
 }

@@ -60,7 +60,8 @@ protected:
     // Init's common part, which the vehicles repeat: colliders and body fetched, weapon and shield
     // use off, life (floor of the record's life × pr) and stats from the record (the attack range
     // only when `takeRange`), side registration and facing, colliders on, body dynamic, seat off.
-    // False, reported, when the catalogue has no creature record `id`.
+    // False, reported, when the catalogue has no creature record `id`; the creature then counts
+    // as dead, so it never acts, is never mounted and takes no hits.
     bool SetUpCreature(From from, const std::string& id, float pr, bool takeRange);
     // Whether the physics step may act: the battle runs and the creature lives.
     bool Acting() const;
