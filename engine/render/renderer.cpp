@@ -284,8 +284,21 @@ Color Renderer::ReadPixel(int x, int y) const {
                             (pixel >> 24) & 0xFF);
 }
 
+namespace {
+bool debugLinesShown = true;
+}  // namespace
+
 void DebugDraw::Line(const Vector3& from, const Vector3& to, const Color& color, float duration) {
+    if (!debugLinesShown) return;
     if (Renderer* r = Renderer::Current()) r->AddDebugLine(from, to, color, duration);
+}
+
+void DebugDraw::SetShown(bool shown) {
+    debugLinesShown = shown;
+}
+
+bool DebugDraw::shown() {
+    return debugLinesShown;
 }
 
 }  // namespace engine

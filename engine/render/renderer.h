@@ -108,11 +108,14 @@ private:
     Stats stats_;
 };
 
-// Shorthand for world-space lines on the current scene's renderer.
+// Shorthand for world-space lines on the current scene's renderer. The lines are a development
+// aid: a game hides them from players (SetShown(false)), and lines drawn meanwhile are dropped.
 class DebugDraw {
 public:
     static void Line(const Vector3& from, const Vector3& to, const Color& color = Color::White(),
                      float duration = 0);
+    static void SetShown(bool shown);
+    static bool shown();
 };
 
 }  // namespace engine

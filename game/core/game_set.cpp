@@ -14,6 +14,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "engine/debug/debug_panel.h"
+#include "engine/render/renderer.h"
 #include "engine/store/localisation_store.h"
 #include "engine/store/save_store.h"
 #include "game/core/builtin_resources.h"
@@ -62,6 +63,8 @@ void GameSet::SetGameConfig() {
     OpenPackage();
     LoadLanguages();
     if (matter->isDebug) StartDebugPanel();
+    // Development lines (the motorbike's ram sweep) show only in a debug build of the catalogue.
+    engine::DebugDraw::SetShown(matter->isDebug);
     LoadUserData();
     SaveUserData();
     publisher::MVZPrefs::SetCurrent(&kitPrefs_);

@@ -199,4 +199,18 @@ TEST_F(ScreenshotTest, DebugLinesLastTheirDuration) {
     EXPECT_PIXEL(PxX(0), PxY(0) - 1, Color::Black());
 }
 
+TEST_F(ScreenshotTest, HiddenDebugLinesAreNotDrawn) {
+    MakeOrthoCamera();
+    DebugDraw::SetShown(false);
+    DebugDraw::Line({-6, 0, 0}, {6, 0, 0}, Color::Red(), 1.0f);
+    Frame();
+    EXPECT_PIXEL(PxX(0), PxY(0) - 1, Color::Black());
+    DebugDraw::SetShown(true);
+    Frame();
+    EXPECT_PIXEL(PxX(0), PxY(0) - 1, Color::Black()) << "a line drawn while hidden is dropped";
+    DebugDraw::Line({-6, 0, 0}, {6, 0, 0}, Color::Red());
+    Frame();
+    EXPECT_PIXEL(PxX(0), PxY(0) - 1, Color::Red());
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/debug/debug_panel.h"
 #include "engine/physics/physics_2d.h"
 #include "engine/render/camera.h"
+#include "engine/render/renderer.h"
 #include "engine/ui/canvas_group.h"
 #include "game/core/audio_manager.h"
 #include "game_fixture.h"
@@ -258,7 +259,7 @@ TEST_F(StartupTest, KitInitStartsTheMusicOnlyWithSoundOn) {
     EXPECT_FALSE(music->isPlaying());
 }
 
-TEST_F(StartupTest, DebugCatalogueStartsTheDebugPanel) {
+TEST_F(StartupTest, DebugCatalogueStartsTheDebugPanelAndShowsDebugLines) {
     // The shipped package with a catalogue that asks for the panel.
     const std::filesystem::path resources = StoreFile().parent_path() / "resources";
     const std::filesystem::path shipped = std::filesystem::path(BRAWLSAND_BINARY_DIR) / "assets";
@@ -272,9 +273,19 @@ TEST_F(StartupTest, DebugCatalogueStartsTheDebugPanel) {
     BuiltinResources::SetFolder(resources);
 
     EXPECT_EQ(runtime->scene().FindSystem<engine::DebugPanel>(), nullptr);
+    engine::DebugDraw::SetShown(false);
     StartGame();
     EXPECT_TRUE(Set().matter->isDebug);
     EXPECT_NE(runtime->scene().FindSystem<engine::DebugPanel>(), nullptr);
+    EXPECT_TRUE(engine::DebugDraw::shown());
+}
+
+// The shipped catalogue is a player's: development lines are not drawn over the battle.
+TEST_F(StartupTest, ShippedCatalogueHidesDebugLines) {
+    engine::DebugDraw::SetShown(true);
+    StartGame();
+    EXPECT_FALSE(Set().matter->isDebug);
+    EXPECT_FALSE(engine::DebugDraw::shown());
 }
 
 TEST_F(StartupTest, MissingResourcesAreReportedAndNothingCrashes) {
