@@ -69,15 +69,7 @@ Animal* MoTo::RideMe(People* people) {
 }
 
 void MoTo::HitMe(int power) {
-    if (isDie) return;
-    LogHit(power);
-    // A machine takes its hits silently.
-    if (power >= Life) {
-        Life = 0;
-        Die();
-    } else {
-        Life -= power;
-    }
+    TakeSilentHit(power);
 }
 
 void MoTo::Die() {

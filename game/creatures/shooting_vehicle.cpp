@@ -65,15 +65,7 @@ void ShootingVehicle::SetLookFor(LookForword lookFor) {
 }
 
 void ShootingVehicle::HitMe(int power) {
-    if (isDie) return;
-    LogHit(power);
-    // A machine takes its hits silently.
-    if (power >= Life) {
-        Life = 0;
-        Die();
-    } else {
-        Life -= power;
-    }
+    TakeSilentHit(power);
 }
 
 void ShootingVehicle::Die() {

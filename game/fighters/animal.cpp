@@ -108,6 +108,17 @@ void Animal::HitMe(int power) {
     People::HitMe(power);
 }
 
+void Animal::TakeSilentHit(int power) {
+    if (isDie) return;
+    LogHit(power);
+    if (power >= Life) {
+        Life = 0;
+        Die();
+    } else {
+        Life -= power;
+    }
+}
+
 void Animal::Die() {
     LeaveBattle();
     SetAnimatorTrigger(GameConst::kAniDeath);

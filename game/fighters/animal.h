@@ -82,6 +82,8 @@ protected:
     void ReleaseSeat();
     // The object is destroyed `seconds` from now.
     void DestroyLater(float seconds);
+    // A hit without the shared hit sound (machines): death once the life is spent.
+    void TakeSilentHit(int power);
     // Distance between the centres of this creature and `other`.
     float DistanceTo(const People& other) const;
 };

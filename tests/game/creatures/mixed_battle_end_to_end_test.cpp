@@ -36,8 +36,8 @@ SideUnits PlaceSide(BattleScenario& battle, From side, const std::string& beast)
     const float sign = side == From::Player ? -1.0f : 1.0f;
     SideUnits units;
     battle.PlaceItem(ChooseKind::Animal, beast, side, sign * 2.5f);
-    if (engine::GameObject* bike = battle.PlaceItem(ChooseKind::Animal, "Motorbike", side,
-                                                    sign * 4.0f))
+    if (engine::GameObject* bike =
+            battle.PlaceItem(ChooseKind::Animal, "Motorbike", side, sign * 4.0f))
         units.bike.Reset(bike->GetComponent<Animal>());
     units.rider.Reset(battle.Place(side, "Soldier", "Sword", sign * 4.0f));
     battle.PlaceItem(ChooseKind::Animal, "Tank", side, sign * 6.5f);

@@ -12,6 +12,7 @@
 #include "engine/core/type_builder.h"
 #include "game/core/game_manager.h"
 #include "game/core/game_set.h"
+#include "game/core/map.h"
 #include "game/core/resource_manager.h"
 #include "game/fighters/people.h"
 #include "game/modules/all_components.h"
@@ -91,6 +92,27 @@ protected:
         EXPECT_NE(people, nullptr) << name;
         if (people) people->Init(side, id, 1.0f);
         return people;
+    }
+
+    // Runs `frames` frames and returns the farthest `fighter`'s torso got from where it was; a
+    // torso that leaves the current map's bounds fails the test and ends the run.
+    float FlightOnTheMap(People* fighter, int frames) {
+        const Map* map = manager()->nowMap.get();
+        EXPECT_NE(map, nullptr);
+        if (!map) return 0;
+        const engine::Vector2 start = fighter->CenterPosition();
+        float flight = 0;
+        for (int frame = 0; frame < frames; ++frame) {
+            RunFrames(1);
+            const engine::Vector2 at = fighter->CenterPosition();
+            flight = std::max(flight, std::hypot(at.x - start.x, at.y - start.y));
+            const bool inside = at.x > map->left->position().x && at.x < map->right->position().x &&
+                                at.y > map->bottom->position().y;
+            EXPECT_TRUE(inside) << "left the map at (" << at.x << ", " << at.y << ") in frame "
+                                << frame;
+            if (!inside) break;
+        }
+        return flight;
     }
 
     // Steps the game in 60 Hz frames (three physics steps every five frames).

@@ -204,7 +204,6 @@ TEST_F(BoomTest, ABlastThrowsAFighterAFewMetresAndKeepsItOnTheMap) {
         {"strap-on bomb at its feet", "BodyBomb", 0.0f, 0.5f},
     };
     ASSERT_TRUE(manager()->nowMap);
-    const Map& map = *manager()->nowMap;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         People* enemy = Tough("Soldier", From::Enemy, 0);
@@ -213,17 +212,8 @@ TEST_F(BoomTest, ABlastThrowsAFighterAFewMetresAndKeepsItOnTheMap) {
         Boom* bomb = PlaceBomb(c.bomb, From::Player, {c.offset, 0.2f, 0});
         ASSERT_TRUE(bomb);
         Steps(1);
-        const engine::Vector2 start = enemy->CenterPosition();
         bomb->BoomSelf();
-        float flight = 0;
-        for (int frame = 0; frame < 240; ++frame) {
-            RunFrames(1);
-            const engine::Vector2 at = enemy->CenterPosition();
-            flight = std::max(flight, std::hypot(at.x - start.x, at.y - start.y));
-            ASSERT_GT(at.x, map.left->position().x);
-            ASSERT_LT(at.x, map.right->position().x);
-            ASSERT_GT(at.y, map.bottom->position().y);
-        }
+        const float flight = FlightOnTheMap(enemy, 240);
         std::printf("[ measured ] %s: flight %.2f m\n", c.what, flight);
         EXPECT_GE(flight, c.minFlight);
         EXPECT_LE(flight, 8.0f);

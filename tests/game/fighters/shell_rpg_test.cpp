@@ -105,7 +105,6 @@ TEST_F(ShellRpgTest, ABlastThrowsARealFighterAFewMetresAndKeepsItOnTheMap) {
         {"blast at the torso's centre", 0.0f, 0.0f},
     };
     ASSERT_TRUE(manager()->nowMap);
-    const Map& map = *manager()->nowMap;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         People* enemy = SpawnFighter("Soldier", From::Enemy, 0);
@@ -115,15 +114,7 @@ TEST_F(ShellRpgTest, ABlastThrowsARealFighterAFewMetresAndKeepsItOnTheMap) {
         const engine::Vector2 start = enemy->CenterPosition();
         engine::Ref<Shell_RPG> rocket(Fire<Shell_RPG>(
             "Shell_Rocket", {start.x + c.startOffset, start.y, 0}, Toward(1), From::Player, 10));
-        float flight = 0;
-        for (int frame = 0; frame < 240; ++frame) {
-            RunFrames(1);
-            const engine::Vector2 at = enemy->CenterPosition();
-            flight = std::max(flight, std::hypot(at.x - start.x, at.y - start.y));
-            ASSERT_GT(at.x, map.left->position().x);
-            ASSERT_LT(at.x, map.right->position().x);
-            ASSERT_GT(at.y, map.bottom->position().y);
-        }
+        const float flight = FlightOnTheMap(enemy, 240);
         std::printf("[ measured ] %s: flight %.2f m\n", c.what, flight);
         EXPECT_GE(flight, c.minFlight);
         EXPECT_LE(flight, 8.0f);
