@@ -65,12 +65,7 @@ bool Animal::SetUpCreature(From from, const std::string& id, float pr, bool take
     this->from = from;
 
     lookFor = from == From::Player ? LookForword::Right : LookForword::Left;
-    if (GameManager* manager = set.gameManager.get()) {
-        if (from == From::Player)
-            manager->AddPlayer(this);
-        else
-            manager->AddEnemy(this);
-    }
+    JoinRoster();
     SetLookFor(lookFor);
 
     for (const engine::Ref<engine::Collider2D>& c : allCol)
@@ -131,12 +126,7 @@ void Animal::Die() {
 void Animal::LeaveBattle() {
     LogDeath();
     isDie = true;
-    if (GameManager* manager = GameSet::instance().gameManager.get()) {
-        if (from == From::Player)
-            manager->RemovePlayer(this);
-        else
-            manager->RemoveEnemy(this);
-    }
+    LeaveRoster();
     for (const engine::Ref<engine::Collider2D>& c : allCol)
         if (c) c->SetEnabled(false);
     if (engine::Rigidbody2D* body = rg.get()) {

@@ -50,12 +50,7 @@ bool People::SetUpFighter(From from, const std::string& id, float pr) {
 
     lookFor = from == From::Player ? LookForword::Right : LookForword::Left;
     SetWeaponState(std::string(GameConst::kDefaultWeaponID), false);
-    if (GameManager* manager = set.gameManager.get()) {
-        if (from == From::Player)
-            manager->AddPlayer(this);
-        else
-            manager->AddEnemy(this);
-    }
+    JoinRoster();
     SetLookFor(lookFor);
     return true;
 }
@@ -126,12 +121,7 @@ void People::Die() {
     isDie = true;
     EndSwing();
     if (ragdoll::RagdollCreature* creature = RC.get()) creature->DeactivateAllMuscles();
-    if (GameManager* manager = GameSet::instance().gameManager.get()) {
-        if (from == From::Player)
-            manager->RemovePlayer(this);
-        else
-            manager->RemoveEnemy(this);
-    }
+    LeaveRoster();
     engine::Ref<engine::GameObject> self(gameObject());
     ExtendFun::DelayDoSecond(this, 5.0f, [self] {
         if (engine::GameObject* object = self.get()) object->scene()->Destroy(object);
@@ -185,6 +175,24 @@ void People::HitMe(int power) {
     } else {
         Life = 0;
         Die();
+    }
+}
+
+void People::JoinRoster() {
+    if (GameManager* manager = GameSet::instance().gameManager.get()) {
+        if (from == From::Player)
+            manager->AddPlayer(this);
+        else
+            manager->AddEnemy(this);
+    }
+}
+
+void People::LeaveRoster() {
+    if (GameManager* manager = GameSet::instance().gameManager.get()) {
+        if (from == From::Player)
+            manager->RemovePlayer(this);
+        else
+            manager->RemoveEnemy(this);
     }
 }
 

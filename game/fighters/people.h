@@ -117,6 +117,9 @@ protected:
     void AttackAction();
     // The catalogue record the unit was set up from, as the event log names it.
     void SetUnitID(const std::string& id) { peopleID_ = id; }
+    // Joins (leaves) the roster of its side `from`.
+    void JoinRoster();
+    void LeaveRoster();
     // The event log's hit and (for a living unit) death lines.
     void LogHit(int power) const;
     void LogDeath() const;

@@ -10,7 +10,9 @@ class AnimalDragonTest : public CreatureFixture {
 protected:
     Animal_Dragon* Dragon(From side = From::Player, float x = 0) {
         Animal_Dragon* dragon = SpawnCreature<Animal_Dragon>(kDrake, side, x);
-        if (dragon) EXPECT_TRUE(dragon->Eff) << "the shipped dragon breathes";
+        if (dragon) {
+            EXPECT_TRUE(dragon->Eff) << "the shipped dragon breathes";
+        }
         Settle();
         return dragon;
     }

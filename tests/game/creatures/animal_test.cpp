@@ -135,7 +135,9 @@ TEST_F(AnimalTest, CoolDownTriggersOnTheSecondStepInRangeThenEveryCoolDownAndFre
         last = at;
     }
 
-    // Out of range the cool-down stands still and the wolf walks; back in range it goes on.
+    // Out of range the cool-down stands still and the wolf walks; back in range it goes on. The
+    // target leaves right after an attack, with the whole cool-down to run.
+    for (int i = 0; i < 10 && wolf->AtkCD != wolf->atkCD; ++i) Steps(1);
     const float frozen = wolf->AtkCD;
     const engine::Vector2 c = wolf->CenterPosition();
     enemy->center->SetPosition({c.x + 6, c.y});
@@ -146,7 +148,8 @@ TEST_F(AnimalTest, CoolDownTriggersOnTheSecondStepInRangeThenEveryCoolDownAndFre
     enemy->center->SetPosition({now.x + 1, now.y});
     Steps(2);
     EXPECT_EQ(WalkOf(wolf), 0.0f);
-    if (frozen >= 2 * step) EXPECT_NEAR(wolf->AtkCD, frozen - 2 * step, 1e-5f);
+    ASSERT_GE(frozen, 2 * step) << "the cool-down was still running when the target left";
+    EXPECT_NEAR(wolf->AtkCD, frozen - 2 * step, 1e-5f);
 }
 
 TEST_F(AnimalTest, WalksUpToItsRangeAtItsSpeedAlongItsFacing) {
