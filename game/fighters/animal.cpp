@@ -46,15 +46,19 @@ bool Animal::SetUpCreature(From from, const std::string& id, float pr, bool take
     canUseWeapon = false;
     isDie = false;
     SetUnitID(id);
+    this->from = from;
 
     GameSet& set = GameSet::instance();
     const AnimalConfig* config = set.matter ? set.matter->GetAnimal(id) : nullptr;
     if (!config) {
         // Without its record a creature has no life, power or speed: it takes no part in the
-        // battle (no hunting, no mounting, no hits) instead of fighting with zeros.
+        // battle (no hunting, no mounting, no hits) instead of fighting with zeros, and nothing
+        // finds it on the field.
         engine::Log::Error("creature '" + gameObject()->name() + "': no creature record '" + id +
                            "' in the catalogue");
         isDie = true;
+        for (const engine::Ref<engine::Collider2D>& c : allCol)
+            if (c) c->SetEnabled(false);
         return false;
     }
     Life = static_cast<int>(std::floor(static_cast<float>(config->life) * pr));
@@ -62,7 +66,6 @@ bool Animal::SetUpCreature(From from, const std::string& id, float pr, bool take
     if (takeRange) atkRange = config->atkRange;
     power = config->power;
     atkCD = config->atkCD;
-    this->from = from;
 
     lookFor = from == From::Player ? LookForword::Right : LookForword::Left;
     JoinRoster();
@@ -129,12 +132,8 @@ void Animal::LeaveBattle() {
     LeaveRoster();
     for (const engine::Ref<engine::Collider2D>& c : allCol)
         if (c) c->SetEnabled(false);
-    if (engine::Rigidbody2D* body = rg.get()) {
-        body->SetBodyType(engine::RigidbodyType2D::Kinematic);
-        // A kinematic body keeps its velocity: a creature killed in a fall would drift on.
-        body->SetVelocity(engine::Vector2());
-        body->SetAngularVelocity(0);
-    }
+    // Made kinematic, it also stops: a wreck stays where it fell.
+    if (engine::Rigidbody2D* body = rg.get()) body->SetBodyType(engine::RigidbodyType2D::Kinematic);
 }
 
 void Animal::ReleaseSeat() {
@@ -143,13 +142,6 @@ void Animal::ReleaseSeat() {
         seat->SetConnectedBody(nullptr);
         seat->SetEnabled(false);
     }
-}
-
-void Animal::DestroyLater(float seconds) {
-    engine::Ref<engine::GameObject> self(gameObject());
-    ExtendFun::DelayDoSecond(this, seconds, [self] {
-        if (engine::GameObject* object = self.get()) object->scene()->Destroy(object);
-    });
 }
 
 Animal* Animal::RideMe(People* people) {
@@ -194,10 +186,6 @@ void Animal::MoveAlongFacing(float distance) {
     const float sign = lookFor == LookForword::Right ? 1.0f : -1.0f;
     engine::Transform* own = transform();
     own->Translate(own->right() * (distance * sign));
-}
-
-float Animal::DistanceTo(const People& other) const {
-    return engine::Vector2::Distance(CenterPosition(), other.CenterPosition());
 }
 
 void Animal::FixedUpdate() {

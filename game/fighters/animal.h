@@ -80,12 +80,8 @@ protected:
     void LeaveBattle();
     // The seat lets go of its rider's body and is disabled (rideable creatures only).
     void ReleaseSeat();
-    // The object is destroyed `seconds` from now.
-    void DestroyLater(float seconds);
     // A hit without the shared hit sound (machines): death once the life is spent.
     void TakeSilentHit(int power);
-    // Distance between the centres of this creature and `other`.
-    float DistanceTo(const People& other) const;
 };
 
 }  // namespace game

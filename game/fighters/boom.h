@@ -24,9 +24,9 @@ public:
     float TriggerRange = 0;
     bool isBoom = false;  // exploded; set once
     // The push of the blast on every limb it reaches (N s). Each limb hit pushes the fighter's
-    // torso too, so a whole fighter takes it about twice per limb: the templates size it for the
-    // whole body.
-    float blastImpulse = 15;
+    // torso too, so a whole fighter takes it about twice per limb: 2.5 throws a fighter at the
+    // blast a few metres; 15 a limb would throw it off the map.
+    float blastImpulse = 2.5f;
 
     // The trigger: an opponent limb or creature within TriggerRange sets the bomb off.
     void FixedUpdate() override;

@@ -33,25 +33,8 @@ void Boom_Fly::FixedUpdate() {
 void Boom_Fly::Retarget() {
     GameManager* manager = GameSet::instance().gameManager.get();
     if (!manager) return;
-    const auto& opponents = from == From::Enemy ? manager->allPlayer : manager->allEnemy;
-    People* best = target.get();
-    float bestDistance = best ? DistanceTo(*best) : 0;
-    for (const auto& member : opponents) {
-        ISideMember* side = member.get();
-        People* people = side ? side->AsPeople() : nullptr;
-        if (!people || people->isDie) continue;
-        const float distance = DistanceTo(*people);
-        if (!best || distance < bestDistance) {
-            best = people;
-            bestDistance = distance;
-        }
-    }
-    target.Reset(best);
-}
-
-float Boom_Fly::DistanceTo(const People& people) const {
     const engine::Vector3 p = transform()->position();
-    return engine::Vector2::Distance(engine::Vector2(p.x, p.y), people.CenterPosition());
+    target.Reset(People::NearestLiving(from == From::Enemy ? manager->allPlayer : manager->allEnemy,
+                                       engine::Vector2(p.x, p.y), target.get()));
 }
-
 }  // namespace game

@@ -19,7 +19,6 @@ private:
     // Each living opponent strictly nearer than the current target (or, without one, the first
     // living one and then each strictly nearer) becomes the target.
     void Retarget();
-    float DistanceTo(const People& people) const;
 };
 
 }  // namespace game

@@ -67,7 +67,11 @@ void FlyBag::SetPeople(People* people) {
     transform()->SetParent(node, true);
     transform()->SetLocalPosition(engine::Vector3());
     SetLookFor(people->lookFor);
-    if (engine::DistanceJoint2D* joint = Joint.get()) {
+    // Without a torso body the joint would hold the jetpack to the world instead.
+    if (!people->center)
+        engine::Log::Error("jetpack: fighter '" + people->gameObject()->name() +
+                           "' has no torso body (center); the jetpack cannot lift it");
+    if (engine::DistanceJoint2D* joint = Joint.get(); joint && people->center) {
         joint->SetConnectedBody(people->center.get());
         joint->SetAutoConfigureDistance(false);
         joint->SetDistance(kJointDistance);

@@ -122,10 +122,7 @@ void People::Die() {
     EndSwing();
     if (ragdoll::RagdollCreature* creature = RC.get()) creature->DeactivateAllMuscles();
     LeaveRoster();
-    engine::Ref<engine::GameObject> self(gameObject());
-    ExtendFun::DelayDoSecond(this, 5.0f, [self] {
-        if (engine::GameObject* object = self.get()) object->scene()->Destroy(object);
-    });
+    DestroyLater(5.0f);
     if (FlyBag* bag = flyBag.get()) bag->KillMe();
 }
 
@@ -176,6 +173,13 @@ void People::HitMe(int power) {
         Life = 0;
         Die();
     }
+}
+
+void People::DestroyLater(float seconds) {
+    engine::Ref<engine::GameObject> self(gameObject());
+    ExtendFun::DelayDoSecond(this, seconds, [self] {
+        if (engine::GameObject* object = self.get()) object->scene()->Destroy(object);
+    });
 }
 
 void People::JoinRoster() {

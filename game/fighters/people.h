@@ -97,6 +97,12 @@ public:
 
     // The torso's position (the fighter's own position when it has no torso body).
     engine::Vector2 CenterPosition() const;
+    // Distance between the centres of this unit and `other`.
+    float DistanceTo(const People& other) const;
+    // The nearest living member of `roster` to `from`: `current` unless one is strictly nearer
+    // (`current` may be null or dead).
+    static People* NearestLiving(const std::vector<engine::Ref<ISideMember>>& roster,
+                                 engine::Vector2 from, People* current);
 
 protected:
     // Init's steps but the shield allowance and the pick-up listener: side, life and flags from
@@ -117,6 +123,8 @@ protected:
     void AttackAction();
     // The catalogue record the unit was set up from, as the event log names it.
     void SetUnitID(const std::string& id) { peopleID_ = id; }
+    // The object is destroyed `seconds` from now.
+    void DestroyLater(float seconds);
     // Joins (leaves) the roster of its side `from`.
     void JoinRoster();
     void LeaveRoster();

@@ -36,10 +36,6 @@ float CloseGap(const WeaponConfig& weapon) {
     return std::min(weapon.AtkRange * kCloseShare, kMaxCloseGap);
 }
 
-float Distance(const People& a, const People& b) {
-    return engine::Vector2::Distance(a.CenterPosition(), b.CenterPosition());
-}
-
 People* MemberAsPeople(const engine::Ref<ISideMember>& member) {
     ISideMember* m = member.get();
     return m ? m->AsPeople() : nullptr;
@@ -134,18 +130,27 @@ void People::HuntStep() {
 People* People::NearestOpponent(People* current) const {
     const std::vector<engine::Ref<ISideMember>>* roster = OpponentRoster();
     if (!roster) return current;
+    return NearestLiving(*roster, CenterPosition(), current);
+}
+
+People* People::NearestLiving(const std::vector<engine::Ref<ISideMember>>& roster,
+                              engine::Vector2 from, People* current) {
     People* best = current;
-    float bestDistance = best ? Distance(*this, *best) : 0;
-    for (const engine::Ref<ISideMember>& member : *roster) {
+    float bestDistance = best ? engine::Vector2::Distance(from, best->CenterPosition()) : 0;
+    for (const engine::Ref<ISideMember>& member : roster) {
         People* opponent = MemberAsPeople(member);
         if (!opponent || opponent->isDie) continue;
-        const float distance = Distance(*this, *opponent);
+        const float distance = engine::Vector2::Distance(from, opponent->CenterPosition());
         if (!best || distance < bestDistance) {
             best = opponent;
             bestDistance = distance;
         }
     }
     return best;
+}
+
+float People::DistanceTo(const People& other) const {
+    return engine::Vector2::Distance(CenterPosition(), other.CenterPosition());
 }
 
 const std::vector<engine::Ref<ISideMember>>* People::OpponentRoster() const {
