@@ -23,6 +23,7 @@
 #include "engine/core/time.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/renderer.h"
 #include "engine/store/save_store.h"
 #include "game/core/builtin_resources.h"
 #include "game/core/game_const.h"
@@ -97,6 +98,7 @@ public:
 
     ~BattleScenario() {
         runtime_.reset();
+        engine::DebugDraw::SetShown(true);
         GameSet::ResetInstance();
         engine::SaveStore::SetCurrent(nullptr);
         BuiltinResources::SetFolder({});

@@ -117,6 +117,14 @@ bool Animator::Started(int index) const {
     return index >= 0 && static_cast<size_t>(index) < slots_.size();
 }
 
+float Animator::DefaultFloat(int index) const {
+    return index >= 0 && controller_ ? controller_->parameters()[index].defaultFloat : 0;
+}
+
+bool Animator::DefaultBool(int index) const {
+    return index >= 0 && controller_ && controller_->parameters()[index].defaultBool;
+}
+
 void Animator::SetFloat(std::string_view name, float value) {
     if (int i = LookupToWrite(name, AnimatorParameterType::Float, "set float"); i >= 0)
         slots_[i].value = value;
@@ -127,11 +135,11 @@ void Animator::SetFloat(int id, float value) {
 }
 float Animator::GetFloat(std::string_view name) const {
     const int i = Lookup(name, AnimatorParameterType::Float, "get float");
-    return Started(i) ? slots_[i].value : 0;
+    return Started(i) ? slots_[i].value : DefaultFloat(i);
 }
 float Animator::GetFloat(int id) const {
     const int i = Lookup(id, AnimatorParameterType::Float, "get float");
-    return Started(i) ? slots_[i].value : 0;
+    return Started(i) ? slots_[i].value : DefaultFloat(i);
 }
 void Animator::SetBool(std::string_view name, bool value) {
     if (int i = LookupToWrite(name, AnimatorParameterType::Bool, "set bool"); i >= 0)
@@ -143,11 +151,11 @@ void Animator::SetBool(int id, bool value) {
 }
 bool Animator::GetBool(std::string_view name) const {
     const int i = Lookup(name, AnimatorParameterType::Bool, "get bool");
-    return Started(i) && slots_[i].flag;
+    return Started(i) ? slots_[i].flag : DefaultBool(i);
 }
 bool Animator::GetBool(int id) const {
     const int i = Lookup(id, AnimatorParameterType::Bool, "get bool");
-    return Started(i) && slots_[i].flag;
+    return Started(i) ? slots_[i].flag : DefaultBool(i);
 }
 void Animator::SetTrigger(std::string_view name) {
     if (int i = LookupToWrite(name, AnimatorParameterType::Trigger, "set trigger"); i >= 0)
@@ -167,7 +175,7 @@ void Animator::ResetTrigger(int id) {
 }
 bool Animator::IsTriggerSet(std::string_view name) const {
     const int i = Lookup(name, AnimatorParameterType::Trigger, "read trigger");
-    return Started(i) && slots_[i].flag;
+    return Started(i) ? slots_[i].flag : DefaultBool(i);
 }
 bool Animator::HasParameter(std::string_view name) const {
     return controller_ && controller_->FindParameter(name) >= 0;

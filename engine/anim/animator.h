@@ -113,6 +113,9 @@ private:
     int LookupToWrite(int id, AnimatorParameterType type, const char* use);
     // Whether parameter `index` has a value yet (false before the animator first starts).
     bool Started(int index) const;
+    // What parameter `index` reads before the animator starts: the controller's default.
+    float DefaultFloat(int index) const;
+    bool DefaultBool(int index) const;
     const AnimatorLayer* LayerDef(int layer, const char* use) const;
 
     void Enter(size_t layer, int state, double normalizedTime);

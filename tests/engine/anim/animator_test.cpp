@@ -256,11 +256,13 @@ TEST_F(AnimatorTest, ParametersSetBeforeTheFirstActivationAreKept) {
     ASSERT_TRUE(go) << error;
     auto* animator = go->GetComponent<Animator>();
     EXPECT_FLOAT_EQ(animator->GetFloat("walk"), 0) << "nothing set yet";
+    EXPECT_FLOAT_EQ(animator->GetFloat("walkSpeed"), 1) << "the controller's default";
     EXPECT_FALSE(animator->IsTriggerSet("attack"));
     animator->SetFloat("walk", 1);
     animator->SetTrigger("attack");
     animator->ResetTrigger("attack");
     EXPECT_FLOAT_EQ(animator->GetFloat("walk"), 1);
+    EXPECT_FLOAT_EQ(animator->GetFloat("walkSpeed"), 1) << "the defaults of the others stay";
     EXPECT_FALSE(animator->IsTriggerSet("attack"));
     hidden->SetActive(true);
     runtime.RunFrames(1, 0.1f);

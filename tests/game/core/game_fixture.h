@@ -10,6 +10,7 @@
 #include "engine/audio/recording_audio_backend.h"
 #include "engine/core/runtime.h"
 #include "engine/core/time.h"
+#include "engine/render/renderer.h"
 #include "engine/store/localisation_store.h"
 #include "engine/store/save_store.h"
 #include "game/core/builtin_resources.h"
@@ -53,6 +54,9 @@ protected:
         GameSet::ResetInstance();
         UninstallKit();
         engine::Time::SetCurrent(nullptr);
+        // The game's start hides development lines for the whole process: the engine's default
+        // comes back for the next test.
+        engine::DebugDraw::SetShown(true);
         CloseStore();
         BuiltinResources::SetFolder({});
         std::filesystem::remove_all(folder_);
