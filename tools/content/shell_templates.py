@@ -63,23 +63,25 @@ def grenade():
 
 
 def bolt():
-    """The ballista's bolt: a heavy arrow that sticks like one (10 m/s faster than it drops)."""
-    return _shell("Shell_Bolt", {"type": "Shell_Arrow", "Speed": 288, "col": "."},
+    """The ballista's bolt: a heavy arrow that sticks like one, launched at 20 m/s."""
+    return _shell("Shell_Bolt", {"type": "Shell_Arrow", "Speed": 360, "col": "."},
                   {"type": "BoxCollider2D", "size": [0.08, 0.45], "offset": [0, -0.22]},
                   _body(0.3, 0.5), _art("Sprite_Bolt", rotation=-90))
 
 
 def rock():
-    # The catapult's boulder: 10 m/s at the throw, which carries it about 11 m from the arm.
-    return _shell("Shell_Rock", {"type": "Shell_Rock", "Speed": 900},
+    # The catapult's boulder: 19.5 m/s at the throw, fast enough for a low arc that stays in body
+    # height out to the catapult's range and comes down a little beyond it.
+    return _shell("Shell_Rock", {"type": "Shell_Rock", "Speed": 1755},
                   {"type": "CircleCollider2D", "radius": 0.13}, _body(1.5, 1),
                   _art("Sprite_Boulder"))
 
 
 def cannon():
-    # The tanks' shell: fired level at 11 m/s and falling slowly, it crosses the height of a
-    # standing fighter all the way to about 10 m ahead of the barrel.
-    return _shell("Shell_Cannon", {"type": "Shell_Boom", "Speed": 332},
+    # The tanks' shell: fired level at 12.4 m/s and falling slowly, it is still about 0.4 m up at
+    # either tank's range (the tank's barrel is lower, its range shorter) and comes down a little
+    # beyond it.
+    return _shell("Shell_Cannon", {"type": "Shell_Boom", "Speed": 372},
                   {"type": "CircleCollider2D", "radius": 0.06}, _body(0.5, 0.25),
                   _art("Sprite_TankShell", rotation=-90))
 

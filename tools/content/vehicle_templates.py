@@ -11,10 +11,13 @@ both facings; the pairs sit symmetrically and look alike, so nothing shows which
 
 Fire nodes sit on the hull (the catapult's on its throwing arm), each with the loaded projectile's
 sprite as a child; a launch hides the node, so the muzzle effect sits beside it. Each node is
-oriented for the vehicle facing right at scale 1: projectiles leave along the node's -up. The tank
-turns its own fire node ((0, 0, 90) facing right); the others are aimed slightly below level so
-their fast, flat shots pass through anything standing in front of them up to a little beyond the
-vehicle's attack range, and the catapult throws at 40 degrees from where its arm lets go.
+oriented for the vehicle facing right at scale 1: projectiles leave along the node's -up. Every
+shot has to cross body height (about 0.4 to 1.6 m above the ground) all the way from just in front
+of the vehicle to its attack range, so that it strikes a fighter, a creature or another vehicle
+standing anywhere in between. The tank turns its own fire node ((0, 0, 90) facing right), so its
+shells leave level and only their slow fall brings them down; the carts are aimed a few degrees
+below level, each so that its arrow or bolt is still about 0.4 m up at the cart's range; the
+catapult lets go early in its swing, with the bucket low behind the axle, and throws low and fast.
 """
 
 import math
@@ -39,10 +42,11 @@ SEAT_DISTANCE = 0.1
 MOUNT_REACH = 1.6
 
 # The catapult's throw: its arm lies back at rest (pose angle 0) and swings clockwise; it lets go
-# at RELEASE_ANGLE, where the bucket moves 40 degrees above level, and stops against the frame.
-RELEASE_ANGLE = -50
+# early, at RELEASE_ANGLE with the bucket still low, throws THROW_ANGLE above level (a low arc
+# that keeps the rock in body height out to the catapult's range) and stops against the frame.
+RELEASE_ANGLE = -15
 STOP_ANGLE = -85
-THROW_ANGLE = 40
+THROW_ANGLE = 5
 
 
 def _r(v):
@@ -149,7 +153,7 @@ def arrow_cart():
 
     hull = rig.Part("Hull", (0, 0.62), (-length / 2 - 0.35, -0.18, length / 2 + 0.05, 0.78),
                     _cart_hull(length, hex_colour("#9a6a3a"), mount), -3)
-    return [hull, fire_node("FireNode", "Hull", (0.2, 0.5), -4, "Sprite_Arrow")], \
+    return [hull, fire_node("FireNode", "Hull", (0.2, 0.5), -2.5, "Sprite_Arrow")], \
         Wheels(0.3, "wood", (-0.5, 0.5)), dict(topY=0.62, bottomY=0.32)
 
 
@@ -166,7 +170,7 @@ def ballista():
 
     hull = rig.Part("Hull", (0, 0.66), (-length / 2 - 0.35, -0.18, length / 2 + 0.1, 1.05),
                     _cart_hull(length, hex_colour("#7d4f2a"), mount), -3)
-    return [hull, fire_node("FireNode", "Hull", (0.3, 0.62), -1, "Sprite_Bolt")], \
+    return [hull, fire_node("FireNode", "Hull", (0.3, 0.62), -2.4, "Sprite_Bolt")], \
         Wheels(0.33, "wood", (-0.6, 0.6)), dict(topY=0.66, bottomY=0.36)
 
 
@@ -183,7 +187,7 @@ def repeater_cart():
     hull = rig.Part("Hull", (0, 0.62), (-length / 2 - 0.35, -0.18, length / 2 + 0.05, 0.86),
                     _cart_hull(length, hex_colour("#a8743f"), mount), -3)
     nodes = [fire_node("FireNode_%d" % (i + 1), "Hull", (0.25, y), a, "Sprite_Arrow")
-             for i, (y, a) in enumerate(((0.42, -3), (0.54, -3.5), (0.66, -4)))]
+             for i, (y, a) in enumerate(((0.42, -2), (0.54, -2.8), (0.66, -3.6)))]
     return [hull] + nodes, Wheels(0.3, "wood", (-0.52, 0.52)), dict(topY=0.62, bottomY=0.32)
 
 
@@ -502,16 +506,16 @@ def _curve(path, field, keys, interpolation="linear"):
             "keys": [[_r(t), _r(v)] for t, v in keys]}
 
 
-CATAPULT_RELEASE = 0.32  # seconds into the throw
+CATAPULT_RELEASE = 0.2  # seconds into the throw
 
 
 def catapult_clip():
-    """The arm swings up, holds at the release while the rock leaves, hits the stop, and is
-    wound back."""
+    """The arm swings up, holds at the release while the rock leaves (the hold keeps the throw's
+    direction whatever the frame times), hits the stop, and is wound back."""
     return {"length": 1.6, "loop": False, "curves": [
-        _curve("Arm", "angle", [(0, 0), (0.08, 4), (0.27, RELEASE_ANGLE), (0.37, RELEASE_ANGLE),
-                                (0.45, STOP_ANGLE), (0.55, STOP_ANGLE + 8), (0.62, STOP_ANGLE),
-                                (0.75, STOP_ANGLE), (1.6, 0)]),
+        _curve("Arm", "angle", [(0, 0), (0.08, 4), (0.16, RELEASE_ANGLE), (0.24, RELEASE_ANGLE),
+                                (0.32, STOP_ANGLE), (0.42, STOP_ANGLE + 8), (0.49, STOP_ANGLE),
+                                (0.62, STOP_ANGLE), (1.6, 0)]),
     ], "events": [{"time": CATAPULT_RELEASE, "function": "Call"}]}
 
 
