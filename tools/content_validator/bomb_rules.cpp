@@ -7,6 +7,8 @@
 #include "engine/core/component.h"
 #include "engine/core/component_registry.h"
 #include "engine/physics/collider_2d.h"
+#include "engine/physics/distance_joint_2d.h"
+#include "engine/physics/rigidbody_2d.h"
 #include "game/core/game_const.h"
 #include "game/core/matter.h"
 #include "game/fighters/boom.h"
@@ -79,8 +81,15 @@ public:
             findings_.Error(where, "template '" + name + "' has no collider with the tag '" +
                                        std::string(game::GameConst::kBombTag) + "' on the layer '" +
                                        std::string(game::GameConst::kBombTag) + "'");
-        if (IsA<game::Boom_OnBody>(type)) Require(where, name, *bomb, {"sp", "allLightNode"});
-        if (IsA<game::FlyBag>(type)) Require(where, name, *bomb, {"allNode", "Joint", "eff", "au"});
+        if (IsA<game::Boom_OnBody>(type)) {
+            Require(where, name, *bomb, {"sp", "allLightNode"});
+            RootBody(where, name, root, type);
+        }
+        if (IsA<game::FlyBag>(type)) {
+            Require(where, name, *bomb, {"allNode", "Joint", "eff", "au"});
+            RootBody(where, name, root, type);
+            RootJoint(where, name, root, *bomb);
+        }
     }
 
 private:
@@ -90,6 +99,39 @@ private:
         for (const nlohmann::json& component : *components)
             if (IsA<game::Boom>(TextField(component, "type"))) return &component;
         return nullptr;
+    }
+
+    template <class T>
+    static bool RootHas(const nlohmann::json& root) {
+        auto components = root.find("components");
+        if (components == root.end() || !components->is_array()) return false;
+        for (const nlohmann::json& component : *components)
+            if (IsA<T>(TextField(component, "type"))) return true;
+        return false;
+    }
+
+    // The strap-on bomb and the jetpack take the rigid body of their own object when they wake:
+    // without one the bomb cannot be pinned to its wearer and the jetpack cannot push.
+    void RootBody(const std::string& where, const std::string& name, const nlohmann::json& root,
+                  const std::string& type) {
+        if (!RootHas<engine::Rigidbody2D>(root))
+            findings_.Error(
+                where, "template '" + name + "': " + type + " needs a Rigidbody2D on its root");
+    }
+
+    // The jetpack's joint ties the body it pushes to its wearer, so it must sit on that same
+    // object: a joint elsewhere would tie some other body and leave the pushed one loose.
+    void RootJoint(const std::string& where, const std::string& name, const nlohmann::json& root,
+                   const nlohmann::json& bag) {
+        const std::string path = TextField(bag, "Joint");
+        if (path.empty()) return;  // reported as unset
+        const std::string type = TextField(bag, "type");
+        if (path != ".")
+            findings_.Error(where, "template '" + name + "': " + type + ".Joint names '" + path +
+                                       "'; it must be the root's own DistanceJoint2D ('.')");
+        else if (!RootHas<engine::DistanceJoint2D>(root))
+            findings_.Error(where, "template '" + name + "': " + type +
+                                       ".Joint names the root, which has no DistanceJoint2D");
     }
 
     // The references the kind reads: an unset one would leave it without its art, light, joint,

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/core/game_const.h"
 #include "tests/tools/content_validator/broken_content.h"
 #include "tests/tools/content_validator/temp_copy.h"
 
@@ -71,6 +72,31 @@ TEST(ContentValidatorBombs, BombTemplatesMissingWhatTheirKindNeedsAreNamed) {
              });
          },
          {"'Bomb_JetPack': FlyBag does not set 'eff'", "FlyBag does not set 'Joint'"}},
+        {"strap-on bomb without a rigid body on its root",
+         [](const TempCopy& c) {
+             EditRootComponent(c, "templates/bombs/Bomb_Body.json", "Rigidbody2D", nullptr);
+         },
+         {"allBoom[2] (BodyBomb).boom_Url",
+          "'Bomb_Body': Boom_OnBody needs a Rigidbody2D on its root"}},
+        {"jetpack without a rigid body on its root",
+         [](const TempCopy& c) { EditRootComponent(c, kJetPack, "Rigidbody2D", nullptr); },
+         {"allBoom[4] (JetPack).boom_Url",
+          "'Bomb_JetPack': FlyBag needs a Rigidbody2D on its root"}},
+        {"jetpack whose joint sits on its art",
+         [](const TempCopy& c) {
+             nlohmann::json tpl = c.Read(kJetPack);
+             tools::test::EditComponent(tpl, "DistanceJoint2D", nullptr);
+             tools::test::EditComponent(tpl, "FlyBag", [](auto& bag) { bag["Joint"] = "Art"; });
+             tpl["children"][0]["components"].push_back(
+                 {{"type", "DistanceJoint2D"}, {"enabled", false}});
+             c.Write(kJetPack, tpl);
+         },
+         {"allBoom[4] (JetPack).boom_Url",
+          "FlyBag.Joint names 'Art'; it must be the root's own DistanceJoint2D"}},
+        {"jetpack whose root has no joint",
+         [](const TempCopy& c) { EditRootComponent(c, kJetPack, "DistanceJoint2D", nullptr); },
+         {"allBoom[4] (JetPack).boom_Url",
+          "FlyBag.Joint names the root, which has no DistanceJoint2D"}},
     };
     ExpectEachNamed(cases);
 }
@@ -80,7 +106,7 @@ TEST(ContentValidatorBombs, BombTemplatesMissingWhatTheirKindNeedsAreNamed) {
 TEST(ContentValidatorBombs, BombLayerByNumberAndAnyBombKindPass) {
     TempCopy copy;
     nlohmann::json tpl = copy.Read("templates/bombs/Bomb_Plain.json");
-    tpl["layer"] = 10;
+    tpl["layer"] = game::GameConst::kBombLayer;
     copy.Write("templates/bombs/Bomb_Plain.json", tpl);
     copy.EditCatalogue([](auto& j) { j["allBoom"][4]["boom_Url"] = "Bomb_Gas"; });
     ContentReport report = Validator().ValidateFolder(copy.root());
