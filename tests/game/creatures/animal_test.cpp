@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "engine/core/time.h"
+#include "game/fighters/item_placer.h"
 #include "tests/game/creatures/creature_fixture.h"
 
 namespace game::test {
@@ -93,13 +94,27 @@ TEST_F(AnimalTest, UnknownRecordLeavesTheCreatureOutOfTheBattle) {
     ASSERT_TRUE(wolf);
     wolf->Init(From::Player, "NoSuchCreature", 1.0f);
     EXPECT_FALSE(OnRoster(wolf));
+    EXPECT_EQ(wolf->from, From::Player) << "it still takes its side";
+    ASSERT_FALSE(wolf->allCol.empty());
+    for (const auto& collider : wolf->allCol) EXPECT_FALSE(collider->enabled());
     People* enemy = OpponentAt(wolf, 1);
+    // Bombs of either side right beside it: its own side's spares it, and the other side's does
+    // not find it either, its colliders being off.
+    const engine::Vector2 c = wolf->CenterPosition();
+    ItemPlacer placer(playerNode, enemyNode);
+    engine::Ref<engine::GameObject> ownBomb(
+        placer.Place(ChooseKind::Boom, "Bomb", From::Player, {c.x - 0.4f, c.y, 0}));
+    engine::Ref<engine::GameObject> otherBomb(
+        placer.Place(ChooseKind::Boom, "Bomb", From::Enemy, {c.x + 0.4f, c.y, 0}));
+    ASSERT_TRUE(ownBomb && otherBomb);
     Set().isFighting = true;
     Steps(5);
     EXPECT_EQ(wolf->AtkTarget.get(), nullptr) << "a creature without a record does nothing";
     wolf->aniS->Call();
     EXPECT_EQ(enemy->Life, 1000);
     EXPECT_FALSE(wolf->OffersMount());
+    EXPECT_TRUE(ownBomb) << "its own side's bomb went off beside it";
+    EXPECT_TRUE(otherBomb) << "the other side's bomb found it";
 }
 
 TEST_F(AnimalTest, CoolDownTriggersOnTheSecondStepInRangeThenEveryCoolDownAndFreezesOutOfRange) {

@@ -102,11 +102,20 @@ TEST_F(RidingTest, RiderKeepsFightingFromTheSaddle) {
     Settle(0.3f);
     ASSERT_EQ(rider->riding.get(), horse);
     People* enemy = Opponent(From::Enemy, horse->CenterPosition() + engine::Vector2(5, 0));
+    // The horse's blows are counted at its clip's blow event. The stand-in opponent has no
+    // colliders, so the rider's bullets cannot reach it: every point of life it loses is a blow.
+    ASSERT_TRUE(horse->aniS);
+    int blows = 0;
+    horse->aniS->AniCall = [&blows, strike = horse->aniS->AniCall] {
+        ++blows;
+        strike();
+    };
     Set().isFighting = true;
     RunSeconds(4);
     EXPECT_EQ(rider->AtkTarget.get(), enemy);
     EXPECT_GE(Plays("Sfx_Shot"), 2u) << "a riding gunman shoots at once, again and again";
-    EXPECT_LT(enemy->Life, 1000) << "the horse's blows land too";
+    EXPECT_GE(blows, 1) << "the horse reached the opponent and struck";
+    EXPECT_EQ(1000 - enemy->Life, blows * horse->power) << "the horse's blows land too";
 }
 
 TEST_F(RidingTest, DeadRiderStaysSeatedUntilItsBodyIsGoneThenTheSeatIsFreeAgain) {

@@ -76,7 +76,7 @@ protected:
 
     // A fighter of the catalogue record `id` for `side`, standing with its feet at `x` on the
     // ground, set up as a placement sets it up.
-    People* SpawnFighter(const std::string& id, From side, float x, float y = 0) {
+    People* SpawnFighter(const std::string& id, From side, float x, float y = 0, float pr = 1.0f) {
         const PeopleConfig* config = Set().matter->GetPeople(id);
         EXPECT_NE(config, nullptr) << id;
         if (!config) return nullptr;
@@ -90,7 +90,7 @@ protected:
             side == From::Player ? playerNode : enemyNode);
         People* people = made ? made->GetComponent<People>() : nullptr;
         EXPECT_NE(people, nullptr) << name;
-        if (people) people->Init(side, id, 1.0f);
+        if (people) people->Init(side, id, pr);
         return people;
     }
 

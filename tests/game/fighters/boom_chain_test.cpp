@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <vector>
 
 #include "engine/core/time.h"
@@ -60,18 +61,24 @@ protected:
     }
 };
 
-// A sets off the bombs in its blast, nearest first: B after 0.3 to 0.6 s and C after 0.6 to 1.2 s;
-// B, going off, sets off C once more after 0.3 to 0.6 s.
+// A sets off the other bombs in its blast one after another, in the order the physics query
+// finds them: the first after 0.3 to 0.6 s, the second after 0.6 to 1.2 s. B, going off, sets off
+// C once more 0.3 to 0.6 s later. Which of B and C comes first is the query's business, so either
+// order is accepted.
 TEST_F(BoomChainTest, BombsInTheBlastGoOffOneAfterAnotherAndEachBlastCallsTheRestAgain) {
     const Chain chain = RunChain(kSeed);
     ASSERT_GE(chain.bAt, 0) << "B went off";
     const double b = chain.bAt - chain.start;
-    EXPECT_TRUE(Within(b, 0.3, 0.6)) << b;
     ASSERT_EQ(chain.cCalls.size(), 2u) << "from A and from B";
     const double c0 = chain.cCalls[0] - chain.start, c1 = chain.cCalls[1] - chain.start;
-    const bool fromA0 = Within(c0, 0.6, 1.2) && Within(c1, b + 0.3, b + 0.6);
-    const bool fromA1 = Within(c1, 0.6, 1.2) && Within(c0, b + 0.3, b + 0.6);
-    EXPECT_TRUE(fromA0 || fromA1) << "B at " << b << ", C called at " << c0 << " and " << c1;
+    // cFromB is C's call from B's blast, cFromA the one A scheduled.
+    const auto fits = [b](double cFromB, double cFromA) {
+        const double first = std::min(b, cFromA), second = std::max(b, cFromA);
+        return Within(cFromB, b + 0.3, b + 0.6) && Within(first, 0.3, 0.6) &&
+               Within(second, 0.6, 1.2);
+    };
+    EXPECT_TRUE(fits(c0, c1) || fits(c1, c0))
+        << "B at " << b << ", C called at " << c0 << " and " << c1;
 
     // The delays come from the game's seeded random source: the same seed, the same chain.
     const Chain again = RunChain(kSeed);

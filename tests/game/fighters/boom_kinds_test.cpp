@@ -94,5 +94,34 @@ TEST_F(BoomKindsTest, AHomingBombFloatsTowardTheNearestOpponentAndRetargets) {
     EXPECT_TRUE(engine::Ref<Boom_Fly>(bomb)) << "still out of its trigger range";
 }
 
+// A homing bomb that reaches its target goes off there with the plain blast.
+TEST_F(BoomKindsTest, AHomingBombThatReachesItsTargetGoesOff) {
+    const BoomConfig& record = Record("FlyBomb");
+    auto* bomb = PlaceBomb<Boom_Fly>("FlyBomb", From::Player, {0, 2.5f, 0});
+    People* enemy = Tough("Soldier", From::Enemy, 5);
+    ASSERT_TRUE(bomb && enemy);
+    Steps(20);
+    const float start = engine::Vector2::Distance(enemy->CenterPosition(), {0, 2.5f});
+    ASSERT_GT(start, record.TriggerRange + 2) << "it has a way to go";
+    recording->Clear();
+    engine::Ref<Boom_Fly> alive(bomb);
+    Set().isFighting = true;
+    int steps = 0;
+    engine::Vector3 last = bomb->transform()->position();
+    while (alive && steps < 200) {
+        last = alive->transform()->position();
+        Steps(1);
+        ++steps;
+    }
+    ASSERT_FALSE(alive) << "it never went off";
+    // It flew at most 0.1 a step, so it could not have gone off before it was near.
+    EXPECT_GE(steps * 0.1f, start - record.TriggerRange - 1.5f) << steps << " steps";
+    EXPECT_LT(engine::Vector2::Distance(enemy->CenterPosition(), {last.x, last.y}),
+              record.TriggerRange + 1.0f);
+    EXPECT_EQ(enemy->Life, 100000 - record.Power);
+    EXPECT_EQ(BlastSounds(), 1u);
+    EXPECT_EQ(Count(Set().matter->BoomEff_Url), 1u);
+}
+
 }  // namespace
 }  // namespace game::test

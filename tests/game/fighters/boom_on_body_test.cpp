@@ -121,6 +121,40 @@ TEST_F(BoomOnBodyTest, AWornBombGoesOffNearOpponentsInBattleAndHurtsItsWearer) {
     EXPECT_EQ(BlastSounds(), 1u);
 }
 
+// It stays on a fighter that died and still goes off there when an opponent comes near in
+// battle; the dead wearer's body takes the blast without harm to anything else.
+TEST_F(BoomOnBodyTest, AWornBombStillGoesOffOnADeadWearer) {
+    const BoomConfig& record = Record(std::string(GameConst::kBodyBombID));
+    People* wearer = Tough("Soldier", From::Player, 0);
+    ASSERT_TRUE(wearer);
+    Boom_OnBody* bomb = PlaceBodyBomb(From::Player, {0, 0.3f, 0});
+    Steps(1);
+    ExpectWorn(bomb, wearer);
+    engine::Ref<Boom_OnBody> alive(bomb);
+    wearer->HitMe(wearer->Life);
+    ASSERT_TRUE(wearer->isDie);
+    Set().isFighting = true;
+    RunSeconds(1.0f);
+    ASSERT_TRUE(alive) << "a death alone sets nothing off";
+    EXPECT_EQ(wearer->boomBody.get(), bomb);
+    EXPECT_EQ(bomb->transform()->parent(), wearer->BoomOnBodyNode.get()) << "still worn";
+
+    recording->Clear();
+    const float x = bomb->transform()->position().x;
+    People* enemy = Tough("Soldier", From::Enemy, x + record.TriggerRange - 0.3f);
+    ASSERT_TRUE(enemy);
+    Steps(1);
+    EXPECT_FALSE(alive);
+    EXPECT_EQ(BlastSounds(), 1u);
+    EXPECT_EQ(enemy->Life, 100000 - record.Power);
+    EXPECT_TRUE(wearer->isDie);
+    EXPECT_EQ(wearer->Life, 0);
+    EXPECT_EQ(LimbsHit(wearer), static_cast<int>(Limbs(wearer).size())) << "the body is thrown";
+    engine::Ref<engine::GameObject> body(wearer->gameObject());
+    RunSeconds(0.5f);
+    EXPECT_TRUE(body) << "the body goes on its own time";
+}
+
 // A level's enemy placed with a strap-on bomb wears the shipped one, which works as any other.
 TEST_F(BoomOnBodyTest, ALevelEnemyWithABodyBombCarriesAWorkingOne) {
     EnemyConfig config;

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "engine/core/log.h"
 #include "game/fighters/fly_bag.h"
 #include "tests/game/fighters/bomb_fixture.h"
 
@@ -165,6 +166,67 @@ TEST_F(FlyBagTest, AJetPackExplodesWhenItsWearerDiesSparingItsOwnSide) {
     EXPECT_EQ(friendly->Life, 100000);
     EXPECT_EQ(LimbsHit(friendly), 0);
     EXPECT_EQ(LimbsHit(wearer), 0);
+}
+
+// A blast that kills a wearer sets its jetpack off in the middle of it: both blasts run, each
+// hurting only the other side, and the first one finishes over the jetpack's.
+TEST_F(FlyBagTest, ABlastThatKillsTheWearerSetsOffItsJetPackWithinIt) {
+    const BoomConfig& plain = Record("Bomb");
+    const BoomConfig& jetpack = Record("JetPack");
+    People* wearer = SpawnFighter("Soldier", From::Enemy, 0);
+    People* enemy = Tough("Knight", From::Enemy, 0.8f);
+    People* player = Tough("Soldier", From::Player, -1.6f);
+    ASSERT_TRUE(wearer && enemy && player);
+    ASSERT_LT(1.6f + 0.5f, jetpack.AtkRange);
+    FlyBag* bag = PlaceJetPack(From::Enemy, {0, 0.3f, 0});
+    Steps(1);
+    ExpectWorn(bag, wearer);
+    wearer->Life = plain.Power;  // the bomb's blast kills it
+    engine::Ref<FlyBag> bagAlive(bag);
+    Boom* bomb = PlaceBomb("Bomb", From::Player, {-0.4f, 0.3f, 0});
+    ASSERT_TRUE(bomb);
+    engine::Ref<Boom> bombAlive(bomb);
+    Steps(1);
+    ASSERT_TRUE(bagAlive && bombAlive);
+    recording->Clear();
+
+    bomb->BoomSelf();
+    EXPECT_TRUE(wearer->isDie);
+    EXPECT_TRUE(bag->isKilled);
+    EXPECT_TRUE(bag->isBoom) << "inside the first blast";
+    EXPECT_EQ(BlastSounds(), 2u);
+    EXPECT_EQ(Count(Set().matter->BoomEff_Url), 2u);
+    EXPECT_EQ(enemy->Life, 100000 - plain.Power) << "the bomb's blast only";
+    EXPECT_EQ(LimbsHit(enemy), static_cast<int>(Limbs(enemy).size()));
+    EXPECT_EQ(player->Life, 100000 - jetpack.Power) << "the jetpack's blast only";
+    EXPECT_EQ(LimbsHit(player), static_cast<int>(Limbs(player).size()));
+    EXPECT_EQ(LimbsHit(wearer), static_cast<int>(Limbs(wearer).size())) << "the bomb's blast";
+    ExpectGravity(wearer, 1.0f);
+    RunSeconds(1.5f);
+    EXPECT_FALSE(bagAlive);
+    EXPECT_FALSE(bombAlive);
+    EXPECT_EQ(BlastSounds(), 2u) << "neither goes off again";
+}
+
+// On a fighter without a torso body the jetpack straps on and pushes, but its joint stays off:
+// tied to nothing it would hold the jetpack to the world. The log names the fighter.
+TEST_F(FlyBagTest, OnAFighterWithoutATorsoBodyTheJetPackIsNotHeldInPlace) {
+    People* wearer = Tough("Soldier", From::Player, 0);
+    ASSERT_TRUE(wearer);
+    wearer->center.Reset();
+    engine::LogCapture log;
+    FlyBag* bag = PlaceJetPack(From::Player, {0, 0.3f, 0});
+    Steps(1);
+    ASSERT_TRUE(bag);
+    EXPECT_FALSE(bag->isFree);
+    EXPECT_EQ(wearer->flyBag.get(), bag);
+    ASSERT_TRUE(bag->Joint);
+    EXPECT_FALSE(bag->Joint->enabled()) << "not held in place";
+    EXPECT_EQ(bag->Joint->connectedBody(), nullptr);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, wearer->gameObject()->name()));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "no torso body"));
+    RunSeconds(0.5f);
+    EXPECT_TRUE(engine::Ref<FlyBag>(bag));
 }
 
 // A bullet that touches a jetpack whose wearer lives, or a free one, is spent on it and sets

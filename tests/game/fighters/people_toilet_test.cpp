@@ -20,8 +20,8 @@ namespace {
 
 class PeopleToiletTest : public BattleFixture {
 protected:
-    People_Toilet* SpawnToilet(From side, float x) {
-        People* made = SpawnFighter("Toilet", side, x);
+    People_Toilet* SpawnToilet(From side, float x, float pr = 1.0f) {
+        People* made = SpawnFighter("Toilet", side, x, 0, pr);
         auto* toilet = dynamic_cast<People_Toilet*>(made);
         EXPECT_NE(toilet, nullptr) << "the toilet's template has no toilet fighter at its root";
         return toilet;
@@ -181,11 +181,12 @@ TEST_F(PeopleToiletTest, LosingBothLegsLeavesItFighting) {
 
 // Its life comes from the record scaled by the placement's factor, and it dies when that is spent.
 TEST_F(PeopleToiletTest, DiesOnlyWhenItsLifeIsSpent) {
-    People* toilet = SpawnToilet(From::Enemy, 2);
-    ASSERT_TRUE(toilet);
     const int recordLife = Set().matter->GetPeople("Toilet")->life;
-    EXPECT_EQ(toilet->Life, recordLife);
-    toilet->Init(From::Enemy, "Toilet", 0.55f);
+    People* whole = SpawnToilet(From::Enemy, 4);
+    ASSERT_TRUE(whole);
+    EXPECT_EQ(whole->Life, recordLife);
+    People* toilet = SpawnToilet(From::Enemy, 2, 0.55f);
+    ASSERT_TRUE(toilet);
     const int life = static_cast<int>(std::floor(recordLife * 0.55f));
     ASSERT_EQ(toilet->Life, life);
     toilet->HitMe(life - 1);
