@@ -9,7 +9,8 @@ namespace engine {
 // Lets clips move an object: clips drive float fields, not transforms, so this component holds the
 // pose as floats (a turn about z and a shift) and puts it onto its object's local transform after
 // the animators have run, relative to the pose the object was made with. It writes only when a
-// value has changed, so whatever else moves the object between clips is left alone.
+// value has changed, so a move made by code stays only until a clip next changes a value: the pose
+// is then rebuilt from the rest pose and that move is lost.
 class AnimatedPose : public Component {
 public:
     float angle = 0;    // degrees about z, added to the rest rotation

@@ -3,15 +3,11 @@
 namespace game {
 
 void Animal_ArrowCar::FireAtTarget() {
-    if (!ReadyToLaunch(fireNode.get(), "fire node")) return;
+    const engine::Template* tpl = ReadyToLaunch(fireNode.get(), "fire node");
+    if (!tpl) return;
     PlayFireSound();
     PlayFireEffect(false);
-    Launch(fireNode.get(), from);
-}
-
-void Animal_ArrowCar::TurnWheels() {
-    SpinWheel(roll_1.get());
-    SpinWheel(roll_2.get());
+    Launch(fireNode.get(), *tpl, from);
 }
 
 }  // namespace game

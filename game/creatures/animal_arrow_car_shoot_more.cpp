@@ -32,17 +32,13 @@ void Animal_ArrowCarShootMore::FireAtTarget() {
     Fire();
 }
 
-void Animal_ArrowCarShootMore::TurnWheels() {
-    SpinWheel(roll_1.get());
-    SpinWheel(roll_2.get());
-}
-
 void Animal_ArrowCarShootMore::ShootFrom(size_t index) {
     engine::Transform* node = index < fireNode.size() ? fireNode[index].get() : nullptr;
-    if (!ReadyToLaunch(node, "fire node " + std::to_string(index))) return;
+    const engine::Template* tpl = ReadyToLaunch(node, "fire node " + std::to_string(index));
+    if (!tpl) return;
     PlayFireSound();
     PlayFireEffect(false);
-    Launch(node, from);
+    Launch(node, *tpl, from);
 }
 
 }  // namespace game

@@ -5,16 +5,14 @@
 
 #include "engine/core/ref.h"
 #include "engine/core/transform.h"
-#include "game/creatures/shooting_vehicle.h"
+#include "game/creatures/two_wheel_vehicle.h"
 
 namespace game {
 
 // A cart with several fire nodes: each attack is a volley, one projectile from each node, 0.2 s
 // apart.
-class Animal_ArrowCarShootMore : public ShootingVehicle {
+class Animal_ArrowCarShootMore : public TwoWheelVehicle {
 public:
-    engine::Ref<engine::Transform> roll_1;
-    engine::Ref<engine::Transform> roll_2;
     std::vector<engine::Ref<engine::Transform>> fireNode;
 
     // Starts a volley: node i fires i × 0.2 s from now (node 0 on a later frame).
@@ -22,7 +20,6 @@ public:
 
 protected:
     void FireAtTarget() override;
-    void TurnWheels() override;
 
 private:
     // One shot of a volley: sound, effect and a projectile from the node `index`.

@@ -15,15 +15,11 @@ void Animal_RockCar::FireAtTarget() {
     PlayFiringClip();
 }
 
-void Animal_RockCar::TurnWheels() {
-    SpinWheel(roll_1.get());
-    SpinWheel(roll_2.get());
-}
-
 void Animal_RockCar::ClipLaunch(From side) {
-    if (!ReadyToLaunch(fireNode.get(), "fire node")) return;
+    const engine::Template* tpl = ReadyToLaunch(fireNode.get(), "fire node");
+    if (!tpl) return;
     PlayFireSound();
-    Launch(fireNode.get(), side);
+    Launch(fireNode.get(), *tpl, side);
 }
 
 }  // namespace game

@@ -38,10 +38,11 @@ void Animal_Tank::TurnWheels() {
 }
 
 void Animal_Tank::ClipLaunch(From side) {
-    if (!ReadyToLaunch(fireNode.get(), "fire node")) return;
+    const engine::Template* tpl = ReadyToLaunch(fireNode.get(), "fire node");
+    if (!tpl) return;
     PlayFireEffect(true);
     PlayFireSound();
-    Launch(fireNode.get(), side);
+    Launch(fireNode.get(), *tpl, side);
 }
 
 }  // namespace game

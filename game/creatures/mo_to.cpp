@@ -11,11 +11,8 @@
 #include "engine/core/time.h"
 #include "engine/physics/physics_2d.h"
 #include "engine/render/renderer.h"
-#include "engine/tween/tween.h"
 #include "game/core/game_const.h"
 #include "game/core/game_set.h"
-#include "game/core/matter.h"
-#include "game/fighters/battle_effects.h"
 #include "game/fighters/body.h"
 
 namespace game {
@@ -24,10 +21,6 @@ namespace {
 
 const engine::Vector3 kBodyRest(0.08f, 1.3f, 0);
 constexpr float kWreckBodyY = 0.8f;
-constexpr float kSinkSeconds = 0.2f;
-constexpr float kWreckSeconds = 5.0f;
-// The drive speeds up (or out of a bounce) by this much per second.
-constexpr float kRampPerSecond = 2.0f;
 // After a strike the bike rolls back at this speed, clamped to its top speed.
 constexpr float kBounceSpeed = -5.0f;
 constexpr float kWheelDegreesPerSpeed = 3.0f;
@@ -80,15 +73,8 @@ void MoTo::Die() {
         SetRidingPose(*rider, false);
     }
     StopEngine();
-    engine::Transform* body = motoBody.get();
-    if (const Matter* matter = GameSet::instance().matter.get()) {
-        BattleEffects::PlaySound(matter->RPGBoomAudio_Url);
-        BattleEffects::Spawn(*scene(), matter->BoomEff_Url,
-                             body ? body->position() : transform()->position());
-    }
     // The wreck sinks onto its wheels.
-    if (body) engine::Tween::LocalMoveY(*body, kWreckBodyY, kSinkSeconds);
-    DestroyLater(kWreckSeconds);
+    Wreck(motoBody.get(), kWreckBodyY);
 }
 
 void MoTo::FixedUpdate() {
@@ -101,13 +87,12 @@ void MoTo::FixedUpdate() {
         FaceTarget(*AtkTarget.get());
         Retarget();
         // It never stops at its target: it drives on through it.
-        currentSpeed =
-            std::min(std::max(currentSpeed + kRampPerSecond * step, -moveSpeed), moveSpeed);
+        RampSpeed(currentSpeed);
         MoveAlongFacing(currentSpeed * step);
         DropDeadTarget();
     }
-    SpinWheel(roll_1.get());
-    SpinWheel(roll_2.get());
+    SpinWheel(roll_1.get(), kWheelDegreesPerSpeed, currentSpeed);
+    SpinWheel(roll_2.get(), kWheelDegreesPerSpeed, currentSpeed);
     DealRay();
 }
 
@@ -162,14 +147,6 @@ void MoTo::DealRay() {
         AtkCD = atkCD;
     }
     engine::DebugDraw::Line(from3, to3, strike ? engine::Color::Red() : engine::Color::Blue());
-}
-
-void MoTo::SpinWheel(engine::Transform* wheel) const {
-    if (!wheel) return;
-    engine::Vector3 angles = wheel->eulerAngles();
-    const float turn = currentSpeed * kWheelDegreesPerSpeed;
-    angles.z += lookFor == LookForword::Right ? -turn : turn;
-    wheel->SetEulerAngles(angles);
 }
 
 void MoTo::SetRidingPose(People& rider, bool on) {

@@ -36,8 +36,6 @@ public:
 private:
     // The ram sweep, at the end of every acting step.
     void DealRay();
-    // Turns a wheel by the drive speed, forward for the facing.
-    void SpinWheel(engine::Transform* wheel) const;
     // The rider's motorbike pose on or off.
     static void SetRidingPose(People& rider, bool on);
     void StopEngine();

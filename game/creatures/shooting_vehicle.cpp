@@ -1,7 +1,5 @@
 #include "game/creatures/shooting_vehicle.h"
 
-#include <algorithm>
-
 #include "engine/anim/animation.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -9,10 +7,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/template.h"
 #include "engine/core/time.h"
-#include "engine/tween/tween.h"
 #include "game/core/extend_fun.h"
-#include "game/core/game_set.h"
-#include "game/core/matter.h"
 #include "game/core/resource_manager.h"
 #include "game/fighters/battle_effects.h"
 #include "game/fighters/shell.h"
@@ -21,16 +16,7 @@ namespace game {
 
 namespace {
 
-constexpr float kRampPerSecond = 2.0f;
 constexpr float kNodeHiddenSeconds = 0.5f;
-constexpr float kSinkSeconds = 0.2f;
-constexpr float kWreckSeconds = 5.0f;
-
-std::shared_ptr<engine::Template> ShellTemplate(const std::string& name) {
-    if (name.empty()) return nullptr;
-    ResourceManager* resources = ResourceManager::Instance();
-    return resources ? resources->LoadRes<engine::Template>(name) : nullptr;
-}
 
 }  // namespace
 
@@ -70,13 +56,7 @@ void ShootingVehicle::HitMe(int power) {
 
 void ShootingVehicle::Die() {
     LeaveBattle();
-    const Matter* matter = GameSet::instance().matter.get();
-    if (matter) BattleEffects::PlaySound(matter->RPGBoomAudio_Url);
-    engine::Transform* hull = body.get();
-    const engine::Vector3 blast = hull ? hull->position() : transform()->position();
-    if (matter) BattleEffects::Spawn(*scene(), matter->BoomEff_Url, blast);
-    if (hull) engine::Tween::LocalMoveY(*hull, WreckY(), kSinkSeconds);
-    DestroyLater(kWreckSeconds);
+    Wreck(body.get(), WreckY());
 }
 
 void ShootingVehicle::FixedUpdate() {
@@ -92,8 +72,7 @@ void ShootingVehicle::FixedUpdate() {
     People* target = AtkTarget.get();
     const float step = engine::Time::fixedDeltaTime();
     if (DistanceTo(*target) > atkRange) {
-        currentSpeed =
-            std::min(std::max(currentSpeed + kRampPerSecond * step, -moveSpeed), moveSpeed);
+        RampSpeed(currentSpeed);
         MoveAlongFacing(currentSpeed * step);
         TurnWheels();
     } else if (AtkCD < 0) {
@@ -116,25 +95,34 @@ float ShootingVehicle::WreckY() const {
 
 void ShootingVehicle::ClipLaunch(From) {}
 
-bool ShootingVehicle::ReadyToLaunch(const engine::Transform* node, const std::string& what) const {
+const engine::Template* ShootingVehicle::ReadyToLaunch(const engine::Transform* node,
+                                                       const std::string& what) {
     if (!node) {
         Report("no " + what + ": the shot is skipped");
-        return false;
+        return nullptr;
     }
-    if (!ShellTemplate(shell)) {
+    // Tried once per name, at the first shot: a template that fails to load is not tried (and
+    // logged by the loader) again at every shot.
+    if (!shellTried || triedShell != shell) {
+        shellTried = true;
+        triedShell = shell;
+        shellTemplate.reset();
+        ResourceManager* resources = ResourceManager::Instance();
+        if (!shell.empty() && resources)
+            shellTemplate = resources->LoadRes<engine::Template>(shell);
+    }
+    if (!shellTemplate) {
         Report("no projectile template '" + shell + "': the shot is skipped");
-        return false;
+        return nullptr;
     }
-    return true;
+    return shellTemplate.get();
 }
 
-void ShootingVehicle::Launch(engine::Transform* node, From side) {
-    auto tpl = node ? ShellTemplate(shell) : nullptr;
-    if (!tpl) return;
+void ShootingVehicle::Launch(engine::Transform* node, const engine::Template& tpl, From side) {
     engine::Quaternion rotation = node->rotation();
     if (TurnsLaunchWithFacing() && lookFor == LookForword::Left)
         rotation = engine::Quaternion::Euler(0, 180, 0) * rotation;
-    engine::Ref<engine::GameObject> made = scene()->Instantiate(*tpl, node->position(), rotation);
+    engine::Ref<engine::GameObject> made = scene()->Instantiate(tpl, node->position(), rotation);
     Shell* projectile = made ? made->GetComponent<Shell>() : nullptr;
     if (!projectile) {
         Report("projectile template '" + shell + "' has no Shell on its root");
@@ -174,14 +162,12 @@ bool ShootingVehicle::PlayFiringClip() const {
 }
 
 void ShootingVehicle::SpinWheel(engine::Transform* wheel) const {
-    if (!wheel) return;
-    engine::Vector3 angles = wheel->eulerAngles();
-    const float turn = currentSpeed * kWheelDegreesPerSpeed;
-    angles.z += lookFor == LookForword::Right ? -turn : turn;
-    wheel->SetEulerAngles(angles);
+    Animal::SpinWheel(wheel, kWheelDegreesPerSpeed, currentSpeed);
 }
 
 void ShootingVehicle::Report(const std::string& what) const {
+    // A broken template would otherwise fill the log with the same line at every shot.
+    if (!reported.insert(what).second) return;
     engine::Log::Error("vehicle '" + gameObject()->name() + "': " + what);
 }
 

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <memory>
+#include <set>
 #include <string>
 
 #include "engine/core/ref.h"
+#include "engine/core/template.h"
 #include "engine/core/transform.h"
 #include "engine/core/vector3.h"
 #include "engine/render/particle_system.h"
@@ -56,12 +59,12 @@ protected:
     // facing Right would shoot away from the opponent; the tank turns its node itself instead.
     virtual bool TurnsLaunchWithFacing() const { return true; }
 
-    // Whether `node` can launch now: it exists and the projectile template loads. Reports what is
-    // missing otherwise (`what` names the node in the report).
-    bool ReadyToLaunch(const engine::Transform* node, const std::string& what) const;
-    // One projectile from `node`: made at its world pose at the scene root, started with the
-    // vehicle's power and `side`; the node hides and shows again 0.5 s later.
-    void Launch(engine::Transform* node, From side);
+    // The projectile template when `node` can launch now: the node exists and the template loads
+    // (once, at the first shot). Null, reported, otherwise (`what` names the node in the report).
+    const engine::Template* ReadyToLaunch(const engine::Transform* node, const std::string& what);
+    // One projectile of `tpl` from `node`: made at its world pose at the scene root, started with
+    // the vehicle's power and `side`; the node hides and shows again 0.5 s later.
+    void Launch(engine::Transform* node, const engine::Template& tpl, From side);
     void PlayFireSound() const;
     // The muzzle effect; reported when missing and `required`.
     void PlayFireEffect(bool required) const;
@@ -69,8 +72,14 @@ protected:
     bool PlayFiringClip() const;
     // The cart and catapult wheel rule: the wheel's world z angle turns against the drive.
     void SpinWheel(engine::Transform* wheel) const;
-    // A line of the error log that names this vehicle.
+    // A line of the error log that names this vehicle; each problem is reported once.
     void Report(const std::string& what) const;
+
+private:
+    std::shared_ptr<engine::Template> shellTemplate;
+    std::string triedShell;
+    bool shellTried = false;
+    mutable std::set<std::string> reported;
 };
 
 }  // namespace game

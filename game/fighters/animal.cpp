@@ -1,15 +1,19 @@
 #include "game/fighters/animal.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
+#include "engine/tween/tween.h"
 #include "game/core/extend_fun.h"
 #include "game/core/game_const.h"
 #include "game/core/game_manager.h"
 #include "game/core/game_set.h"
+#include "game/core/matter.h"
+#include "game/fighters/battle_effects.h"
 
 namespace game {
 
@@ -19,6 +23,9 @@ namespace {
 constexpr float kArtScale = 1.3f;
 constexpr float kSeatDistance = 0.1f;
 constexpr float kWreckSeconds = 5.0f;
+// A machine's drive speeds up (or out of a bounce) by this much per second.
+constexpr float kRampPerSecond = 2.0f;
+constexpr float kSinkSeconds = 0.2f;
 
 }  // namespace
 
@@ -123,6 +130,29 @@ void Animal::Die() {
     ReleaseSeat();
     // The rider may mount again; rideF keeps its value.
     if (People* rider = rideF.get()) rider->riding.Reset();
+    DestroyLater(kWreckSeconds);
+}
+
+void Animal::RampSpeed(float& speed) const {
+    const float step = engine::Time::fixedDeltaTime();
+    speed = std::min(std::max(speed + kRampPerSecond * step, -moveSpeed), moveSpeed);
+}
+
+void Animal::SpinWheel(engine::Transform* wheel, float degreesPerSpeed, float speed) const {
+    if (!wheel) return;
+    engine::Vector3 angles = wheel->eulerAngles();
+    const float turn = speed * degreesPerSpeed;
+    angles.z += lookFor == LookForword::Right ? -turn : turn;
+    wheel->SetEulerAngles(angles);
+}
+
+void Animal::Wreck(engine::Transform* hull, float wreckY) {
+    if (const Matter* matter = GameSet::instance().matter.get()) {
+        BattleEffects::PlaySound(matter->RPGBoomAudio_Url);
+        BattleEffects::Spawn(*scene(), matter->BoomEff_Url,
+                             hull ? hull->position() : transform()->position());
+    }
+    if (hull) engine::Tween::LocalMoveY(*hull, wreckY, kSinkSeconds);
     DestroyLater(kWreckSeconds);
 }
 

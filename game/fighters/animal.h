@@ -82,6 +82,14 @@ protected:
     void ReleaseSeat();
     // A hit without the shared hit sound (machines): death once the life is spent.
     void TakeSilentHit(int power);
+
+    // The machines' drive: `speed` gains 2 per second this step, held within ± moveSpeed.
+    void RampSpeed(float& speed) const;
+    // Turns `wheel`'s world z angle by `speed` × `degreesPerSpeed`, forward for the facing.
+    void SpinWheel(engine::Transform* wheel, float degreesPerSpeed, float speed) const;
+    // A machine's wreck: the blast sound and effect at `hull` (the creature's own position
+    // without one), `hull` sinking to local y `wreckY`, and the object's removal 5 s later.
+    void Wreck(engine::Transform* hull, float wreckY);
 };
 
 }  // namespace game

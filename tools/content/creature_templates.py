@@ -525,7 +525,8 @@ def controller():
                 {"name": "Walk", "clip": "Creature_Walk", "loop": True, "transitions": [
                     attack,
                     {"to": "Idle", "conditions": [cond("Walk", "Less", 0.5)], "duration": 0.1}]},
-                # An attack plays to its end, so its Done always follows its Call.
+                # An attack plays to its end unless death cuts it short; then no Done follows its
+                # Call (a dragon killed mid-attack breathes on until it is removed).
                 {"name": "Attack", "clip": "Creature_Attack",
                  "transitions": [{"to": "Idle", "exitTime": 1, "duration": 0.1}]},
                 {"name": "Death", "clip": "Creature_Death"},

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "engine/core/time.h"
+#include "engine/render/particle_system.h"
 #include "tests/game/creatures/creature_fixture.h"
 
 namespace game::test {
@@ -41,6 +42,35 @@ TEST_F(AnimalDragonTest, BreathTurnsWithTheFacing) {
     ASSERT_EQ(player->AtkTarget.get(), behind);
     EXPECT_EQ(player->lookFor, LookForword::Right);
     EXPECT_LT(AngleGap(BreathTurn(player), 180), 0.01f);
+}
+
+// The flames themselves leave toward the side the dragon faces, for either facing.
+TEST_F(AnimalDragonTest, BreathFlamesFlyTowardTheFacing) {
+    struct FacingCase {
+        LookForword facing;
+        float sign;  // +1 right, -1 left
+    };
+    for (const FacingCase& c :
+         {FacingCase{LookForword::Right, 1}, FacingCase{LookForword::Left, -1}}) {
+        SCOPED_TRACE(c.sign > 0 ? "facing right" : "facing left");
+        Animal_Dragon* dragon = Dragon(From::Player, 0);
+        ASSERT_TRUE(dragon);
+        dragon->SetLookFor(c.facing);
+        engine::ParticleSystem* breath = dragon->Eff.get();
+        breath->Play();
+        RunSeconds(0.2f);
+        ASSERT_GT(breath->particleCount(), 0) << "the breath emits";
+        float sumX = 0;
+        for (const engine::ParticleSystem::Particle& p : breath->particles()) {
+            const engine::Vector3 v = breath->worldSpace
+                                          ? p.velocity
+                                          : breath->transform()->TransformDirection(p.velocity);
+            sumX += v.x;
+        }
+        EXPECT_GT(sumX * c.sign, 0) << "mean flame velocity x " << sumX / breath->particleCount();
+        runtime->scene().Destroy(dragon->gameObject());
+        RunSeconds(0.1f);
+    }
 }
 
 TEST_F(AnimalDragonTest, BreathPlaysAtEveryBlowAndStopsOnlyAtTheEndOfTheAttack) {

@@ -180,7 +180,7 @@ TEST_F(CreatureTemplateTest, AFighterOfItsSideSitsOnEveryRideableOne) {
 TEST_F(CreatureTemplateTest, AFighterOfItsSideSitsOnTheMotorbike) {
     Animal* bike = Place("Motorbike", From::Player, -4, 0.5f);
     ASSERT_NE(bike, nullptr);
-    if (!OnRoster(bike)) GTEST_SKIP() << "the motorbike's set-up does not join its side yet";
+    ASSERT_TRUE(OnRoster(bike)) << "the motorbike's set-up joins its side's roster";
     RunSeconds(0.5f);
     People* rider = SpawnFighter("Soldier", From::Player, -4);
     ASSERT_NE(rider, nullptr);
@@ -217,6 +217,9 @@ protected:
 
     // One projectile from `node`, made at its pose when the vehicle lets go: at once, or at the
     // firing clip's event for the kinds that throw by animation. Null when nothing was launched.
+    // This measures the templates' aim only (node pose, projectile, firing clip timing): the shot
+    // is made here, as the vehicle makes it, not by the vehicle's own step, whose launch (facing,
+    // power, side, hidden node) the vehicle tests cover.
     engine::Ref<engine::GameObject> Fire(ShootingVehicle* vehicle, engine::Transform* node,
                                          const std::string& id) {
         auto tpl = ResourceManager::Instance()->LoadRes<engine::Template>(vehicle->shell);

@@ -2,7 +2,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
+#include "game/core/screen.h"
 #include "tests/game/creatures/creature_fixture.h"
 
 namespace game::test {
@@ -389,6 +393,120 @@ TEST_F(MoToTest, RiderSitsInItsPoseAndTheWreckLetsItGo) {
     RunSeconds(0.3f);
     EXPECT_FALSE(object);
     EXPECT_FALSE(rider->isDie);
+}
+
+TEST_F(MoToTest, UnknownRecordLeavesTheBikeOutOfTheBattle) {
+    MoTo* bike = MakeCreature<MoTo>(kBike, From::Player, 0);
+    ASSERT_TRUE(bike);
+    engine::LogCapture log;
+    bike->Init(From::Player, "NoSuchBike", 1.0f);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "NoSuchBike"));
+    EXPECT_TRUE(bike->isDie);
+    ASSERT_FALSE(bike->allCol.empty());
+    for (const auto& collider : bike->allCol) EXPECT_FALSE(collider->enabled());
+    EXPECT_FALSE(OnRoster(bike));
+    EXPECT_FALSE(bike->OffersMount()) << "no fighter mounts it";
+    People* enemy = Opponent(From::Enemy, bike->CenterPosition() + engine::Vector2(3, 0));
+    Limb(enemy, SweepPoint(*bike, 0.5f));
+    Fight();
+    const float x = bike->CenterPosition().x;
+    Steps(20);
+    EXPECT_EQ(bike->AtkTarget.get(), nullptr);
+    EXPECT_NEAR(bike->CenterPosition().x, x, 1e-3f);
+    EXPECT_EQ(enemy->Life, 1000) << "no sweep";
+    const int life = bike->Life;
+    bike->HitMe(5);
+    EXPECT_EQ(bike->Life, life) << "no hits";
+}
+
+// A rider removed while seated leaves the bike standing with its seat let go; another fighter of
+// its side can then mount it and ride on.
+TEST_F(MoToTest, ARiderDestroyedWhileSeatedLeavesTheBikeStandingAndFreeToMount) {
+    MoTo* bike = Bike();
+    ASSERT_TRUE(bike);
+    People* first = Passenger(bike);
+    ASSERT_TRUE(bike->sitJoint->isActive());
+    Opponent(From::Enemy, bike->CenterPosition() + engine::Vector2(30, 0));
+    Fight();
+    Steps(10);
+    ASSERT_GT(bike->currentSpeed, 0) << "it drives while ridden";
+
+    runtime->scene().Destroy(first->gameObject());
+    Steps(1);
+    EXPECT_FALSE(bike->isRiding());
+    EXPECT_FALSE(bike->sitJoint->isActive()) << "the seat holds nothing";
+    const float x = bike->CenterPosition().x;
+    const float wheel = WheelTurn(bike);
+    Steps(20);
+    EXPECT_NEAR(bike->CenterPosition().x, x, 1e-3f) << "it stands";
+    EXPECT_EQ(WheelTurn(bike), wheel);
+    EXPECT_FALSE(bike->isDie);
+    EXPECT_TRUE(bike->OffersMount());
+
+    People* second = Passenger(bike);
+    EXPECT_EQ(second->riding.get(), bike);
+    EXPECT_TRUE(bike->sitJoint->isActive());
+    EXPECT_EQ(bike->sitJoint->connectedBody(), second->center.get());
+    Steps(10);
+    EXPECT_GT(bike->CenterPosition().x, x + 0.05f) << "it drives on with the new rider";
+}
+
+// The sweep shows as a line on screen while debug lines are shown: red in a step that struck,
+// blue otherwise; with debug lines hidden nothing is drawn.
+TEST_F(MoToTest, TheSweepDrawsABlueLineRedAfterAStrikeAndNothingWhenHidden) {
+    auto& renderer = runtime->scene().GetSystem<engine::Renderer>();
+    ASSERT_TRUE(renderer.OpenOffscreen(1280, 720));
+    engine::Camera* camera = manager()->mainCam.get();
+    ASSERT_TRUE(camera);
+    if (IScreen* page = manager()->mainPageUI.get()) page->HideUI();  // the play field alone
+    struct ShownAgain {
+        bool was = engine::DebugDraw::shown();
+        ~ShownAgain() { engine::DebugDraw::SetShown(was); }
+    } restore;
+
+    MoTo* bike = Bike(From::Player, 0);
+    ASSERT_TRUE(bike);
+    Passenger(bike);
+    People* enemy = Opponent(From::Enemy, bike->CenterPosition() + engine::Vector2(30, 0));
+    Fight();
+    Steps(3);  // the search, then sweeps every step
+
+    // Of 21 points along the sweep, those with a pixel of mostly `channel` within 2 pixels.
+    auto pointsIn = [&](bool red) {
+        const engine::Vector3 a = bike->startPoint->position();
+        const engine::Vector3 b = bike->endPoint->position();
+        int points = 0;
+        for (int i = 0; i <= 20; ++i) {
+            const engine::Vector3 screen = camera->WorldToScreenPoint(a + (b - a) * (i / 20.0f));
+            bool found = false;
+            for (int dy = -2; dy <= 2 && !found; ++dy)
+                for (int dx = -2; dx <= 2 && !found; ++dx) {
+                    const engine::Color c = renderer.ReadPixel(static_cast<int>(screen.x) + dx,
+                                                               static_cast<int>(screen.y) + dy);
+                    const float main = red ? c.r : c.b;
+                    const float other = red ? std::max(c.g, c.b) : std::max(c.r, c.g);
+                    found = main > 0.7f && other < 0.35f;
+                }
+            if (found) ++points;
+        }
+        return points;
+    };
+
+    engine::DebugDraw::SetShown(false);
+    Steps(1);
+    EXPECT_LT(pointsIn(false), 3) << "hidden: no line";
+    EXPECT_LT(pointsIn(true), 3);
+
+    engine::DebugDraw::SetShown(true);
+    Steps(1);
+    EXPECT_GE(pointsIn(false), 15) << "a blue line along the sweep";
+    EXPECT_LT(pointsIn(true), 3);
+
+    Limb(enemy, SweepPoint(*bike, 0.5f));
+    Steps(1);
+    ASSERT_LT(enemy->Life, 1000) << "the sweep struck";
+    EXPECT_GE(pointsIn(true), 15) << "a red line after the strike";
+    EXPECT_LT(pointsIn(false), 3);
 }
 
 }  // namespace

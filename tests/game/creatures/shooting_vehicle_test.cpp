@@ -378,5 +378,108 @@ TEST_F(ShootingVehicleTest, AMissingFiringPartSkipsTheShotWithALogLine) {
     }
 }
 
+size_t LinesWith(const engine::LogCapture& log, const std::string& text) {
+    size_t lines = 0;
+    for (const engine::LogRecord& record : log.Records())
+        if (record.level == engine::LogLevel::Error &&
+            record.message.find(text) != std::string::npos)
+            ++lines;
+    return lines;
+}
+
+// A vehicle set up with a record the catalogue lacks takes no part in the battle: it counts as
+// dead, its colliders are off, no roster holds it, and it neither drives, fires nor takes hits.
+TEST_F(ShootingVehicleTest, UnknownRecordLeavesTheVehicleOutOfTheBattle) {
+    for (bool tank : {false, true}) {
+        SCOPED_TRACE(tank ? "tank" : "cart");
+        engine::LogCapture log;
+        ShootingVehicle* vehicle =
+            tank ? static_cast<ShootingVehicle*>(
+                       Spawn<Animal_Tank>(TankJson(1), "NoSuchVehicle", From::Player, 0))
+                 : Spawn<Animal_ArrowCar>(ArrowCarJson(), "NoSuchVehicle", From::Player, 0);
+        ASSERT_NE(vehicle, nullptr);
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "NoSuchVehicle"));
+        EXPECT_TRUE(vehicle->isDie);
+        ASSERT_FALSE(vehicle->allCol.empty());
+        for (const auto& collider : vehicle->allCol) EXPECT_FALSE(collider->enabled());
+        const GameManager* m = manager();
+        for (const auto* roster : {&m->allPlayer, &m->allEnemy})
+            for (const engine::Ref<ISideMember>& entry : *roster)
+                EXPECT_NE(entry.get(), static_cast<ISideMember*>(vehicle));
+
+        vehicle->atkRange = 30;
+        vehicle->AtkCD = -1;
+        TargetDummy* target = Dummy(From::Enemy, 5);
+        NewShells();
+        StartFighting();
+        const float x = vehicle->transform()->position().x;
+        const int life = vehicle->Life;
+        Step(30);
+        EXPECT_EQ(vehicle->AtkTarget.get(), nullptr);
+        EXPECT_NEAR(vehicle->transform()->position().x, x, 1e-3f) << "it does not drive";
+        EXPECT_TRUE(NewShells().empty()) << "it does not fire";
+        vehicle->HitMe(5);
+        EXPECT_EQ(vehicle->Life, life) << "it takes no hits";
+        EXPECT_TRUE(target->hits.empty());
+        Set().isFighting = false;
+        runtime->scene().Destroy(vehicle->gameObject());
+        runtime->scene().Destroy(target->gameObject());
+        Step();
+    }
+}
+
+// A projectile template that loads but has no Shell on its root: what each shot made is removed
+// at once, nothing is started, and the problem is one log line for the whole battle, as is a
+// template that does not load at all.
+TEST_F(ShootingVehicleTest, ABrokenProjectileTemplateIsReportedOnceAndLeavesNothingBehind) {
+    const std::string notShell = "Test_NotAProjectile";
+    nlohmann::json root = {
+        {"name", notShell},
+        {"components", {{{"type", "SpriteRenderer"}, {"sprite", "Sprite_Arrow"}}}}};
+    auto tpl = engine::Template::FromJson(notShell, root);
+    ASSERT_TRUE(tpl);
+    Set().assetPackage->Cache().Store(notShell, typeid(engine::Template),
+                                      std::shared_ptr<void>(tpl));
+    // What it makes is found by its name while it exists.
+    engine::Ref<engine::GameObject> probe = runtime->scene().Instantiate(*tpl);
+    ASSERT_EQ(runtime->scene().FindAllByName(notShell, true).size(), 1u);
+    runtime->scene().Destroy(probe.get());
+    Step();
+    struct Case {
+        std::string shell;
+        std::string expected;
+    };
+    for (const Case& k : {Case{notShell, "has no Shell on its root"},
+                          Case{"Shell_Missing", "no projectile template 'Shell_Missing'"}}) {
+        SCOPED_TRACE(k.shell);
+        engine::LogCapture log;
+        auto* car = Spawn<Animal_ArrowCar>(ArrowCarJson(k.shell), kArrowCartID, From::Player, 0);
+        ASSERT_NE(car, nullptr);
+        car->atkRange = 30;
+        car->atkCD = 0.1f;
+        car->AtkCD = -1;
+        TargetDummy* target = Dummy(From::Enemy, 10);
+        NewShells();
+        StartFighting();
+        size_t leftOver = 0;
+        int shots = 0;
+        for (int frame = 0; frame < 60; ++frame) {
+            const float coolDown = car->AtkCD;
+            Step();
+            if (car->AtkCD > coolDown) ++shots;  // the cool-down restarts at each shot
+            leftOver += runtime->scene().FindAllByName(notShell, true).size();
+        }
+        EXPECT_GE(shots, 5) << "several shots were tried";
+        EXPECT_TRUE(NewShells().empty());
+        EXPECT_EQ(leftOver, 0u) << "each thing made is gone before the next step";
+        EXPECT_EQ(LinesWith(log, k.expected), 1u) << "one line, not one per shot";
+        EXPECT_TRUE(NodeShown(car->fireNode)) << "the node stays loaded";
+        Set().isFighting = false;
+        runtime->scene().Destroy(car->gameObject());
+        runtime->scene().Destroy(target->gameObject());
+        Step();
+    }
+}
+
 }  // namespace
 }  // namespace game::test
