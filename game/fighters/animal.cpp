@@ -66,6 +66,9 @@ bool Animal::SetUpCreature(From from, const std::string& id, float pr, bool take
         isDie = true;
         for (const engine::Ref<engine::Collider2D>& c : allCol)
             if (c) c->SetEnabled(false);
+        // Without colliders it would fall through the ground for ever.
+        if (engine::Rigidbody2D* body = rg.get())
+            body->SetBodyType(engine::RigidbodyType2D::Kinematic);
         return false;
     }
     Life = static_cast<int>(std::floor(static_cast<float>(config->life) * pr));

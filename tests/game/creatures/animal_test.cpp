@@ -97,6 +97,7 @@ TEST_F(AnimalTest, UnknownRecordLeavesTheCreatureOutOfTheBattle) {
     EXPECT_EQ(wolf->from, From::Player) << "it still takes its side";
     ASSERT_FALSE(wolf->allCol.empty());
     for (const auto& collider : wolf->allCol) EXPECT_FALSE(collider->enabled());
+    EXPECT_TRUE(wolf->rg->isKinematic()) << "it stays where it was put";
     People* enemy = OpponentAt(wolf, 1);
     // Bombs of either side right beside it: its own side's spares it, and the other side's does
     // not find it either, its colliders being off.
