@@ -114,7 +114,8 @@ protected:
         nlohmann::json car = {{"type", "Animal_ArrowCar"}, {"shell", shellName},
                               {"fireAudio", kCartSound},   {"roll_1", "Roll1"},
                               {"roll_2", "Roll2"},         {"fireNode", "Art/FireNode"}};
-        return VehicleRoot("TestArrowCar", car, {FireNode("FireNode", {0.9f, 1.0f, 0}, aim)},
+        return VehicleRoot("TestArrowCar", car,
+                           nlohmann::json::array({FireNode("FireNode", {0.9f, 1.0f, 0}, aim)}),
                            Wheels());
     }
     nlohmann::json ShootMoreJson(int nodes = 3) {
@@ -144,8 +145,9 @@ protected:
                               {"aniS", "Gun"}};
         nlohmann::json children = Wheels();
         children.push_back(Gun());
-        return VehicleRoot("TestRockCar", car, {FireNode("FireNode", {0.5f, 1.6f, 0}, ArcedUp())},
-                           children);
+        return VehicleRoot(
+            "TestRockCar", car,
+            nlohmann::json::array({FireNode("FireNode", {0.5f, 1.6f, 0}, ArcedUp())}), children);
     }
     nlohmann::json TankJson(int shootNum = 3, float shootCD = 0.3f) {
         nlohmann::json tank = {
@@ -157,7 +159,9 @@ protected:
         children.push_back(Named("Roll3", {0, 0.3f, 0}));
         children.push_back(Gun());
         // The tank's gun is turned by its facing, whatever the template says.
-        return VehicleRoot("TestTank", tank, {FireNode("FireNode", {1.0f, 1.1f, 0}, {})}, children);
+        return VehicleRoot("TestTank", tank,
+                           nlohmann::json::array({FireNode("FireNode", {1.0f, 1.1f, 0}, {})}),
+                           children);
     }
 
     // A firing clip of `length` seconds whose Call event comes `eventAt` seconds in.
