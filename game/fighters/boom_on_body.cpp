@@ -20,9 +20,10 @@ void Boom_OnBody::Awake() {
 }
 
 void Boom_OnBody::FixedUpdate() {
-    if (isBoom) return;
-    const std::vector<engine::Collider2D*> near = LimbsAround(TriggerRange);
     const GameSet& set = GameSet::instance();
+    // Worn outside a battle it has nothing to look for.
+    if (isBoom || (!isFree && !set.isFighting)) return;
+    const std::vector<engine::Collider2D*> near = LimbsAround(TriggerRange);
     if (isFree) {
         // Lying free it straps itself on, whether or not the battle runs.
         for (People* fighter : OwnFightersAmong(near)) {
