@@ -182,10 +182,11 @@ TEST_F(BoomTest, TaggedCollidersWithoutTheirComponentArePassedOver) {
     Boom* bomb = PlaceBomb("Bomb", From::Player, {0, 0.3f, 0});
     ASSERT_TRUE(bomb);
     engine::Ref<Boom> alive(bomb);
+    const int power = bomb->Power;
     bomb->BoomSelf();
     RunSeconds(1.5f);
     EXPECT_FALSE(alive);
-    EXPECT_EQ(enemy->Life, 100000 - bomb->Power);
+    EXPECT_EQ(enemy->Life, 100000 - power);
     EXPECT_EQ(BlastSounds(), 1u) << "the bomb alone";
 }
 
