@@ -21,6 +21,16 @@ protected:
         return SpawnFighter("Soldier", side, mount->transform()->position().x, 0.2f);
     }
     static float WalkOf(People* people) { return people->ani->GetFloat(GameConst::kAniWalk); }
+    // A Player horse with a soldier placed on it, one step later (mounted unless something broke:
+    // callers check `rider->riding`). Null when the horse could not be made.
+    People* SoldierOnAHorse(Animal*& horse) {
+        horse = SpawnCreature("Horse", From::Player, 0);
+        if (!horse) return nullptr;
+        Settle(0.3f);
+        People* rider = SoldierOn(horse, From::Player);
+        Steps(1);
+        return rider;
+    }
 };
 
 // Who mounts a horse placed under a fighter, with the battle off.
@@ -152,11 +162,9 @@ TEST_F(RidingTest, DeadRiderStaysSeatedUntilItsBodyIsGoneThenTheSeatIsFreeAgain)
 }
 
 TEST_F(RidingTest, SeatOfADestroyedRiderHoldsNothingUntilTheNextRider) {
-    Animal* horse = SpawnCreature("Horse", From::Player, 0);
-    ASSERT_TRUE(horse);
-    Settle(0.3f);
-    People* rider = SoldierOn(horse, From::Player);
-    Steps(1);
+    Animal* horse = nullptr;
+    People* rider = SoldierOnAHorse(horse);
+    ASSERT_TRUE(horse && rider);
     ASSERT_EQ(rider->riding.get(), horse);
     runtime->scene().Destroy(rider->gameObject());
     RunFrames(1);
@@ -172,11 +180,9 @@ TEST_F(RidingTest, SeatOfADestroyedRiderHoldsNothingUntilTheNextRider) {
 }
 
 TEST_F(RidingTest, CreaturesDeathUnseatsItsRider) {
-    Animal* horse = SpawnCreature("Horse", From::Player, 0);
-    ASSERT_TRUE(horse);
-    Settle(0.3f);
-    People* rider = SoldierOn(horse, From::Player);
-    Steps(1);
+    Animal* horse = nullptr;
+    People* rider = SoldierOnAHorse(horse);
+    ASSERT_TRUE(horse && rider);
     ASSERT_EQ(rider->riding.get(), horse);
     horse->HitMe(horse->Life);
     EXPECT_EQ(rider->riding.get(), nullptr) << "free to mount again";

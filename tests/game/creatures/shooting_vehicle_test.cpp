@@ -119,10 +119,7 @@ TEST_F(ShootingVehicleTest, CartWheelsTurnAgainstTheDriveOnlyWhileDriving) {
         Step(10);
         EXPECT_LT(engine::Quaternion::Angle(r1, car->roll_1->rotation()), 1e-3f);
         EXPECT_LT(engine::Quaternion::Angle(r2, car->roll_2->rotation()), 1e-3f);
-        Set().isFighting = false;
-        runtime->scene().Destroy(car->gameObject());
-        runtime->scene().Destroy(target->gameObject());
-        Step();
+        EndCase({car, target});
     }
 }
 
@@ -159,11 +156,7 @@ TEST_F(ShootingVehicleTest, PlayerShootsANewNearerTargetInTheSwitchingStepEnemyO
             EXPECT_FLOAT_EQ(car->AtkCD, car->atkCD) << "fires a step later";
             EXPECT_EQ(NewShells().size(), 1u);
         }
-        Set().isFighting = false;
-        runtime->scene().Destroy(car->gameObject());
-        runtime->scene().Destroy(far->gameObject());
-        runtime->scene().Destroy(near->gameObject());
-        Step();
+        EndCase({car, far, near});
     }
 }
 
@@ -309,11 +302,7 @@ TEST_F(ShootingVehicleTest, ShotsFlyTowardTheFacingOfEveryKind) {
             Step(5);
             ASSERT_TRUE(held);
             EXPECT_GT((held->transform()->position().x - startX) * c.toward, 0.05f);
-            Set().isFighting = false;
-            runtime->scene().Destroy(vehicle->gameObject());
-            runtime->scene().Destroy(target->gameObject());
-            runtime->scene().Destroy(held->gameObject());
-            Step();
+            EndCase({vehicle, target, held.get()});
         }
     }
 }
@@ -371,10 +360,7 @@ TEST_F(ShootingVehicleTest, AMissingFiringPartSkipsTheShotWithALogLine) {
         EXPECT_EQ(shells, static_cast<size_t>(k.shells));
         EXPECT_TRUE(log.Contains(engine::LogLevel::Error, k.expected));
         EXPECT_TRUE(log.Contains(vehicle->gameObject()->name())) << "the line names the vehicle";
-        Set().isFighting = false;
-        runtime->scene().Destroy(vehicle->gameObject());
-        runtime->scene().Destroy(target->gameObject());
-        Step();
+        EndCase({vehicle, target});
     }
 }
 
@@ -421,10 +407,7 @@ TEST_F(ShootingVehicleTest, UnknownRecordLeavesTheVehicleOutOfTheBattle) {
         vehicle->HitMe(5);
         EXPECT_EQ(vehicle->Life, life) << "it takes no hits";
         EXPECT_TRUE(target->hits.empty());
-        Set().isFighting = false;
-        runtime->scene().Destroy(vehicle->gameObject());
-        runtime->scene().Destroy(target->gameObject());
-        Step();
+        EndCase({vehicle, target});
     }
 }
 
@@ -474,10 +457,7 @@ TEST_F(ShootingVehicleTest, ABrokenProjectileTemplateIsReportedOnceAndLeavesNoth
         EXPECT_EQ(leftOver, 0u) << "each thing made is gone before the next step";
         EXPECT_EQ(LinesWith(log, k.expected), 1u) << "one line, not one per shot";
         EXPECT_TRUE(NodeShown(car->fireNode)) << "the node stays loaded";
-        Set().isFighting = false;
-        runtime->scene().Destroy(car->gameObject());
-        runtime->scene().Destroy(target->gameObject());
-        Step();
+        EndCase({car, target});
     }
 }
 

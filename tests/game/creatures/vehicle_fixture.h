@@ -1,5 +1,7 @@
 #pragma once
 
+#include <initializer_list>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -39,6 +41,14 @@ public:
 // Frames are one physics step (0.02 s) long, so every delay lands on a known frame.
 class VehicleFixture : public ShellFixture {
 protected:
+    // Ends one case of a table: the battle stops and what the case placed is removed before the
+    // next case starts.
+    void EndCase(std::initializer_list<engine::Component*> placed) {
+        Set().isFighting = false;
+        for (engine::Component* c : placed)
+            if (c) runtime->scene().Destroy(c->gameObject());
+        Step();
+    }
     static constexpr float kFrame = 0.02f;
     static constexpr const char* kCartSound = "Sfx_Bow";
     static constexpr const char* kTankSound = "Sfx_Cannon";
