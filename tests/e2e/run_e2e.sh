@@ -68,6 +68,17 @@ play_refused() {
         fail "run $name should have failed with: $message ($(exited "$code"): $(tail -n 3 "$work/$name.log"))"
 }
 
+# returning DATA_DIR: a first launch on DATA_DIR that only quits. It clears and saves the
+# first-play flag, so a run on DATA_DIR after it opens on the main page, as for a returning player,
+# rather than in the first launch's tutorial.
+returning() {
+    local data="$1"
+    (cd "$work" && timeout -k 10 "$run_limit" "$program" --headless --fixed-dt 0.0166667 \
+        --data-dir "$data" --script "$here/../../assets/scripts/first_launch.script" \
+        >"$work/first-launch.log" 2>&1) ||
+        { tail -n 20 "$work/first-launch.log" >&2; fail "the first launch on $data failed"; }
+}
+
 # frame_of NAME PATTERN: the frame of the first line of NAME's event log matching PATTERN.
 frame_of() {
     grep -E "$2" "$work/$1.jsonl" | head -n 1 | sed -n 's/.*"frame":\([0-9]*\).*/\1/p'
@@ -87,6 +98,7 @@ case "$case_name" in
     Sandbox)
         # The shipped demo: out to the main page, into the sandbox, three fighters a side, the fight
         # to its end.
+        returning "$work/data"
         play sandbox "$here/../../assets/scripts/sandbox_demo.script" "$work/data" 11
         [ "$(grep -c '"event":"place","kind":"People"' "$work/sandbox.jsonl")" -eq 6 ] ||
             fail "the demo did not place three fighters a side"
@@ -97,8 +109,10 @@ case "$case_name" in
         # The second level is locked on a fresh save; the first is won, with prices paid and a
         # placement refused for want of coins; the next-level button saves the progress, and the
         # next launch on that save opens the second level.
+        returning "$work/data-fresh"
+        returning "$work/data"
         play_refused locked "$here/level_locked.script" "$work/data-fresh" 5 \
-            "level_locked.script:7: click: 'MapItem_Level2' is not interactable"
+            "level_locked.script:5: click: 'MapItem_Level2' is not interactable"
         play level "$here/level.script" "$work/data" 5
         over=$(frame_of level '"event":"game_over","win":true')
         [ -n "$over" ] || fail "the level was not won"
@@ -110,6 +124,7 @@ case "$case_name" in
         ;;
     Mixed)
         # Every kind of unit a side, placed by taps, fights to the game over.
+        returning "$work/data"
         play mixed "$here/mixed.script" "$work/data" 9
         for kind in Animal Boom People; do
             has mixed "\"event\":\"place\",\"kind\":\"${kind}\""
@@ -123,6 +138,8 @@ case "$case_name" in
         ;;
     Repeat)
         # The same script and seed twice, each from a fresh save folder: the same event log.
+        returning "$work/data-first"
+        returning "$work/data-second"
         play first "$here/battle.script" "$work/data-first" 7
         play second "$here/battle.script" "$work/data-second" 7
         has first '"event":"death"'
@@ -132,6 +149,7 @@ case "$case_name" in
         ;;
     Screens)
         # The picker, a battle and the main page, for a person to look at.
+        returning "$work/data"
         play screens "$here/screens.script" "$work/data" 3
         for shot in picker battle main_page; do
             [ -s "$output/$shot.png" ] || fail "no screenshot $shot.png"
@@ -149,11 +167,13 @@ case "$case_name" in
             fi
         done
         begun=$(date +%s.%N)
-        # Where the buttons and the field's points are, from headless runs of the same steps.
+        # Where the buttons and the field's points are, from headless runs of the same steps, on
+        # returning players' saves as the window run's.
+        for data in where-main where-sandbox data; do returning "$work/$data"; done
         timeout -k 10 "$run_limit" "$where_program" "$work/where-main" \
             "$here/where_main_page.script" StartGameBtn >"$work/where.log" 2>&1 &&
             timeout -k 10 "$run_limit" "$where_program" "$work/where-sandbox" \
-                "$here/where_sandbox.script" exitBtnNode DropItem_Soldier FightBtn \
+                "$here/where_sandbox.script" DropItem_Soldier FightBtn \
                 world:-2.5,0.2 world:2.5,0.2 >>"$work/where.log" 2>&1 ||
             { tail -n 20 "$work/where.log" >&2; fail "cannot tell where the buttons are"; }
         grep '^where ' "$work/where.log" >"$work/where.txt"
@@ -174,7 +194,7 @@ case "$case_name" in
             { tail -n 40 "$work/window.log" >&2; fail "the window run $(exited "$code")"; }
         grep -q "ran [0-9]* frames$" "$work/window.log" || fail "the game did not run in a window"
         has window '"event":"ui_show","screen":"MainPageUI"'
-        [ "$(grep -c '"event":"ui_show","screen":"GameUI"' "$work/window.jsonl")" -ge 2 ] ||
+        [ "$(grep -c '"event":"ui_show","screen":"GameUI"' "$work/window.jsonl")" -ge 1 ] ||
             fail "the start button did not open the in-game screen"
         has window '"event":"place","kind":"People","id":"Soldier","side":"Player"'
         has window '"event":"place","kind":"People","id":"Soldier","side":"Enemy"'

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Runs inside a virtual X display (run_e2e.sh Window): `window_play.sh PROGRAM WORK_DIR`.
-# Starts the game in a 1280x720 window on a fresh save folder and plays it with real X pointer
-# events: from the in-game screen of the first launch out to the main page, back in through the
-# start button, one fighter a side, and the fight. Then it asks the game to quit, as closing the
+# Starts the game in a 1280x720 window on a returning player's save folder (run_e2e.sh made it)
+# and plays it with real X pointer events: from the main page into the sandbox through the start
+# button, one fighter a side, and the fight. Then it asks the game to quit, as closing the
 # window would, and returns the game's exit status.
 set -uo pipefail
 program="$1"
@@ -27,7 +27,6 @@ at() {
     awk -v target="$1" '$2 == target { print $3, $4; found = 1 } END { exit !found }' \
         "$work/where.txt"
 }
-exit_button=$(at exitBtnNode) || give_up "no place for exitBtnNode"
 start_button=$(at StartGameBtn) || give_up "no place for StartGameBtn"
 first_fighter=$(at DropItem_Soldier) || give_up "no place for DropItem_Soldier"
 player_field=$(at world:-2.5,0.2) || give_up "no place for world:-2.5,0.2"
@@ -47,18 +46,17 @@ tap() {
 timeout 60 xdotool search --sync --onlyvisible --name Brawlsand >/dev/null ||
     give_up "no Brawlsand window appeared"
 # The window shows before the game has loaded its first screen: the first tap waits until the
-# in-game screen of a first launch is shown (polled for up to 60 s).
+# main page is shown (polled for up to 60 s).
 shown=0
 for _ in $(seq 1 300); do
-    if grep -q '"event":"ui_show","screen":"GameUI"' "$work/window.jsonl" 2>/dev/null; then
+    if grep -q '"event":"ui_show","screen":"MainPageUI"' "$work/window.jsonl" 2>/dev/null; then
         shown=1
         break
     fi
     kill -0 "$game" 2>/dev/null || break
     sleep 0.2
 done
-[ "$shown" -eq 1 ] || give_up "the game did not show its in-game screen within 60 s"
-tap $exit_button 1.5
+[ "$shown" -eq 1 ] || give_up "the game did not show its main page within 60 s"
 tap $start_button 1.5
 tap $first_fighter 0.5
 tap $player_field 0.5
