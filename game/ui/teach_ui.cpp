@@ -101,8 +101,8 @@ void TeachUI::ShowLookAt(const engine::Vector3& pos, std::function<void()> call)
         frame->transform()->SetPosition(pos);
         frame->SetSizeDelta(engine::Vector2(kLookAtFrom, kLookAtFrom));
         shrinking_.Kill();
-        shrinking_ = engine::DOSizeDelta(*frame, engine::Vector2(kLookAtTo, kLookAtTo),
-                                         kLookAtSeconds);
+        shrinking_ =
+            engine::DOSizeDelta(*frame, engine::Vector2(kLookAtTo, kLookAtTo), kLookAtSeconds);
     }
     engine::Button* button = btn.get();
     if (!button) {

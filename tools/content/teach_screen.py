@@ -18,7 +18,8 @@ SHADE = "#000000a8"
 BOX_W, BOX_H = 860, 96
 BOX_Y = -262
 HAND_W, HAND_H = 72, 96
-# The fingertip in the hand sprite, as a fraction of its size from the bottom left.
+# The fingertip in the hand sprite, as a fraction of its size from the bottom left. It sits a
+# little right of and below the target, so the hand stays in the window at the top and bottom edges.
 FINGERTIP = (0.3, 0.95)
 
 
@@ -61,7 +62,7 @@ def teach_ui(canvas):
     look_at, btn = _spotlight(look_node)
 
     hand = screen.add(s.Node("Hand", s.corner((0.5, 0.5), (0, 0), (0, 0)), active=False))
-    hand.add(_Turned("image", s.rect((0.5, 0.5), (0.5, 0.5), FINGERTIP, (24, 0),
+    hand.add(_Turned("image", s.rect((0.5, 0.5), (0.5, 0.5), FINGERTIP, (24, -12),
                                      (HAND_W, HAND_H)),
                      [s.image("UI_Hand", raycast=False, preserve=True)], 90))
 
