@@ -347,7 +347,8 @@ TEST_P(SceneLayoutTest, EveryTutorialStepTakesTheTapOnItsTargetWithItsMessageInV
     StartGame();
     auto* teach = Screen<TeachUI>("Canvas/TeachUI");
     ASSERT_TRUE(teach && teach->gameObject()->activeInHierarchy());
-    runtime->RunSeconds(1.1f);
+    // The first step begins after 0.5 s and types its message over 1 s.
+    runtime->RunSeconds(1.6f);
     engine::EventSystem* events = engine::EventSystem::Current();
     ASSERT_NE(events, nullptr);
     const engine::Rect window(0, 0, static_cast<float>(size.width),
@@ -378,6 +379,11 @@ TEST_P(SceneLayoutTest, EveryTutorialStepTakesTheTapOnItsTargetWithItsMessageInV
     }
     EXPECT_FALSE(teach->gameObject()->activeSelf()) << "the last tap pressed fight";
     EXPECT_TRUE(Set().isFighting);
+    // The markers' screen points placed on their own sides of the centre.
+    std::vector<std::string> sides;
+    for (const GameEvents::Record& record : Events("place"))
+        sides.push_back(record.value("side", ""));
+    EXPECT_EQ(sides, (std::vector<std::string>{"Player", "Enemy", "Player", "Enemy"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowSizes, SceneLayoutTest, ::testing::ValuesIn(kSizes),

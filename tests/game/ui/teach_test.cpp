@@ -196,6 +196,21 @@ TEST_F(TeachTest, AStepWaitsForItsTap) {
     EXPECT_TRUE(Shown(Teach()->btn.get())) << "still waiting";
 }
 
+// A target the in-game screen lacks ends the tutorial, which would otherwise block every tap.
+TEST_F(TeachTest, AMissingTargetEndsTheTutorialAndLeavesTheGamePlayable) {
+    ASSERT_NO_FATAL_FAILURE(StartFirstLaunch());
+    Game()->teachLeftSetPos = nullptr;
+    ASSERT_NO_FATAL_FAILURE(TapAndWait());
+    runtime->RunSeconds(0.5f);
+    EXPECT_EQ(Steps(), (std::vector<std::string>{"T1", "T2"}));
+    EXPECT_FALSE(Shown(Teach()));
+    // The fighter chosen in the first step goes where the player taps.
+    TapScreen(ScreenOf(-3, 3));
+    runtime->RunFrames(1);
+    ASSERT_EQ(Events("place").size(), 1u);
+    EXPECT_EQ(Events("place").front().value("side", ""), "Player");
+}
+
 TEST_F(TeachTest, OpeningTheInGameScreenDropsALeftOverContinuation) {
     ASSERT_NO_FATAL_FAILURE(StartFirstLaunch());
     ASSERT_NO_FATAL_FAILURE(TapThroughToFight());
