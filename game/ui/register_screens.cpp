@@ -9,6 +9,7 @@
 #include "game/ui/kind_ui.h"
 #include "game/ui/main_page_ui.h"
 #include "game/ui/map_item_ui.h"
+#include "game/ui/teach_ui.h"
 #include "game/ui/touch_ui.h"
 #include "game/ui/ui.h"
 
@@ -107,6 +108,16 @@ void RegisterScreenComponents() {
         .Field("native", &GameOverUI::native)
         .Method("ReplayClick", &GameOverUI::ReplayClick)
         .Method("NextClick", &GameOverUI::NextClick);
+    RegisterComponent<TeachUI>("TeachUI")
+        .Base<UI>()
+        .Field("lookAtNode", &TeachUI::lookAtNode)
+        .Field("lookAt", &TeachUI::lookAt)
+        .Field("Hand", &TeachUI::Hand)
+        .Field("btn", &TeachUI::btn)
+        .Field("TipsNode", &TeachUI::TipsNode)
+        .Field("tips", &TeachUI::tips)
+        .Field("topPos", &TeachUI::topPos)
+        .Field("bottomPos", &TeachUI::bottomPos);
 }
 
 }  // namespace game

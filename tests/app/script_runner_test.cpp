@@ -18,7 +18,9 @@
 #include "engine/ui/pointer_event_data.h"
 #include "engine/ui/pointer_handlers.h"
 #include "engine/ui/rect_transform.h"
+#include "game/core/game_const.h"
 #include "game/core/game_events.h"
+#include "game/core/user_data.h"
 #include "game/modules/all_components.h"
 #include "tests/engine/store/temp_folder.h"
 #include "tests/game/core/game_fixture.h"
@@ -231,12 +233,19 @@ TEST_F(ScriptRunnerTest, UnclickableTargetsFailTheRunWithTheLine) {
     EXPECT_EQ(clicks, 2);
 }
 
-// The shipped screens: a first launch shows the in-game screen, whose fight button takes a
-// scripted click; the hidden main page's start button, a name many labels share and the fight
-// button's marker (under the button itself) cannot be clicked.
+// The shipped screens: a returning player's start button opens the in-game screen, whose fight
+// button takes a scripted click; the hidden main page's start button, a name many labels share
+// and the fight button's label (under the button itself) cannot be clicked.
 TEST_F(ScriptRunnerTest, ShippedScreensTakeClicksWhereAPlayerCould) {
-    // The in-game screen's opening animation is over.
-    Play("wait 1");
+    // A first launch's tutorial would cover the in-game screen.
+    game::UserData returning;
+    returning.isFirstPlay = false;
+    ASSERT_TRUE(store->SetObject(game::GameConst::kUserDataKey, returning.ToJson()));
+    Relaunch();
+    canvas = scene().Find("Canvas");
+    // Each screen's opening animation is over before the click on it.
+    Play("wait 1\nclick StartGameBtn\nwait 1");
+    ASSERT_EQ(runner->state(), State::Finished) << runner->failure();
     struct Case {
         const char* target;
         const char* message;
@@ -245,8 +254,8 @@ TEST_F(ScriptRunnerTest, ShippedScreensTakeClicksWhereAPlayerCould) {
         {"StartGameBtn",
          "click: 'StartGameBtn' is inactive (Canvas/MainPageUI/allUI/StartGameBtn)"},
         {"label", "click: 'label' is ambiguous: "},
-        {"Canvas/GameUI/FightBtn/fightBtnNode",
-         "click: 'Canvas/GameUI/FightBtn/fightBtnNode' is covered by 'Canvas/GameUI/FightBtn' at "
+        {"Canvas/GameUI/FightBtn/label",
+         "click: 'Canvas/GameUI/FightBtn/label' is covered by 'Canvas/GameUI/FightBtn' at "
          "(640, 554)"},
     };
     for (const Case& c : cases) {

@@ -157,6 +157,25 @@ case "$case_name" in
         done
         finish
         ;;
+    Tutorial)
+        # A first launch from an empty save folder: the tutorial by its spotlight, the battle,
+        # and its way out to the main page.
+        play tutorial "$here/tutorial.script" "$work/data" 13
+        steps=$(grep -o '"event":"tutorial_step","step":"T[0-9]*"' "$work/tutorial.jsonl" |
+            sed 's/.*"step":"\(T[0-9]*\)"/\1/' | tr '\n' ' ')
+        [ "$steps" = "T1 T2 T3 T4 T5 T6 T7 T8 T9 T10 " ] ||
+            fail "the tutorial's steps ran as: ${steps:-none}"
+        ! grep -q '"event":"ad_interstitial","position":"IV_Place"' "$work/tutorial.jsonl" ||
+            fail "a tutorial step asked for the placement interstitial"
+        [ "$(grep -c '"event":"place"' "$work/tutorial.jsonl")" -eq 4 ] ||
+            fail "the tutorial did not place a fighter a side and two weapons"
+        has tutorial '"event":"game_over","win":(true|false)'
+        for shot in tutorial_step tutorial_exit tutorial_end; do
+            [ -s "$output/$shot.png" ] || fail "no screenshot $shot.png"
+            echo "E2E ${case_name}: screenshot $output/$shot.png"
+        done
+        finish
+        ;;
     Window)
         # The game in a real window on a virtual X display, played with real X pointer events.
         # xvfb-run needs xauth for the display's cookie, and exits 3 without it.

@@ -258,7 +258,6 @@ def game_ui(canvas, player_node, enemy_node):
     fight = screen.add(Node("FightBtn", corner(top, (0, -124), (260, 84)),
                             [image("UI_BtnFight"), button(screen, "FightClick")]))
     fight.add(label("label", "FIGHT!", 40, bold=True))
-    fight_marker = fight.add(Node("fightBtnNode", corner((0.5, 0.5), (0, 0), (10, 10))))
 
     # The picker along the bottom edge: the tabs over the entries. It is the panel that pops in
     # on opening; the buttons and the touch layer keep their size, so the first taps land.
@@ -316,7 +315,7 @@ def game_ui(canvas, player_node, enemy_node):
         "ShowNode": Ref(show_face), "playerNumLab": Ref(player_count),
         "enemyNumLab": Ref(enemy_count), "itemUINode": Ref(items),
         "setSize": Ref(items), "teachLeftSetPos": Ref(teach_left),
-        "teachRightSetPos": Ref(teach_right), "fightBtnNode": Ref(fight_marker),
+        "teachRightSetPos": Ref(teach_right), "fightBtnNode": Ref(fight),
         "choosePeopleToggle": Ref(tab_nodes[0]), "chooseColdWeaponToggle": Ref(tab_nodes[1]),
         "chooseHotWeaponToggle": Ref(tab_nodes[2]), "ADAddCoinBtnNode": Ref(ad_coin),
         "exitBtnNode": Ref(exit_btn),
@@ -416,6 +415,7 @@ def plain_root(name, components=(), children=(), position=None):
 
 
 def main_scene():
+    from teach_screen import teach_ui  # it builds on this module's helpers
     # World-space holders: placed fighters must not take the canvas's scale or hide with a screen.
     player_node = Node("playerNode")
     enemy_node = Node("enemyNode")
@@ -427,6 +427,7 @@ def main_scene():
     main_page_ui(canvas)
     game_ui(canvas, player_node, enemy_node)
     game_over_ui(canvas)
+    teach_ui(canvas)
     top = canvas.add(Node("TopUINode", stretch()))
     screens = {child.name: child for child in canvas.children}
 
@@ -440,7 +441,8 @@ def main_scene():
             "mapNode": "GameManager/mapNode", "TopUINode": _path(top, None), "CG": "Canvas",
             "mainPageUI": _path(screens["MainPageUI"], None),
             "gameUI": _path(screens["GameUI"], None),
-            "gameOverUI": _path(screens["GameOverUI"], None)}],
+            "gameOverUI": _path(screens["GameOverUI"], None),
+            "teachUI": _path(screens["TeachUI"], None)}],
             children=[{"name": "BGM", "components": [{"type": "AudioSource", "loop": True,
                                                        "playOnAwake": False}]},
                       {"name": "mapNode"}]),

@@ -15,6 +15,7 @@
 #include "game/fighters/item_placer.h"
 #include "game/ui/drop_item_ui.h"
 #include "game/ui/game_ui.h"
+#include "game/ui/teach_ui.h"
 #include "tests/game/ui/screens_fixture.h"
 
 namespace game::test {
@@ -81,7 +82,8 @@ protected:
         ScreensFixture::SetUp();
         size = GetParam();
         ASSERT_NO_FATAL_FAILURE(OpenWindow(size.width, size.height));
-        StartGame();
+        // Past the first launch, whose tutorial covers the in-game screen.
+        ASSERT_NO_FATAL_FAILURE(StartReturning());
         Settle();
     }
 
@@ -333,6 +335,55 @@ TEST_P(SceneLayoutTest, GameOverControlsAreInTheWindowApartAndUncovered) {
         EXPECT_EQ(ExpectScreenUsable(screen, c.name), c.controls);
         Manager().gameOverUI->HideUI();
     }
+}
+
+// On a first launch every step's spotlight button is the topmost thing at its target, so the
+// player's tap there reaches it, and the message box is in the window, readable.
+TEST_P(SceneLayoutTest, EveryTutorialStepTakesTheTapOnItsTargetWithItsMessageInView) {
+    UserData fresh;
+    ASSERT_TRUE(store->SetObject(GameConst::kUserDataKey, fresh.ToJson()));
+    NewProcess();
+    ASSERT_NO_FATAL_FAILURE(OpenWindow(size.width, size.height));
+    StartGame();
+    auto* teach = Screen<TeachUI>("Canvas/TeachUI");
+    ASSERT_TRUE(teach && teach->gameObject()->activeInHierarchy());
+    // The first step begins after 0.5 s and types its message over 1 s.
+    runtime->RunSeconds(1.6f);
+    engine::EventSystem* events = engine::EventSystem::Current();
+    ASSERT_NE(events, nullptr);
+    const engine::Rect window(0, 0, static_cast<float>(size.width),
+                              static_cast<float>(size.height));
+    for (int step = 1; step <= 10; ++step) {
+        SCOPED_TRACE(step);
+        ASSERT_TRUE(teach->btn && teach->btn->isActiveAndEnabled());
+        const engine::Vector3 at = teach->lookAt->transform()->position();
+        const engine::Vector2 target(at.x, at.y);
+        EXPECT_TRUE(window.Contains(target)) << "the target is in the window";
+        engine::GameObject* hit = events->Raycast(target);
+        EXPECT_TRUE(hit && IsUnder(hit, teach->btn->gameObject()))
+            << "the tap at the target reaches " << (hit ? PathOf(hit) : std::string("nothing"));
+        if (step < 10) {
+            engine::GameObject* box = teach->TipsNode->gameObject();
+            ASSERT_TRUE(box->activeInHierarchy());
+            const engine::Rect rect = ScreenRect(box);
+            const engine::Rect inside = Intersect(rect, window);
+            EXPECT_NEAR(inside.width * inside.height, rect.width * rect.height, 1.0f)
+                << "the message box leaves the window";
+            ExpectLabelsReadable(teach->gameObject());
+            if (step == 1 || step == 6)
+                Screenshot("tutorial_T" + std::to_string(step) + "_" + size.name);
+        }
+        events->ProcessPointer(0, engine::PointerPhase::Began, target);
+        events->ProcessPointer(0, engine::PointerPhase::Ended, target);
+        runtime->RunSeconds(step < 10 ? 1.5f : 0.5f);
+    }
+    EXPECT_FALSE(teach->gameObject()->activeSelf()) << "the last tap pressed fight";
+    EXPECT_TRUE(Set().isFighting);
+    // The markers' screen points placed on their own sides of the centre.
+    std::vector<std::string> sides;
+    for (const GameEvents::Record& record : Events("place"))
+        sides.push_back(record.value("side", ""));
+    EXPECT_EQ(sides, (std::vector<std::string>{"Player", "Enemy", "Player", "Enemy"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowSizes, SceneLayoutTest, ::testing::ValuesIn(kSizes),
