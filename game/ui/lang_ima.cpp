@@ -18,7 +18,8 @@ void LangIma::Start() {
     if (!chosen) {
         // The image keeps what the scene gave it rather than collapsing to nothing.
         engine::Log::Warning(engine::Str("language image '", gameObject()->name(), "': no ",
-                                         english ? "ENIma" : "CNIma", " sprite; it stays as it is"));
+                                         english ? "ENIma" : "CNIma",
+                                         " sprite; it stays as it is"));
         return;
     }
     image->sprite = chosen;

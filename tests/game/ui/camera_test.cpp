@@ -216,8 +216,8 @@ TEST_F(CameraTest, TheZoomHandlerIgnoresRatiosThatAreNotPositiveAndFinite) {
     };
     const float inf = std::numeric_limits<float>::infinity();
     const float nan = std::numeric_limits<float>::quiet_NaN();
-    const Case cases[] = {{inf, 5}, {-inf, 5}, {nan, 5}, {0, 5}, {-2, 5}, {1, 5},
-                          {1e30f, 3}, {1e-30f, 10}, {2, 3}, {0.5f, 10}, {1.25f, 4}};
+    const Case cases[] = {{inf, 5},   {-inf, 5},    {nan, 5}, {0, 5},     {-2, 5},   {1, 5},
+                          {1e30f, 3}, {1e-30f, 10}, {2, 3},   {0.5f, 10}, {1.25f, 4}};
     for (const Case& c : cases) {
         Camera().orthographicSize = 5;
         Game()->tapArmed = true;

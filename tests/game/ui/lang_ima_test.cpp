@@ -21,6 +21,7 @@ protected:
         UserData saved;
         saved.isFirstPlay = false;
         ASSERT_TRUE(store->SetObject(GameConst::kUserDataKey, saved.ToJson()));
+        ASSERT_NO_FATAL_FAILURE(OpenWindow());
         std::string error;
         ASSERT_TRUE(LoadMainScene(runtime->scene(), &error)) << error;
         engine::LocalisationStore* texts = engine::LocalisationStore::Current();
@@ -38,8 +39,7 @@ engine::Rect Bounds(engine::GameObject* object) {
 }
 
 bool Overlap(const engine::Rect& a, const engine::Rect& b) {
-    return a.xMin() < b.xMax() && b.xMin() < a.xMax() && a.yMin() < b.yMax() &&
-           b.yMin() < a.yMax();
+    return a.xMin() < b.xMax() && b.xMin() < a.xMax() && a.yMin() < b.yMax() && b.yMin() < a.yMax();
 }
 
 // EN shows the English title, CN the Chinese one, each at its sprite's native size, inside the
@@ -75,6 +75,7 @@ TEST_F(LangImaTest, TheTitleShowsTheSpriteOfTheLanguageAtItsNativeSize) {
         EXPECT_NE(native, engine::Vector2(other->rect().width, other->rect().height))
             << "the two pictures differ in size, so the size shows which one was chosen";
 
+        Screenshot(std::string("main_page_title_") + c.language);
         const engine::Rect banner = Bounds(title);
         const engine::Camera& camera = *Manager().mainCam;
         EXPECT_GE(banner.xMin(), 0);
