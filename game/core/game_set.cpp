@@ -18,6 +18,7 @@
 #include "engine/store/localisation_store.h"
 #include "engine/store/save_store.h"
 #include "game/core/builtin_resources.h"
+#include "game/core/debug_options.h"
 #include "game/core/encypt.h"
 #include "game/core/game_const.h"
 #include "game/core/game_events.h"
@@ -75,8 +76,9 @@ void GameSet::SetGameConfig() {
 }
 
 void GameSet::StartDebugPanel() {
-    // The panel is a system of the scene; the game's options register on it (DebugOptions).
-    if (engine::Scene* scene = engine::Scene::Current()) scene->GetSystem<engine::DebugPanel>();
+    // The panel is a system of the scene; the game's options register on it.
+    if (engine::Scene* scene = engine::Scene::Current())
+        DebugOptions::Register(scene->GetSystem<engine::DebugPanel>());
 }
 
 void GameSet::LoadCatalogue() {

@@ -92,8 +92,14 @@ void GameUI::ShowUI() {
         layer->touchOn = [self](bool isOn, const engine::PointerEventData& data) {
             if (self) self->OnTouch(isOn, data);
         };
+        layer->camScale = [self](float ratio) {
+            if (self) self->CamScale(ratio);
+        };
+        layer->camMove = [self](engine::Vector2 delta) {
+            if (self) self->CamMove(delta);
+        };
     } else {
-        ReportMissing("touch (taps on the play field place nothing)");
+        ReportMissing("touch (taps on the play field place nothing, the camera stays)");
     }
     if (set.gameKind == GameKind::Fight) {
         if (auto* kit = publisher::MVZSDKManager::Instance())

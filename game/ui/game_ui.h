@@ -64,7 +64,7 @@ public:
     bool tapArmed = true;
 
     // Opens the screen: builds the map (and in Fight the level), clears the battle flag, opens
-    // the People tab and hands the touch layer the tap handler.
+    // the People tab and hands the touch layer the tap, pan and zoom handlers.
     using UI::ShowUI;
     void ShowUI() override;
 
@@ -107,6 +107,16 @@ public:
     void ClearBothSides();
 
     void FixedUpdate() override;
+
+    // The pan: moves the camera against the finger by `delta` (screen pixels) times half the last
+    // frame's duration, kept within the current map's markers. Cancels the pending tap.
+    void CamMove(engine::Vector2 delta);
+    // The zoom: divides the camera's size by `ratio`, kept within kLeastCamSize..kMostCamSize; a
+    // ratio that is not a positive finite number changes nothing. Cancels the pending tap.
+    void CamScale(float ratio);
+
+    static constexpr float kLeastCamSize = 3;
+    static constexpr float kMostCamSize = 10;
 
 private:
     enum class MatchResult { None, Win, Loss };

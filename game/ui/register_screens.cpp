@@ -7,6 +7,7 @@
 #include "game/ui/game_over_ui.h"
 #include "game/ui/game_ui.h"
 #include "game/ui/kind_ui.h"
+#include "game/ui/lang_ima.h"
 #include "game/ui/main_page_ui.h"
 #include "game/ui/map_item_ui.h"
 #include "game/ui/teach_ui.h"
@@ -73,6 +74,9 @@ void RegisterScreenComponents() {
         .Method("OpenSettingUI", &GameUI::OpenSettingUI)
         .Method("ADAddCoin", &GameUI::ADAddCoin);
     RegisterComponent<TouchUI>("TouchUI");
+    RegisterComponent<LangIma>("LangIma")
+        .Field("CNIma", &LangIma::CNIma)
+        .Field("ENIma", &LangIma::ENIma);
     RegisterComponent<DropItemUI>("DropItemUI")
         .Field("icon", &DropItemUI::icon)
         .Field("btn", &DropItemUI::btn)

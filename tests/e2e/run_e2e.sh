@@ -176,6 +176,31 @@ case "$case_name" in
         done
         finish
         ;;
+    Camera)
+        # A pinch zooms in and a one-finger drag pans: the screenshots after each step differ, and
+        # the marker fighter tapped at one screen point after each step lands where the camera
+        # then looks (the place events' world x).
+        returning "$work/data"
+        play camera "$here/camera.script" "$work/data" 4
+        shots=(camera_start camera_zoomed camera_panned)
+        for shot in "${shots[@]}"; do
+            [ -s "$output/$shot.png" ] || fail "no screenshot $shot.png"
+            echo "E2E ${case_name}: screenshot $output/$shot.png"
+        done
+        cmp -s "$output/camera_start.png" "$output/camera_zoomed.png" && fail "the pinch changed nothing on screen"
+        cmp -s "$output/camera_zoomed.png" "$output/camera_panned.png" && fail "the drag changed nothing on screen"
+        # Markers: the 2nd, 3rd and 4th placements. Zooming in brings the tap's world point closer
+        # to the camera (x nearer the first marker's camera); dragging 240 px left moves it about
+        # 4 m right (240 px x 2 x 0.5 x the frame time a frame, the drag threshold's first pixels
+        # aside).
+        xs=($(grep '"event":"place"' "$work/camera.jsonl" | sed -n 's/.*"x":\(-\?[0-9.e-]*\).*/\1/p'))
+        [ "${#xs[@]}" -eq 4 ] || fail "expected 4 placements, the log has ${#xs[@]}"
+        echo "E2E ${case_name}: marker x at start ${xs[1]}, zoomed ${xs[2]}, panned ${xs[3]}"
+        awk -v a="${xs[1]}" -v b="${xs[2]}" -v c="${xs[3]}" \
+            'BEGIN { exit !(b > a + 1 && c - b > 3 && c - b < 4.2) }' ||
+            fail "the markers do not show the zoom and the pan: ${xs[*]}"
+        finish
+        ;;
     Window)
         # The game in a real window on a virtual X display, played with real X pointer events.
         # xvfb-run needs xauth for the display's cookie, and exits 3 without it.

@@ -339,8 +339,10 @@ def main_page_ui(canvas):
     canvas.add(page)
     bg = page.add(Node("bg", stretch(), [image(color="#22303f"), {"type": "CanvasGroup"}]))
     panel = page.add(Node("allUI", stretch()))
-    panel.add(Node("title", corner((0.5, 1), (0, -24), (700, 80)),
-                   [text("BRAWLSAND", 60, color="#ffd84a", bold=True)]))
+    # The title banner in the player's language, sized to its picture when the page starts.
+    panel.add(Node("title", corner((0.5, 1), (0, -24), (450, 66)),
+                   [image("UI_Title_EN", raycast=False),
+                    {"type": "LangIma", "CNIma": "UI_Title_CN", "ENIma": "UI_Title_EN"}]))
     lists = panel.add(Node("ListGroup", corner((0.5, 1), (0, -120), (420, 60)),
                            [{"type": "ToggleGroup", "allowSwitchOff": False}]))
     sandbox = lists.add(list_toggle("SandBoxToggle", page, "Choose_SandBox", lists, "Sandbox",

@@ -13,6 +13,7 @@ from canvas import Canvas, hex_colour, shade
 from catalogue_data import CLOTHES, CREATURES, MAPS, PEOPLE, SHIELDS, VEHICLES, WEAPONS
 from creature_templates import creature_icon, creature_sprites
 from vehicle_templates import vehicle_icon, vehicle_sprites
+from title_art import title_sprites
 
 PPM = 200
 CLEAR = (0, 0, 0, 0)
@@ -594,6 +595,7 @@ def ui_sprites():
         "UI_StickBase": stick, "UI_StickKnob": knob, "UI_White": white,
         "UI_Logo_EN": lang_en, "UI_Logo_CN": lang_cn,
         **screen_sprites(),
+        **title_sprites(),
     }
 
 

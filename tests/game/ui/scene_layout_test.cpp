@@ -216,6 +216,26 @@ TEST_P(SceneLayoutTest, MainPageControlsAreInTheWindowApartAndUncoveredInBothLis
         << "the list toggles, buttons and levels";
 }
 
+// The title banner (a picture sized when the page starts) sits inside the window, clear of every
+// control of the page.
+TEST_P(SceneLayoutTest, TheMainPageTitleFitsClearOfTheControls) {
+    OpenMainPage();
+    engine::GameObject* title = Scene().Find("Canvas/MainPageUI/allUI/title");
+    ASSERT_TRUE(title && title->activeInHierarchy());
+    const engine::Rect banner = ScreenRect(title);
+    const engine::Rect window(0, 0, static_cast<float>(size.width),
+                              static_cast<float>(size.height));
+    EXPECT_GT(banner.width, 100);
+    EXPECT_NEAR(Intersect(banner, window).width, banner.width, 0.5f);
+    EXPECT_NEAR(Intersect(banner, window).height, banner.height, 0.5f);
+    for (engine::Selectable* control : runtime->scene().FindObjectsOfType<engine::Selectable>()) {
+        if (!control->isActiveAndEnabled()) continue;
+        const engine::Rect overlap = Intersect(banner, ScreenRect(control->gameObject()));
+        EXPECT_LT(overlap.width * overlap.height, 1.0f)
+            << "the title covers " << PathOf(control->gameObject());
+    }
+}
+
 TEST_P(SceneLayoutTest, InGameControlsAreInTheWindowApartAndUncoveredInTheSandbox) {
     OpenSandBox();
     PlaceFighters();
