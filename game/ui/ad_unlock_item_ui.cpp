@@ -10,6 +10,7 @@
 #include "game/core/game_set.h"
 #include "game/ui/game_ui.h"
 #include "game/ui/screen_tools.h"
+#include "publisher/kit_enums.h"
 #include "publisher/mvz_sdk_manager.h"
 
 namespace game {
@@ -37,7 +38,7 @@ constexpr UnlockKind kUnlockKinds[] = {
     {ChooseKind::Machine, MVZRVPositionName::Get_Role, nullptr, false},
 };
 
-// The row of `kind`; the vehicles' row (no list, no event) for a value outside the enumeration.
+// The row of `kind`; Machine's row (no list, no event) for a value outside the enumeration.
 const UnlockKind& RowOf(ChooseKind kind) {
     for (const UnlockKind& row : kUnlockKinds)
         if (row.kind == kind) return row;
@@ -45,10 +46,6 @@ const UnlockKind& RowOf(ChooseKind kind) {
 }
 
 }  // namespace
-
-MVZRVPositionName ADUnlockItemUI::AdPosition(ChooseKind kind) {
-    return RowOf(kind).position;
-}
 
 void ADUnlockItemUI::ShowUI(ChooseKind kind, const std::string& id) {
     UI::ShowUI(kind, id);

@@ -9,12 +9,11 @@
 #include "game/core/choose_kind.h"
 #include "game/core/unlock_screen.h"
 #include "game/ui/ui.h"
-#include "publisher/kit_enums.h"
 
 namespace game {
 
 // The prompt a locked picker entry opens: a rewarded ad whose reward adds the item to its kind's
-// ad-unlock list in GameSet (cold and hot weapons share one list, vehicles none), refreshes the
+// ad-unlock list in GameSet (cold and hot weapons share one list, Machine has none), refreshes the
 // picker so the entry shows unlocked, logs `unlock` and closes. A declined or failed ad leaves
 // the prompt open and the lists as they were. The unlocks are not saved: exit to the main page
 // and the next level drop them.
@@ -24,12 +23,9 @@ public:
     engine::Ref<engine::Button> btn;
 
     using UI::ShowUI;
-    // Opens for one item: logs the kind's analytics event (not for vehicles) and arms `btn` with
+    // Opens for one item: logs the kind's analytics event (not for Machine) and arms `btn` with
     // this showing's watch action in place of the previous showing's.
     void ShowUI(ChooseKind kind, const std::string& id) override;
-
-    // The rewarded-ad position the kit is asked for when an item of `kind` is unlocked.
-    static publisher::MVZRVPositionName AdPosition(ChooseKind kind);
 
 private:
     // One showing: its item, and the reward action its first click makes and later clicks reuse.

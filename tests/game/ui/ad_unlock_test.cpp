@@ -65,7 +65,7 @@ protected:
 };
 
 // Each kind asks the kit for its own ad position and extends its own list (cold and hot weapons
-// share one; vehicles' kind has none), and all but that kind log the kind's analytics event.
+// share one; Machine has none), and all but Machine log the kind's analytics event.
 TEST_F(AdUnlockTest, EachKindAsksForItsPositionAndExtendsItsList) {
     struct Case {
         ChooseKind kind;
