@@ -3,6 +3,7 @@
 #include "engine/core/type_builder.h"
 #include "game/core/register_game_core.h"
 #include "game/fighters/register_fighters.h"
+#include "game/ui/ad_unlock_item_ui.h"
 #include "game/ui/drop_item_ui.h"
 #include "game/ui/game_over_ui.h"
 #include "game/ui/game_ui.h"
@@ -10,7 +11,9 @@
 #include "game/ui/lang_ima.h"
 #include "game/ui/main_page_ui.h"
 #include "game/ui/map_item_ui.h"
+#include "game/ui/setting_ui.h"
 #include "game/ui/teach_ui.h"
+#include "game/ui/toast_ui.h"
 #include "game/ui/touch_ui.h"
 #include "game/ui/ui.h"
 
@@ -112,6 +115,16 @@ void RegisterScreenComponents() {
         .Field("native", &GameOverUI::native)
         .Method("ReplayClick", &GameOverUI::ReplayClick)
         .Method("NextClick", &GameOverUI::NextClick);
+    RegisterComponent<SettingUI>("SettingUI")
+        .Base<UI>()
+        .Field("audioOnNode", &SettingUI::audioOnNode)
+        .Field("audioOffNode", &SettingUI::audioOffNode)
+        .Method("ChangeAudioClick", &SettingUI::ChangeAudioClick)
+        .Method("InFoClick", &SettingUI::InFoClick);
+    RegisterComponent<ADUnlockItemUI>("ADUnlockItemUI")
+        .Base<UI>()
+        .Field("btn", &ADUnlockItemUI::btn);
+    RegisterComponent<ToastUI>("ToastUI").Base<UI>().Field("msg", &ToastUI::msg);
     RegisterComponent<TeachUI>("TeachUI")
         .Base<UI>()
         .Field("lookAtNode", &TeachUI::lookAtNode)

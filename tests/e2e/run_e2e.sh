@@ -201,6 +201,23 @@ case "$case_name" in
             fail "the markers do not show the zoom and the pan: ${xs[*]}"
         finish
         ;;
+    Unlock)
+        # A locked vehicle and its rewarded video: declined, the prompt stays and nothing is
+        # unlocked; granted, the vehicle is unlocked and placed by a tap.
+        returning "$work/data"
+        play declined "$here/unlock_decline.script" "$work/data" 4 --ads decline
+        if grep -q '"event":"unlock"' "$work/declined.jsonl"; then
+            fail "a declined video unlocked an item"
+        fi
+        play granted "$here/unlock.script" "$work/data" 4 --ads grant
+        [ "$(grep -c '"event":"unlock"' "$work/granted.jsonl")" -eq 1 ] ||
+            fail "the granted video did not unlock exactly one item"
+        for shot in unlock_declined unlock_prompt unlock_placed; do
+            [ -s "$output/$shot.png" ] || fail "no screenshot $shot.png"
+            echo "E2E ${case_name}: screenshot $output/$shot.png"
+        done
+        finish
+        ;;
     Window)
         # The game in a real window on a virtual X display, played with real X pointer events.
         # xvfb-run needs xauth for the display's cookie, and exits 3 without it.

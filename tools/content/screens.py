@@ -418,6 +418,7 @@ def plain_root(name, components=(), children=(), position=None):
 
 def main_scene():
     from teach_screen import teach_ui  # it builds on this module's helpers
+    from popup_screens import ad_unlock_ui, setting_ui
     # World-space holders: placed fighters must not take the canvas's scale or hide with a screen.
     player_node = Node("playerNode")
     enemy_node = Node("enemyNode")
@@ -429,6 +430,8 @@ def main_scene():
     main_page_ui(canvas)
     game_ui(canvas, player_node, enemy_node)
     game_over_ui(canvas)
+    setting_ui(canvas)
+    ad_unlock_ui(canvas)
     teach_ui(canvas)
     top = canvas.add(Node("TopUINode", stretch()))
     screens = {child.name: child for child in canvas.children}
@@ -444,6 +447,8 @@ def main_scene():
             "mainPageUI": _path(screens["MainPageUI"], None),
             "gameUI": _path(screens["GameUI"], None),
             "gameOverUI": _path(screens["GameOverUI"], None),
+            "settingUI": _path(screens["SettingUI"], None),
+            "ADUnlockItemUI": _path(screens["ADUnlockItemUI"], None),
             "teachUI": _path(screens["TeachUI"], None)}],
             children=[{"name": "BGM", "components": [{"type": "AudioSource", "loop": True,
                                                        "playOnAwake": False}]},
@@ -503,8 +508,9 @@ def fly_coin_template():
 
 
 def ui_templates():
+    from popup_screens import toast_template
     return {"UI_DropItem": drop_item_template(), "UI_MapItem": map_item_template(),
-            "UI_FlyCoin": fly_coin_template()}
+            "UI_FlyCoin": fly_coin_template(), "UI_Toast": toast_template()}
 
 
 def dumps(document):

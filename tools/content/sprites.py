@@ -540,6 +540,15 @@ def screen_sprites():
         "UI_TabLock": rounded_shade(115, 38, 9, alpha=240),
         "UI_EntryLock": rounded_shade(96, 96, 14, alpha=165),
         "UI_MapLock": rounded_shade(200, 170, 16, alpha=180),
+        # The pop-ups: their panel, close and watch buttons, the sound switch and the toast.
+        "UI_PopupBG": shaded_panel(560, 360, hex_colour("#34405a"), radius=26, border=5),
+        "UI_BtnClose": shaded_panel(56, 56, red, radius=14),
+        "UI_BtnWatch": shaded_panel(300, 80, orange, radius=20, border=4),
+        "UI_BtnInfo": shaded_panel(300, 72, blue, radius=18),
+        "UI_SwitchOn": shaded_panel(200, 72, green, radius=36, border=4),
+        "UI_SwitchOff": shaded_panel(200, 72, slate, radius=36, border=4),
+        "UI_ToastBG": shaded_panel(760, 72, hex_colour("#20242c"), radius=20, border=3,
+                                   alpha=235),
     }
     return out
 

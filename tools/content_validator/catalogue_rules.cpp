@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <set>
 
-#include "engine/core/component_registry.h"
 #include "game/core/game_const.h"
 #include "game/core/matter.h"
 #include "tools/content_validator/content_set.h"
@@ -17,7 +16,6 @@ namespace GameConst = game::GameConst;
 
 constexpr std::string_view kCatalogueName = "catalogue";
 constexpr std::string_view kCatalogueFile = "catalogue.json";
-constexpr std::string_view kToastScreenType = "ToastUI";
 
 template <class List>
 bool Contains(const List& list, std::string_view value) {
@@ -26,9 +24,8 @@ bool Contains(const List& list, std::string_view value) {
 
 class CatalogueCheck {
 public:
-    CatalogueCheck(const ContentSet& content, const Matter& matter,
-                   const std::vector<std::string>& pendingTypes, Findings& findings)
-        : content_(content), matter_(matter), pendingTypes_(pendingTypes), findings_(findings) {}
+    CatalogueCheck(const ContentSet& content, const Matter& matter, Findings& findings)
+        : content_(content), matter_(matter), findings_(findings) {}
 
     void Run() {
         Records();
@@ -114,18 +111,9 @@ private:
             Need(top + field, *name, AssetType::Sprite);
         for (auto [field, name] : {std::pair{"dropItemUI_Url", &matter_.dropItemUI_Url},
                                    {"mapItemUI_Url", &matter_.mapItemUI_Url},
-                                   {"flyCoin_Url", &matter_.flyCoin_Url}})
+                                   {"flyCoin_Url", &matter_.flyCoin_Url},
+                                   {"toastUI_Url", &matter_.toastUI_Url}})
             Need(top + field, *name, AssetType::Template, "ui");
-        // The toast template comes with the toast screen: while that type is still to be
-        // built, its name cannot be required even though other UI templates exist.
-        const bool toastPending = Contains(pendingTypes_, kToastScreenType) &&
-                                  !engine::ComponentRegistry::Find(kToastScreenType);
-        if (toastPending && !content_.Find(matter_.toastUI_Url))
-            findings_.Pending(top + "toastUI_Url",
-                              "template '" + matter_.toastUI_Url + "' (its screen type " +
-                                  std::string(kToastScreenType) + " is not built yet)");
-        else
-            Need(top + "toastUI_Url", matter_.toastUI_Url, AssetType::Template, "ui");
         for (auto [field, name] : {std::pair{"bloodEff_Url", &matter_.bloodEff_Url},
                                    {"smallBloodEff_Url", &matter_.smallBloodEff_Url},
                                    {"fireEff_Url", &matter_.fireEff_Url},
@@ -301,14 +289,12 @@ private:
 
     const ContentSet& content_;
     const Matter& matter_;
-    const std::vector<std::string>& pendingTypes_;
     Findings& findings_;
 };
 
 }  // namespace
 
-void CheckCatalogue(const ContentSet& content, const std::vector<std::string>& pendingTypes,
-                    Findings& findings) {
+void CheckCatalogue(const ContentSet& content, Findings& findings) {
     const ContentSet::Asset* asset = content.Find(kCatalogueName);
     if (!asset || asset->type != AssetType::Data) {
         findings.Error(std::string(kCatalogueFile), "the catalogue is missing");
@@ -320,7 +306,7 @@ void CheckCatalogue(const ContentSet& content, const std::vector<std::string>& p
         findings.Error(std::string(kCatalogueFile), error);
         return;
     }
-    CatalogueCheck(content, *matter, pendingTypes, findings).Run();
+    CatalogueCheck(content, *matter, findings).Run();
     CheckLevels(content, *matter, findings);
     CheckEquipmentTemplates(content, *matter, findings);
     CheckCreatureTemplates(content, *matter, findings);

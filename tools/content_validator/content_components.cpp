@@ -12,9 +12,8 @@ void RegisterContentComponents() {
 }
 
 const std::vector<std::string>& PendingComponentTypes() {
-    static const std::vector<std::string> types = {
-        // Screens and widgets.
-        "SettingUI", "ToastUI", "TeachUI", "ADUnlockItemUI", "LangIma"};
+    // Screens and widgets.
+    static const std::vector<std::string> types = {"TeachUI", "LangIma"};
     return types;
 }
 

@@ -55,9 +55,7 @@ private:
 
 // Rules 3 to 8 (the catalogue's records, names and references), then rules 11, 12 and 14 to 17
 // on the parsed catalogue.
-// `pendingTypes` as for rule 10: a template made for a pending type is itself pending.
-void CheckCatalogue(const ContentSet& content, const std::vector<std::string>& pendingTypes,
-                    Findings& findings);
+void CheckCatalogue(const ContentSet& content, Findings& findings);
 // Rule 11 (levels: lock tips, enemy shields, preset pick-ups).
 void CheckLevels(const ContentSet& content, const game::Matter& matter, Findings& findings);
 // Rule 12 (drop and held shield templates).

@@ -64,7 +64,7 @@ ContentReport ContentValidator::ValidateFolder(const std::filesystem::path& asse
                                ContentSet::Asset{entry->type, file.path, std::move(file.data)});
     }
     if (registerComponents_) registerComponents_();
-    CheckCatalogue(content, pendingTypes_, findings);
+    CheckCatalogue(content, findings);
     CheckLanguages(content, findings);
     CheckTemplates(content, pendingTypes_, findings);
     CheckShellReferences(content, findings);

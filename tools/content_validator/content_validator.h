@@ -36,8 +36,7 @@ struct ContentReport {
 //  4. Asset names: every "_Url" field (and MapConfig.HeadIma) names an asset of the type its
 //     readers load (sprite, audio clip or template). Sprites and sounds are always required.
 //     A template name is required when its kind folder (templates/<kind>/) holds at least one
-//     template; before that the name is reported as pending, not as an error. The toast
-//     template is pending while its screen type (ToastUI) is a pending type nobody registered.
+//     template; before that the name is reported as pending, not as an error.
 //  5. ID references: every level's map, enemies (fighter, and weapon, shield and cloth unless
 //     blank), preset items (in the list of their category) exist; allMap and allLevel are not
 //     empty, allLevel names only levels of allLevelConfig, and every level is in allLevel.
@@ -60,11 +59,13 @@ struct ContentReport {
 // 12. Equipment templates: a drop template carries on its root a DropItem whose Kind and ID are
 //     those of the record that names it; a held shield template carries a Shield on its root.
 // 13. Projectiles: the `shell` of every gun and the `RPGBoomEff` of every rocket name a template.
-// 14. Picker entries and map buttons: the templates named by dropItemUI_Url and mapItemUI_Url
-//     carry a DropItemUI and a MapItemUI on their root with every registered field bound.
-// 15. Main scene: its GameManager binds mainPageUI, gameUI and gameOverUI to objects carrying a
-//     MainPageUI, a GameUI and a GameOverUI, and each of those binds every registered field (the
-//     in-game screen's category rows each their toggle, lock marker and tips label).
+// 14. Picker entries, map buttons and toasts: the templates named by dropItemUI_Url,
+//     mapItemUI_Url and toastUI_Url carry a DropItemUI, a MapItemUI and a ToastUI on their root
+//     with every registered field bound.
+// 15. Main scene: its GameManager binds mainPageUI, gameUI, gameOverUI, settingUI,
+//     ADUnlockItemUI and teachUI to objects carrying a MainPageUI, a GameUI, a GameOverUI, a
+//     SettingUI, an ADUnlockItemUI and a TeachUI, and each of those binds every registered field
+//     (the in-game screen's category rows each their toggle, lock marker and tips label).
 // 16. Creatures and vehicles: every creature record's template has a creature component (Animal
 //     or a kind of it) on its root, exactly one collider there, the root tagged with the creature
 //     tag and on the limb layer (no creature-tagged collider below it), a rigid body with its

@@ -17,13 +17,15 @@ namespace {
 using engine::AssetType;
 
 // The screens the match flow opens, by the GameManager field that binds each and the type the
-// bound object must carry. The settings screen, the tutorial and the ad-unlock prompt come later.
+// bound object must carry.
 struct ScreenField {
     const char* field;
     const char* type;
 };
 constexpr ScreenField kBoundScreens[] = {
-    {"mainPageUI", "MainPageUI"}, {"gameUI", "GameUI"}, {"gameOverUI", "GameOverUI"}};
+    {"mainPageUI", "MainPageUI"},         {"gameUI", "GameUI"},
+    {"gameOverUI", "GameOverUI"},         {"settingUI", "SettingUI"},
+    {"ADUnlockItemUI", "ADUnlockItemUI"}, {"teachUI", "TeachUI"}};
 constexpr std::string_view kManagerType = "GameManager";
 
 // The first entry of the list `list` of `node` whose text `key` is `value`; null when there is
@@ -148,6 +150,7 @@ void CheckMainScene(const ContentSet& content, Findings& findings) {
 void CheckScreens(const ContentSet& content, const game::Matter& matter, Findings& findings) {
     CheckItemTemplate(content, "dropItemUI_Url", matter.dropItemUI_Url, "DropItemUI", findings);
     CheckItemTemplate(content, "mapItemUI_Url", matter.mapItemUI_Url, "MapItemUI", findings);
+    CheckItemTemplate(content, "toastUI_Url", matter.toastUI_Url, "ToastUI", findings);
     CheckMainScene(content, findings);
 }
 

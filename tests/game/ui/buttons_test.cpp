@@ -284,14 +284,27 @@ TEST_F(ButtonsTest, CoinRewardAddsTwoThousandWhenTheLastCoinArrives) {
     }
 }
 
-// Settings are later work: the button only plays its sound while nothing is bound.
-TEST_F(ButtonsTest, SettingsButtonWithoutASettingsScreenOnlySounds) {
+// The settings button plays its sound and opens the settings over the game; without a bound
+// settings screen it only plays its sound.
+TEST_F(ButtonsTest, SettingsButtonSoundsAndOpensTheSettings) {
     StartReturning();
     OpenSandbox();
-    ASSERT_FALSE(Manager().settingUI);
-    const size_t before = Plays(Set().matter->BtnAudio_Url);
+    ASSERT_TRUE(Manager().settingUI);
+    engine::GameObject* settings = Find("Canvas/SettingUI");
+    ASSERT_NE(settings, nullptr);
+    ASSERT_FALSE(settings->activeSelf());
+    size_t before = Plays(Set().matter->BtnAudio_Url);
     Game()->OpenSettingUI();
     EXPECT_EQ(Plays(Set().matter->BtnAudio_Url), before + 1);
+    EXPECT_TRUE(settings->activeSelf());
+    EXPECT_TRUE(Game()->gameObject()->activeSelf());
+
+    settings->SetActive(false);
+    Manager().settingUI.Reset(nullptr);
+    before = Plays(Set().matter->BtnAudio_Url);
+    Game()->OpenSettingUI();
+    EXPECT_EQ(Plays(Set().matter->BtnAudio_Url), before + 1);
+    EXPECT_FALSE(settings->activeSelf());
 }
 
 }  // namespace

@@ -226,12 +226,23 @@ TEST_F(MainPageTest, CatalogueGapsLeaveButtonsOutAndNameThem) {
 
 // The settings button sounds and opens the settings screen when the scene has one; without one
 // it does nothing more.
-TEST_F(MainPageTest, SettingsButtonWithoutASettingsScreenOnlySounds) {
+TEST_F(MainPageTest, SettingsButtonOpensTheSettingsOrOnlySoundsWithoutThem) {
     StartReturning();
     Run(0.5f);
-    ASSERT_FALSE(Manager().settingUI);
-    const size_t sounds = Plays(Catalogue().BtnAudio_Url);
-    const size_t shows = Events("ui_show").size();
+    ASSERT_TRUE(Manager().settingUI);
+    size_t sounds = Plays(Catalogue().BtnAudio_Url);
+    size_t shows = Events("ui_show").size();
+    ASSERT_TRUE(Click("OpenSettingBtn"));
+    Run(0.1f);
+    EXPECT_EQ(Plays(Catalogue().BtnAudio_Url), sounds + 1);
+    ASSERT_EQ(Events("ui_show").size(), shows + 1);
+    EXPECT_EQ(Events("ui_show").back()["screen"], "SettingUI");
+    EXPECT_TRUE(Shown(Page())) << "the settings open over the main page";
+
+    Manager().settingUI->HideUI();
+    Manager().settingUI.Reset(nullptr);
+    sounds = Plays(Catalogue().BtnAudio_Url);
+    shows = Events("ui_show").size();
     ASSERT_TRUE(Click("OpenSettingBtn"));
     Run(0.1f);
     EXPECT_EQ(Plays(Catalogue().BtnAudio_Url), sounds + 1);

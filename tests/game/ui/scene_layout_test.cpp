@@ -406,6 +406,39 @@ TEST_P(SceneLayoutTest, EveryTutorialStepTakesTheTapOnItsTargetWithItsMessageInV
     EXPECT_EQ(sides, (std::vector<std::string>{"Player", "Enemy", "Player", "Enemy"}));
 }
 
+// The pop-ups over the in-game screen: the settings (close, sound switch, privacy) and the
+// ad-unlock prompt (close, watch), each with every control in the window, apart and on top.
+TEST_P(SceneLayoutTest, PopUpControlsAreInTheWindowApartAndUncovered) {
+    OpenSandBox();
+    struct Case {
+        const char* screen;
+        const char* shot;
+        std::vector<std::string> controls;
+    };
+    const Case cases[] = {
+        {"SettingUI", "settings", {"CloseMeBtn", "ChangeAudioBtn", "InFoBtn"}},
+        {"ADUnlockItemUI", "ad_unlock", {"CloseMeBtn", "btn"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.screen);
+        if (std::string(c.screen) == "SettingUI") {
+            ASSERT_NE(Manager().settingUI.get(), nullptr);
+            Manager().settingUI->ShowUI();
+        } else {
+            ASSERT_NE(Manager().ADUnlockItemUI.get(), nullptr);
+            Manager().ADUnlockItemUI->ShowUI(ChooseKind::Animal, "Tank");
+        }
+        Settle();
+        engine::GameObject* screen = ScreenObject(c.screen);
+        ASSERT_TRUE(screen && screen->activeInHierarchy());
+        for (const std::string& name : c.controls)
+            EXPECT_NE(Scene().Find(std::string("Canvas/") + c.screen + "/allUI/" + name), nullptr)
+                << name;
+        EXPECT_EQ(ExpectScreenUsable(screen, c.shot), c.controls.size());
+        screen->SetActive(false);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(WindowSizes, SceneLayoutTest, ::testing::ValuesIn(kSizes),
                          [](const auto& info) { return std::string(info.param.name); });
 

@@ -1,3 +1,5 @@
+#include "game/ui/ad_unlock_item_ui.h"
+#include "game/ui/setting_ui.h"
 #include "tests/game/ui/game_ui_fixture.h"
 
 namespace game::test {
@@ -26,6 +28,39 @@ TEST_F(InGameScreenshot, LevelWithThePeopleTabOpen) {
     }
     EXPECT_TRUE(Active(screen.PriceNode));
     Screenshot("gameui_fight_people_tab");
+}
+
+// The ad-unlock prompt over the sandbox's vehicle tab, opened by the locked tank, the settings
+// over the in-game screen, and a toast, at 1280x720.
+TEST_F(InGameScreenshot, ThePopUpsOverTheSandbox) {
+    StartReturning();
+    OpenWindow();
+    OpenSandbox();
+    runtime->RunSeconds(1);
+    for (const KindUI& row : Game()->allKindUI)
+        if (row.Toggle && row.Toggle->gameObject()->name() == "Kind_Animal_1")
+            row.Toggle->SetIsOn(true);
+    ASSERT_NE(Entry("Tank"), nullptr);
+    ASSERT_TRUE(Entry("Tank")->locked());
+    ClickEntry("Tank");
+    runtime->RunSeconds(0.5f);
+    auto* prompt = Screen<ADUnlockItemUI>("Canvas/ADUnlockItemUI");
+    ASSERT_TRUE(prompt && prompt->gameObject()->activeSelf());
+    Screenshot("popup_ad_unlock");
+
+    prompt->CloseMe();
+    Game()->OpenSettingUI();
+    runtime->RunSeconds(0.5f);
+    auto* settings = Screen<SettingUI>("Canvas/SettingUI");
+    ASSERT_TRUE(settings && settings->gameObject()->activeSelf());
+    ASSERT_FALSE(prompt->gameObject()->activeSelf());
+    Screenshot("popup_settings");
+
+    settings->CloseMe();
+    Manager().ShowToastTerm(GameConst::kTermNoMoney);
+    runtime->RunSeconds(0.5f);
+    ASSERT_EQ(Manager().TopUINode->childCount(), 1);
+    Screenshot("popup_toast");
 }
 
 }  // namespace

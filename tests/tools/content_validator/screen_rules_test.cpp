@@ -26,6 +26,7 @@ namespace {
 constexpr const char* kScene = "scenes/Scene_Main.json";
 constexpr const char* kDropItem = "templates/ui/UI_DropItem.json";
 constexpr const char* kMapItem = "templates/ui/UI_MapItem.json";
+constexpr const char* kToast = "templates/ui/UI_Toast.json";
 
 // The scene object at `path` (its first part a root's name), through the first object of each
 // name, as the game and the validator look it up.
@@ -114,6 +115,42 @@ TEST(ContentValidatorScreens, UnboundScreensAndItemTemplatesAreNamed) {
                                 [](auto& ui) { ui["red"] = ""; });
          },
          {"Canvas/GameOverUI: GameOverUI.red", "is not bound"}},
+        {"toast template missing",
+         [](const TempCopy& c) { fs::remove(c.root() / kToast); },
+         {"catalogue.json: toastUI_Url", "no template named 'UI_Toast'"}},
+        {"toast template without its screen",
+         [](const TempCopy& c) { EditRootComponent(c, kToast, "ToastUI", nullptr); },
+         {"catalogue.json: toastUI_Url", "'UI_Toast' has no ToastUI on its root"}},
+        {"toast without its message label",
+         [](const TempCopy& c) {
+             EditRootComponent(c, kToast, "ToastUI", [](auto& ui) { ui.erase("msg"); });
+         },
+         {"templates/ui/UI_Toast.json: ToastUI.msg", "is not bound"}},
+        {"settings not bound",
+         [](const TempCopy& c) {
+             EditSceneComponent(c, "GameManager", "GameManager",
+                                [](auto& manager) { manager.erase("settingUI"); });
+         },
+         {"scenes/Scene_Main.json: GameManager.settingUI", "is not bound"}},
+        {"settings without the sound-off look",
+         [](const TempCopy& c) {
+             EditSceneComponent(c, "Canvas/SettingUI", "SettingUI",
+                                [](auto& ui) { ui.erase("audioOffNode"); });
+         },
+         {"Canvas/SettingUI: SettingUI.audioOffNode", "is not bound"}},
+        {"ad-unlock prompt bound to the settings",
+         [](const TempCopy& c) {
+             EditSceneComponent(c, "GameManager", "GameManager", [](auto& manager) {
+                 manager["ADUnlockItemUI"] = "Canvas/SettingUI";
+             });
+         },
+         {"GameManager.ADUnlockItemUI", "'Canvas/SettingUI' carries no ADUnlockItemUI"}},
+        {"ad-unlock prompt without its watch button",
+         [](const TempCopy& c) {
+             EditSceneComponent(c, "Canvas/ADUnlockItemUI", "ADUnlockItemUI",
+                                [](auto& ui) { ui.erase("btn"); });
+         },
+         {"Canvas/ADUnlockItemUI: ADUnlockItemUI.btn", "is not bound"}},
     };
     ExpectEachNamed(cases);
 }
@@ -126,30 +163,6 @@ TEST(ContentValidatorScreens, AScreenPathGoesThroughTheFirstRootOfItsName) {
     copy.Write(kScene, scene);
     ContentReport report = Validator().ValidateFolder(copy.root());
     EXPECT_TRUE(report.ok()) << report.Text();
-}
-
-// The toast template belongs to the toast screen: pending while that type is still to be built,
-// required once it is off the pending list.
-TEST(ContentValidatorScreens, TheToastTemplateIsRequiredOnceItsScreenIsNoLongerPending) {
-    TempCopy copy;
-    fs::remove(copy.root() / "templates/ui/UI_Toast.json");
-    const std::string where = "catalogue.json: toastUI_Url";
-
-    std::vector<std::string> built = tools::PendingComponentTypes();
-    std::erase(built, "ToastUI");
-    ContentReport required = tools::ContentValidator(tools::RegisterContentComponents, built)
-                                 .ValidateFolder(copy.root());
-    EXPECT_FALSE(required.ok());
-    EXPECT_TRUE(required.Mentions("no template named 'UI_Toast'")) << required.Text();
-
-    ContentReport pending = Validator().ValidateFolder(copy.root());
-    if (engine::ComponentRegistry::Find("ToastUI"))
-        GTEST_SKIP() << "ToastUI is built: its template is required, which the first half checks";
-    EXPECT_TRUE(pending.ok()) << pending.Text();
-    bool toastPending = false;
-    for (const ContentIssue& issue : pending.issues)
-        toastPending |= issue.severity == ContentIssue::Severity::Pending && issue.where == where;
-    EXPECT_TRUE(toastPending) << pending.Text();
 }
 
 }  // namespace
