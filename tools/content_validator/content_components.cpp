@@ -12,8 +12,9 @@ void RegisterContentComponents() {
 }
 
 const std::vector<std::string>& PendingComponentTypes() {
-    // Screens and widgets.
-    static const std::vector<std::string> types = {"TeachUI", "LangIma"};
+    // Component types that content may already name before the game registers them; every
+    // type the shipped content names is registered now.
+    static const std::vector<std::string> types;
     return types;
 }
 
