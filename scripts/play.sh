@@ -23,8 +23,11 @@ trap 'rm -rf "$data"' EXIT
 echo "play: no display found, playing the demo battle headless"
 # The demo plays for a returning player: a first launch on the save folder puts the tutorial behind
 # it.
-"$game" --headless --fixed-dt 0.0166667 --data-dir "$data" \
-    --script assets/scripts/first_launch.script >/dev/null
+if ! "$game" --headless --fixed-dt 0.0166667 --data-dir "$data" \
+    --script assets/scripts/first_launch.script >/dev/null; then
+  echo "play: the first launch failed" >&2
+  exit 1
+fi
 if ! "$game" --headless --fixed-dt 0.0166667 --data-dir "$data" \
     --script assets/scripts/sandbox_demo.script --events "$out/demo.jsonl" \
     --screenshot "$out/demo.png"; then

@@ -1,5 +1,8 @@
 #include "game/ui/teach_ui.h"
 
+#include <algorithm>
+#include <cmath>
+#include <iterator>
 #include <utility>
 
 #include "engine/core/game_object.h"
@@ -21,8 +24,9 @@ namespace {
 
 // The spotlight starts wider than any screen and closes onto its target.
 constexpr float kLookAtFrom = 5000;
-constexpr float kLookAtTo = 200;
 constexpr float kLookAtSeconds = 0.5f;
+// Room left around a target wider or taller than the spotlight, so its edges stay in the light.
+constexpr float kSpotMargin = 16;
 constexpr float kTypeSeconds = 1.0f;
 constexpr float kStartDelay = 0.5f;
 constexpr float kStepGap = 0.4f;
@@ -38,7 +42,17 @@ engine::Transform* Field(const engine::Ref<T>& ref) {
 
 }  // namespace
 
+// One waiting step before the fight: what it points at and what its tap does. Its message is the
+// step's own tutorial text.
+struct TeachUI::StepRow {
+    const char* name;
+    Target target;
+    const char* targetName;
+    Effect effect;
+};
+
 void TeachUI::ShowUI(TeachPart part) {
+    ++chain_;
     UI::ShowUI(part);
     switch (part) {
         case TeachPart::T1:
@@ -60,6 +74,8 @@ void TeachUI::ShowUI(TeachPart part) {
         case TeachPart::T9:
             return T9();
     }
+    // Nothing would ever arm the spotlight, and the overlay would swallow every tap.
+    EndWithError(engine::Str("tutorial: there is no step ", static_cast<int>(part)));
 }
 
 void TeachUI::HideAll() {
@@ -77,17 +93,15 @@ void TeachUI::HideAll() {
 
 void TeachUI::ShowMsg(const std::string& msg, TeachPos pos) {
     SetShown(TipsNode, true);
+    // The label fills the box, so placing the box places the message.
+    const engine::Ref<engine::Transform>& anchor = pos == TeachPos::Top ? topPos : bottomPos;
+    if (engine::Transform* at = anchor.get())
+        if (engine::Transform* box = TipsNode.get()) box->SetPosition(at->position());
     engine::Text* label = tips.get();
     if (!label) return;
     label->SetText(std::string(GameConst::kBlank));
     typing_.Kill();
     typing_ = engine::DOText(*label, msg, kTypeSeconds, true);
-    const engine::Ref<engine::Transform>& anchor = pos == TeachPos::Top ? topPos : bottomPos;
-    if (engine::Transform* at = anchor.get()) {
-        // The box moves with its label.
-        if (engine::Transform* box = TipsNode.get()) box->SetPosition(at->position());
-        label->transform()->SetPosition(at->position());
-    }
 }
 
 void TeachUI::ShowHand(const engine::Vector3& pos) {
@@ -95,20 +109,22 @@ void TeachUI::ShowHand(const engine::Vector3& pos) {
     if (engine::Transform* hand = Hand.get()) hand->SetPosition(pos);
 }
 
-void TeachUI::ShowLookAt(const engine::Vector3& pos, std::function<void()> call) {
+void TeachUI::ShowLookAt(const engine::Vector3& pos, std::function<void()> call,
+                         const engine::Vector2& size) {
     SetShown(lookAtNode, true);
     if (engine::RectTransform* frame = lookAt.get()) {
         frame->transform()->SetPosition(pos);
         frame->SetSizeDelta(engine::Vector2(kLookAtFrom, kLookAtFrom));
         shrinking_.Kill();
-        shrinking_ =
-            engine::DOSizeDelta(*frame, engine::Vector2(kLookAtTo, kLookAtTo), kLookAtSeconds);
+        shrinking_ = engine::DOSizeDelta(*frame, size, kLookAtSeconds);
     }
     engine::Button* button = btn.get();
     if (!button) {
         engine::Log::Error("tutorial: the scene gives it no btn; its steps cannot be tapped");
         return;
     }
+    // The button covers the hole's final size, so a tap anywhere in the light reaches it.
+    if (auto* area = button->GetComponent<engine::RectTransform>()) area->SetSizeDelta(size);
     button->onClick.RemoveAllListeners();
     if (call) button->onClick.AddListener(std::move(call));
 }
@@ -116,56 +132,39 @@ void TeachUI::ShowLookAt(const engine::Vector3& pos, std::function<void()> call)
 void TeachUI::T1() {
     GameEvents::Log("tutorial_step", {{"step", "T1"}});
     HideAll();
-    ExtendFun::DelayDoSecond(this, kStartDelay, [this] {
-        Step(nullptr, GameConst::kTermTeach[0], FirstEntry(), "the first picker entry",
-             Effect::Click, &TeachUI::T2);
-    });
+    Later(kStartDelay, [this] { RunStep(0, false); });
 }
 
 void TeachUI::T2() {
-    GameUI* game = InGameScreen();
-    Step("T2", GameConst::kTermTeach[1], game ? Field(game->teachLeftSetPos) : nullptr,
-         "teachLeftSetPos", Effect::Place, &TeachUI::T3);
+    RunStep(1);
 }
 
 void TeachUI::T3() {
-    GameUI* game = InGameScreen();
-    Step("T3", GameConst::kTermTeach[2], game ? Field(game->teachRightSetPos) : nullptr,
-         "teachRightSetPos", Effect::Place, &TeachUI::T4);
+    RunStep(2);
 }
 
 void TeachUI::T4() {
-    GameUI* game = InGameScreen();
-    Step("T4", GameConst::kTermTeach[3], game ? Field(game->chooseHotWeaponToggle) : nullptr,
-         "chooseHotWeaponToggle", Effect::Click, &TeachUI::T5);
+    RunStep(3);
 }
 
 void TeachUI::T5() {
-    Step("T5", GameConst::kTermTeach[4], FirstEntry(), "the first picker entry", Effect::Click,
-         &TeachUI::T6);
+    RunStep(4);
 }
 
 void TeachUI::T6() {
-    GameUI* game = InGameScreen();
-    Step("T6", GameConst::kTermTeach[5], game ? Field(game->teachLeftSetPos) : nullptr,
-         "teachLeftSetPos", Effect::Place, &TeachUI::T7);
+    RunStep(5);
 }
 
 void TeachUI::T7() {
-    GameUI* game = InGameScreen();
-    Step("T7", GameConst::kTermTeach[6], game ? Field(game->chooseColdWeaponToggle) : nullptr,
-         "chooseColdWeaponToggle", Effect::Click, &TeachUI::T8);
+    RunStep(6);
 }
 
 void TeachUI::T8() {
-    Step("T8", GameConst::kTermTeach[7], FirstEntry(), "the first picker entry", Effect::Click,
-         &TeachUI::T9);
+    RunStep(7);
 }
 
 void TeachUI::T9() {
-    GameUI* game = InGameScreen();
-    Step("T9", GameConst::kTermTeach[8], game ? Field(game->teachRightSetPos) : nullptr,
-         "teachRightSetPos", Effect::Place, &TeachUI::T10);
+    RunStep(8);
 }
 
 void TeachUI::T10() {
@@ -174,36 +173,85 @@ void TeachUI::T10() {
     GameUI* game = InGameScreen();
     engine::Transform* fight = game ? Field(game->fightBtnNode) : nullptr;
     if (!fight) return GiveUp("fightBtnNode");
-    const engine::Vector3 at = TargetPoint(fight);
-    ShowHand(at);
-    engine::Ref<engine::Transform> target(fight);
-    ShowLookAt(at, [this, target] {
-        ClickOn(target.get());
-        HideAll();
-        CloseMe();
-        engine::Ref<TeachUI> self(this);
+    engine::Ref<TeachUI> self(this);
+    PressAndClose(fight, [self] {
         GameSet::instance().gameOverCall = [self] {
             if (self) self->PointAtExit();
         };
     });
 }
 
-void TeachUI::Step(const char* name, std::string_view term, engine::Transform* target,
-                   const char* targetName, Effect effect, void (TeachUI::*next)()) {
-    // T1 logs when it starts, before its opening delay.
-    if (name) GameEvents::Log("tutorial_step", {{"step", name}});
+void TeachUI::RunStep(size_t index, bool logStart) {
+    static constexpr StepRow kRows[] = {
+        {"T1", Target::FirstEntry, "the first picker entry", Effect::Click},
+        {"T2", Target::LeftSpot, "teachLeftSetPos", Effect::Place},
+        {"T3", Target::RightSpot, "teachRightSetPos", Effect::Place},
+        {"T4", Target::HotTab, "chooseHotWeaponToggle", Effect::Click},
+        {"T5", Target::FirstEntry, "the first picker entry", Effect::Click},
+        {"T6", Target::LeftSpot, "teachLeftSetPos", Effect::Place},
+        {"T7", Target::ColdTab, "chooseColdWeaponToggle", Effect::Click},
+        {"T8", Target::FirstEntry, "the first picker entry", Effect::Click},
+        {"T9", Target::RightSpot, "teachRightSetPos", Effect::Place},
+    };
+    static constexpr void (TeachUI::*kNext[])() = {&TeachUI::T2, &TeachUI::T3, &TeachUI::T4,
+                                                   &TeachUI::T5, &TeachUI::T6, &TeachUI::T7,
+                                                   &TeachUI::T8, &TeachUI::T9, &TeachUI::T10};
+    static_assert(std::size(kRows) == GameConst::kTermTeach.size());
+    static_assert(std::size(kNext) == std::size(kRows));
+    const StepRow& row = kRows[index];
+    if (logStart) GameEvents::Log("tutorial_step", {{"step", row.name}});
     HideAll();
-    if (!target) return GiveUp(targetName);
-    ShowMsg(GameText(term), TeachPos::Top);
+    engine::Transform* target = Resolve(row.target);
+    if (!target) return GiveUp(row.targetName);
+    ShowMsg(GameText(GameConst::kTermTeach[index]), TeachPos::Top);
     const engine::Vector3 at = TargetPoint(target);
     ShowHand(at);
     engine::Ref<engine::Transform> held(target);
-    ShowLookAt(at, [this, held, effect, next] {
-        Perform(held.get(), effect);
-        // Disarms the button, so a second tap before the next step does nothing.
-        HideAll();
-        ExtendFun::DelayDoSecond(this, kStepGap, [this, next] { (this->*next)(); });
-    });
+    const Effect effect = row.effect;
+    void (TeachUI::*next)() = kNext[index];
+    ShowLookAt(
+        at,
+        [this, held, effect, next] {
+            Perform(held.get(), effect);
+            // Disarms the button, so a second tap before the next step does nothing.
+            HideAll();
+            Later(kStepGap, [this, next] { (this->*next)(); });
+        },
+        SpotSizeFor(target));
+}
+
+engine::Transform* TeachUI::Resolve(Target target) {
+    if (target == Target::FirstEntry) return FirstEntry();
+    GameUI* game = InGameScreen();
+    if (!game) return nullptr;
+    switch (target) {
+        case Target::LeftSpot:
+            return Field(game->teachLeftSetPos);
+        case Target::RightSpot:
+            return Field(game->teachRightSetPos);
+        case Target::HotTab:
+            return Field(game->chooseHotWeaponToggle);
+        case Target::ColdTab:
+            return Field(game->chooseColdWeaponToggle);
+        case Target::FirstEntry:
+            break;
+    }
+    return nullptr;
+}
+
+void TeachUI::PressAndClose(engine::Transform* target, std::function<void()> after) {
+    const engine::Vector3 at = TargetPoint(target);
+    ShowHand(at);
+    engine::Ref<engine::Transform> held(target);
+    ShowLookAt(
+        at,
+        [this, held, after = std::move(after)] {
+            ClickOn(held.get());
+            HideAll();
+            CloseMe();
+            if (after) after();
+        },
+        SpotSizeFor(target));
 }
 
 void TeachUI::Perform(engine::Transform* target, Effect effect) {
@@ -244,29 +292,48 @@ engine::Vector3 TeachUI::TargetPoint(engine::Transform* target) {
     return target->position();
 }
 
+engine::Vector2 TeachUI::SpotSizeFor(engine::Transform* target) const {
+    engine::Vector2 size(kSpotSize, kSpotSize);
+    auto* rect = target ? target->GetComponent<engine::RectTransform>() : nullptr;
+    engine::RectTransform* frame = lookAt.get();
+    if (!rect || !frame) return size;
+    engine::Vector3 corners[4];
+    rect->GetWorldCorners(corners);
+    // The target's rectangle in screen pixels, turned into the spotlight's own units.
+    const engine::Vector3 scale = frame->transform()->lossyScale();
+    if (!(scale.x > 0) || !(scale.y > 0)) return size;
+    const float width = std::abs(corners[2].x - corners[0].x) / scale.x;
+    const float height = std::abs(corners[2].y - corners[0].y) / scale.y;
+    size.x = std::max(size.x, width + 2 * kSpotMargin);
+    size.y = std::max(size.y, height + 2 * kSpotMargin);
+    return size;
+}
+
 void TeachUI::GiveUp(const char* targetName) {
-    engine::Log::Error(engine::Str("tutorial: ", targetName,
-                                   " is missing from the in-game screen; the tutorial ends here"));
+    EndWithError(engine::Str("tutorial: ", targetName, " is missing from the in-game screen"));
+}
+
+void TeachUI::EndWithError(const std::string& why) {
+    engine::Log::Error(engine::Str(why, "; the tutorial ends here"));
     HideAll();
     CloseMe();
+}
+
+void TeachUI::Later(float delay, std::function<void()> fun) {
+    const uint32_t chain = chain_;
+    ExtendFun::DelayDoSecond(this, delay, [this, chain, fun = std::move(fun)] {
+        if (chain == chain_) fun();
+    });
 }
 
 void TeachUI::PointAtExit() {
     UI::ShowUI();
     HideAll();
-    GameSet& set = GameSet::instance();
-    set.gameOverCall = nullptr;
+    GameSet::instance().gameOverCall = nullptr;
     GameUI* game = InGameScreen();
     engine::Transform* exit = game ? Field(game->exitBtnNode) : nullptr;
     if (!exit) return GiveUp("exitBtnNode");
-    const engine::Vector3 at = TargetPoint(exit);
-    ShowHand(at);
-    engine::Ref<engine::Transform> target(exit);
-    ShowLookAt(at, [this, target] {
-        ClickOn(target.get());
-        HideAll();
-        CloseMe();
-    });
+    PressAndClose(exit, nullptr);
 }
 
 }  // namespace game

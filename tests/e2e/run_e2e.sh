@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # One end-to-end test of the built game: `run_e2e.sh CASE PROGRAM OUTPUT_DIR WHERE_PROGRAM`.
-# Each run plays a script of this folder headless, with a fixed frame time and seed and a fresh
-# save folder, writing its event log and a last screenshot; the scripts' expect lines do most of
+# Each run plays a script of this folder headless, with a fixed frame time and seed and a save
+# folder of its own, made a returning player's by `returning` (the Tutorial case alone starts from
+# an empty one), writing its event log and a last screenshot; the scripts' expect lines do most of
 # the checking, this driver the rest. What the runs wrote is copied to OUTPUT_DIR/CASE/.
 set -uo pipefail
 
@@ -73,10 +74,20 @@ play_refused() {
 # rather than in the first launch's tutorial.
 returning() {
     local data="$1"
+    local name="first-launch-$(basename "$data")"
     (cd "$work" && timeout -k 10 "$run_limit" "$program" --headless --fixed-dt 0.0166667 \
         --data-dir "$data" --script "$here/../../assets/scripts/first_launch.script" \
-        >"$work/first-launch.log" 2>&1) ||
-        { tail -n 20 "$work/first-launch.log" >&2; fail "the first launch on $data failed"; }
+        --events "$work/$name.jsonl" >"$work/$name.log" 2>&1)
+    local code=$?
+    cp "$work/$name.log" "$work/$name.jsonl" "$output/" 2>/dev/null
+    [ "$code" -eq 0 ] ||
+        { tail -n 20 "$work/$name.log" >&2; fail "the first launch on $data $(exited "$code")"; }
+    # A launch that did not open as a first one leaves the save as it was, and the next run would
+    # not meet the main page it expects.
+    grep -q '"event":"tutorial_step","step":"T1"' "$work/$name.jsonl" ||
+        fail "the first launch on $data did not open the tutorial (see $output/$name.log)"
+    [ "$(grep -c '"event":"save"' "$work/$name.jsonl")" -ge 2 ] ||
+        fail "the first launch on $data did not save the cleared first-play flag"
 }
 
 # frame_of NAME PATTERN: the frame of the first line of NAME's event log matching PATTERN.
@@ -96,8 +107,8 @@ finish() {
 
 case "$case_name" in
     Sandbox)
-        # The shipped demo: out to the main page, into the sandbox, three fighters a side, the fight
-        # to its end.
+        # The shipped demo from a returning player's main page: into the sandbox, three fighters
+        # a side, the fight to its end.
         returning "$work/data"
         play sandbox "$here/../../assets/scripts/sandbox_demo.script" "$work/data" 11
         [ "$(grep -c '"event":"place","kind":"People"' "$work/sandbox.jsonl")" -eq 6 ] ||
@@ -137,7 +148,8 @@ case "$case_name" in
         finish
         ;;
     Repeat)
-        # The same script and seed twice, each from a fresh save folder: the same event log.
+        # The same script and seed twice, each on a returning player's save folder of its own:
+        # the same event log.
         returning "$work/data-first"
         returning "$work/data-second"
         play first "$here/battle.script" "$work/data-first" 7

@@ -4,23 +4,27 @@ screens.
 The overlay's root takes every tap that reaches it, so while a step waits nothing but the
 spotlight's button answers. The spotlight `lookAt` is a rectangle with four dark edges reaching
 far outside it: its inside is the hole, so shrinking it from 5000 x 5000 (wider than any window)
-to 200 x 200 darkens everything but the target. `btn` is 200 x 200 at the hole's centre, so a tap
-on the spotlight hits it even while the hole still shrinks. The hand points left, its fingertip
+to 200 x 200 (wider where the target is) darkens everything but the target. `btn` sits at the
+hole's centre and each step gives it the hole's final size, so a tap on the spotlight hits it even
+while the hole still shrinks. The hand points left, its fingertip
 just right of the target, so it stays in view at every edge of the window.
 """
 
 import screens as s
 
 LOOK_FROM = 5000
-SPOT = 200
+SPOT = 200  # until a step sizes it
 EDGE = 8000
 SHADE = "#000000a8"
 BOX_W, BOX_H = 860, 96
 BOX_Y = -262
 HAND_W, HAND_H = 72, 96
 # The fingertip in the hand sprite, as a fraction of its size from the bottom left. It sits a
-# little right of and below the target, so the hand stays in the window at the top and bottom edges.
+# little right of and below the target's centre (HAND_AT), so the hand stays in the window at the
+# top and bottom edges: at the exit button in the top corner its top keeps clear of the window's
+# edge and its bottom of the side panel under it.
 FINGERTIP = (0.3, 0.95)
+HAND_AT = (24, -24)
 
 
 class _Turned(s.Node):
@@ -62,7 +66,7 @@ def teach_ui(canvas):
     look_at, btn = _spotlight(look_node)
 
     hand = screen.add(s.Node("Hand", s.corner((0.5, 0.5), (0, 0), (0, 0)), active=False))
-    hand.add(_Turned("image", s.rect((0.5, 0.5), (0.5, 0.5), FINGERTIP, (24, -12),
+    hand.add(_Turned("image", s.rect((0.5, 0.5), (0.5, 0.5), FINGERTIP, HAND_AT,
                                      (HAND_W, HAND_H)),
                      [s.image("UI_Hand", raycast=False, preserve=True)], 90))
 

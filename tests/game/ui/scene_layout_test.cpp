@@ -17,6 +17,7 @@
 #include "game/ui/game_ui.h"
 #include "game/ui/teach_ui.h"
 #include "tests/game/ui/screens_fixture.h"
+#include "tests/game/ui/teach_targets.h"
 
 namespace game::test {
 namespace {
@@ -357,6 +358,17 @@ TEST_P(SceneLayoutTest, GameOverControlsAreInTheWindowApartAndUncovered) {
     }
 }
 
+// The tutorial's pointing hand lies wholly inside the window.
+void ExpectHandInWindow(TeachUI* teach, const engine::Rect& window) {
+    ASSERT_TRUE(teach->Hand && teach->Hand->gameObject()->activeInHierarchy());
+    ASSERT_GT(teach->Hand->childCount(), 0);
+    const engine::Rect hand = ScreenRect(teach->Hand->GetChild(0)->gameObject());
+    EXPECT_TRUE(hand.xMin() >= window.xMin() && hand.xMax() <= window.xMax() &&
+                hand.yMin() >= window.yMin() && hand.yMax() <= window.yMax())
+        << "the hand spans " << hand.xMin() << ".." << hand.xMax() << " x " << hand.yMin() << ".."
+        << hand.yMax();
+}
+
 // On a first launch every step's spotlight button is the topmost thing at its target, so the
 // player's tap there reaches it, and the message box is in the window, readable.
 TEST_P(SceneLayoutTest, EveryTutorialStepTakesTheTapOnItsTargetWithItsMessageInView) {
@@ -379,9 +391,25 @@ TEST_P(SceneLayoutTest, EveryTutorialStepTakesTheTapOnItsTargetWithItsMessageInV
         const engine::Vector3 at = teach->lookAt->transform()->position();
         const engine::Vector2 target(at.x, at.y);
         EXPECT_TRUE(window.Contains(target)) << "the target is in the window";
-        engine::GameObject* hit = events->Raycast(target);
-        EXPECT_TRUE(hit && IsUnder(hit, teach->btn->gameObject()))
-            << "the tap at the target reaches " << (hit ? PathOf(hit) : std::string("nothing"));
+        engine::Transform* control = TeachTargetOf(*Game(), kTeachSteps[step - 1].target);
+        ASSERT_NE(control, nullptr);
+        const engine::Rect controlRect = ScreenRect(control->gameObject());
+        EXPECT_TRUE(controlRect.Contains(target))
+            << "the tap point lies on " << kTeachSteps[step - 1].target;
+        // The whole control is lit and takes the tap: its centre and each corner, just inside.
+        const float in = 2;
+        const engine::Vector2 points[] = {target,
+                                          {controlRect.xMin() + in, controlRect.yMin() + in},
+                                          {controlRect.xMax() - in, controlRect.yMin() + in},
+                                          {controlRect.xMin() + in, controlRect.yMax() - in},
+                                          {controlRect.xMax() - in, controlRect.yMax() - in}};
+        for (const engine::Vector2& point : points) {
+            engine::GameObject* hit = events->Raycast(point);
+            EXPECT_TRUE(hit && IsUnder(hit, teach->btn->gameObject()))
+                << "the tap at " << point.x << "," << point.y << " reaches "
+                << (hit ? PathOf(hit) : std::string("nothing"));
+        }
+        ExpectHandInWindow(teach, window);
         if (step < 10) {
             engine::GameObject* box = teach->TipsNode->gameObject();
             ASSERT_TRUE(box->activeInHierarchy());
@@ -392,6 +420,8 @@ TEST_P(SceneLayoutTest, EveryTutorialStepTakesTheTapOnItsTargetWithItsMessageInV
             ExpectLabelsReadable(teach->gameObject());
             if (step == 1 || step == 6)
                 Screenshot("tutorial_T" + std::to_string(step) + "_" + size.name);
+        } else {
+            Screenshot("tutorial_T10_" + std::string(size.name));
         }
         events->ProcessPointer(0, engine::PointerPhase::Began, target);
         events->ProcessPointer(0, engine::PointerPhase::Ended, target);
@@ -404,6 +434,19 @@ TEST_P(SceneLayoutTest, EveryTutorialStepTakesTheTapOnItsTargetWithItsMessageInV
     for (const GameEvents::Record& record : Events("place"))
         sides.push_back(record.value("side", ""));
     EXPECT_EQ(sides, (std::vector<std::string>{"Player", "Enemy", "Player", "Enemy"}));
+
+    // After the battle it points at the exit button in the top corner.
+    for (float t = 0; t < 120 && Events("game_over").empty(); t += 0.5f) runtime->RunSeconds(0.5f);
+    ASSERT_FALSE(Events("game_over").empty());
+    runtime->RunSeconds(3.0f);  // the result's interstitial closes after 2 s
+    ASSERT_TRUE(teach->btn && teach->btn->isActiveAndEnabled());
+    const engine::Rect exit = ScreenRect(Game()->exitBtnNode->gameObject());
+    const engine::Vector2 centre(exit.x + exit.width / 2, exit.y + exit.height / 2);
+    engine::GameObject* hit = events->Raycast(centre);
+    EXPECT_TRUE(hit && IsUnder(hit, teach->btn->gameObject()))
+        << "the tap on the exit button reaches " << (hit ? PathOf(hit) : std::string("nothing"));
+    ExpectHandInWindow(teach, window);
+    Screenshot("tutorial_exit_" + std::string(size.name));
 }
 
 // The pop-ups over the in-game screen: the settings (close, sound switch, privacy) and the

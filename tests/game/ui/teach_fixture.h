@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "engine/core/rect.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
 #include "game/ui/teach_ui.h"
@@ -28,6 +30,18 @@ protected:
         object->GetComponent<engine::RectTransform>()->GetWorldCorners(corners);
         const engine::Vector3 c = (corners[0] + corners[2]) * 0.5f;
         return {c.x, c.y};
+    }
+    // `object`'s rectangle on the screen (pixels, bottom-left origin).
+    static engine::Rect RectOf(engine::GameObject* object) {
+        engine::Vector3 c[4];
+        object->GetComponent<engine::RectTransform>()->GetWorldCorners(c);
+        return engine::Rect::MinMaxRect(std::min(c[0].x, c[2].x), std::min(c[0].y, c[2].y),
+                                        std::max(c[0].x, c[2].x), std::max(c[0].y, c[2].y));
+    }
+    // Whether `inner` lies wholly inside `outer`.
+    static bool Covers(const engine::Rect& outer, const engine::Rect& inner) {
+        return inner.xMin() >= outer.xMin() && inner.xMax() <= outer.xMax() &&
+               inner.yMin() >= outer.yMin() && inner.yMax() <= outer.yMax();
     }
     // A player's tap (press and release) at `point`, through the scene's event system.
     void TapScreen(const engine::Vector2& point) {

@@ -1,47 +1,22 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "engine/core/log.h"
 #include "engine/ui/event_system.h"
 #include "game/core/choose_kind_name.h"
 #include "game/core/game_const.h"
 #include "game/core/game_text.h"
 #include "tests/game/ui/teach_fixture.h"
+#include "tests/game/ui/teach_targets.h"
 
 namespace game::test {
 namespace {
 
 class TeachTest : public TeachFixture {};
-
-// What each step points at: the in-game screen's target and whether the tap places there.
-struct StepTarget {
-    const char* step;
-    const char* target;
-};
-
-constexpr std::array<StepTarget, 10> kSteps = {{{"T1", "first entry"},
-                                                {"T2", "teachLeftSetPos"},
-                                                {"T3", "teachRightSetPos"},
-                                                {"T4", "chooseHotWeaponToggle"},
-                                                {"T5", "first entry"},
-                                                {"T6", "teachLeftSetPos"},
-                                                {"T7", "chooseColdWeaponToggle"},
-                                                {"T8", "first entry"},
-                                                {"T9", "teachRightSetPos"},
-                                                {"T10", "fightBtnNode"}}};
-
-engine::Transform* TargetOf(GameUI& game, const std::string& name) {
-    if (name == "first entry")
-        return game.allItem.empty() || !game.allItem.front() ? nullptr
-                                                             : game.allItem.front()->transform();
-    if (name == "teachLeftSetPos") return game.teachLeftSetPos.get();
-    if (name == "teachRightSetPos") return game.teachRightSetPos.get();
-    if (name == "chooseHotWeaponToggle") return game.chooseHotWeaponToggle->transform();
-    if (name == "chooseColdWeaponToggle") return game.chooseColdWeaponToggle->transform();
-    return game.fightBtnNode.get();
-}
 
 TEST_F(TeachTest, TappingTheSpotlightRunsEveryStepToTheBattle) {
     ASSERT_NO_FATAL_FAILURE(StartFirstLaunch());
@@ -49,8 +24,8 @@ TEST_F(TeachTest, TappingTheSpotlightRunsEveryStepToTheBattle) {
     GameUI* game = Game();
     ASSERT_TRUE(Shown(game));
     std::vector<std::string> chosen;  // the first entry's item at each choosing step
-    for (size_t i = 0; i < kSteps.size(); ++i) {
-        const StepTarget& s = kSteps[i];
+    for (size_t i = 0; i < kTeachSteps.size(); ++i) {
+        const TeachStepTarget& s = kTeachSteps[i];
         SCOPED_TRACE(s.step);
         ASSERT_EQ(Steps().size(), i + 1);
         EXPECT_EQ(Steps().back(), s.step);
@@ -63,15 +38,24 @@ TEST_F(TeachTest, TappingTheSpotlightRunsEveryStepToTheBattle) {
             EXPECT_FALSE(Shown(teach->tips.get()));
         }
         // Hand and spotlight on the step's target.
-        engine::Transform* target = TargetOf(*game, s.target);
+        engine::Transform* target = TeachTargetOf(*game, s.target);
         ASSERT_NE(target, nullptr);
-        const engine::Vector3 at = TeachUI::TargetPoint(target);
+        const engine::Vector2 at = CentreOf(target->gameObject());
         EXPECT_TRUE(Shown(teach->Hand.get()));
         EXPECT_NEAR(teach->Hand->position().x, at.x, 0.5f);
         EXPECT_NEAR(teach->Hand->position().y, at.y, 0.5f);
         EXPECT_NEAR(teach->lookAt->transform()->position().x, at.x, 0.5f);
         EXPECT_NEAR(teach->lookAt->transform()->position().y, at.y, 0.5f);
-        EXPECT_NEAR(teach->lookAt->sizeDelta().x, 200, 0.5f) << "the spotlight has closed in";
+        // The spotlight has closed in: to 200 x 200 round a small target, and never so far that
+        // the target's ends lie under the shade or outside the button that takes the tap.
+        const engine::Rect rect = RectOf(target->gameObject());
+        const engine::Vector2 spot = teach->lookAt->sizeDelta();
+        if (rect.width <= 160 && rect.height <= 160) {
+            EXPECT_NEAR(spot.x, 200, 0.5f);
+            EXPECT_NEAR(spot.y, 200, 0.5f);
+        }
+        EXPECT_TRUE(Covers(RectOf(teach->lookAt->gameObject()), rect)) << "in the light";
+        EXPECT_TRUE(Covers(RectOf(teach->btn->gameObject()), rect)) << "under the button";
         if (std::string(s.target) == "first entry") {
             ASSERT_FALSE(game->allItem.empty());
             EXPECT_FALSE(game->allItem.front()->locked()) << "the first entry needs no ad";
@@ -126,7 +110,7 @@ TEST_F(TeachTest, AfterTheBattleTheTutorialPointsAtTheExitAndLeadsToTheMainPage)
     ASSERT_TRUE(Shown(teach)) << "the tutorial comes back over the result";
     EXPECT_FALSE(Shown(teach->TipsNode.get())) << "with no message";
     EXPECT_FALSE(static_cast<bool>(Set().gameOverCall)) << "the continuation runs once";
-    const engine::Vector3 exit = TeachUI::TargetPoint(Game()->exitBtnNode.get());
+    const engine::Vector2 exit = CentreOf(Game()->exitBtnNode->gameObject());
     EXPECT_NEAR(teach->Hand->position().x, exit.x, 0.5f);
     EXPECT_NEAR(teach->Hand->position().y, exit.y, 0.5f);
     EXPECT_NEAR(teach->lookAt->transform()->position().x, exit.x, 0.5f);
@@ -252,6 +236,115 @@ TEST_F(TeachTest, AStepLooksRightAt1280x720) {
     ASSERT_EQ(Steps().back(), "T6");
     runtime->RunSeconds(1.1f);
     ASSERT_NO_FATAL_FAILURE(Screenshot("tutorial_T6"));
+    for (int i = 0; i < 4; ++i) ASSERT_NO_FATAL_FAILURE(TapAndWait());
+    ASSERT_EQ(Steps().back(), "T10");
+    runtime->RunSeconds(0.6f);
+    ASSERT_NO_FATAL_FAILURE(Screenshot("tutorial_T10"));
+    ASSERT_NO_FATAL_FAILURE(TapSpotlight());
+    ASSERT_TRUE(RunUntilGameOver());
+    runtime->RunSeconds(3.0f);  // the result's interstitial closes after 2 s
+    ASSERT_TRUE(Shown(Teach()->btn.get()));
+    ASSERT_NO_FATAL_FAILURE(Screenshot("tutorial_exit"));
+}
+
+// A second start while a step is still due drops that step: one chain of steps runs, from the
+// step asked for.
+TEST_F(TeachTest, StartingAgainDropsTheStepStillDue) {
+    ASSERT_NO_FATAL_FAILURE(StartFirstLaunch());
+    ASSERT_NO_FATAL_FAILURE(TapAndWait());
+    ASSERT_EQ(Steps().back(), "T2");
+    runtime->RunSeconds(1.0f);
+    // T2's tap places a fighter; T3 is due 0.4 s later.
+    ASSERT_NO_FATAL_FAILURE(TapSpotlight());
+    Teach()->ShowUI(TeachPart::T6);
+    runtime->RunSeconds(1.5f);
+    EXPECT_EQ(Steps(), (std::vector<std::string>{"T1", "T2", "T6"}));
+    EXPECT_EQ(Teach()->tips->text, GameText(GameConst::kTermTeach[5]));
+    const engine::Vector2 left = CentreOf(Game()->teachLeftSetPos->gameObject());
+    EXPECT_NEAR(Teach()->lookAt->transform()->position().x, left.x, 0.5f);
+    EXPECT_NEAR(Teach()->lookAt->transform()->position().y, left.y, 0.5f);
+    ASSERT_NO_FATAL_FAILURE(TapAndWait());
+    EXPECT_EQ(Steps(), (std::vector<std::string>{"T1", "T2", "T6", "T7"}));
+}
+
+TEST_F(TeachTest, StartingAtAMiddleStepRunsOnFromThere) {
+    ASSERT_NO_FATAL_FAILURE(StartFirstLaunch());
+    Teach()->ShowUI(TeachPart::T5);
+    runtime->RunSeconds(1.1f);
+    EXPECT_EQ(Steps(), (std::vector<std::string>{"T1", "T5"}));
+    EXPECT_EQ(Teach()->tips->text, GameText(GameConst::kTermTeach[4]));
+    for (size_t i = 4; i < kTeachSteps.size(); ++i) {
+        SCOPED_TRACE(kTeachSteps[i].step);
+        ASSERT_EQ(Steps().back(), kTeachSteps[i].step);
+        runtime->RunSeconds(0.6f);
+        engine::Transform* target = TeachTargetOf(*Game(), kTeachSteps[i].target);
+        ASSERT_NE(target, nullptr);
+        const engine::Vector2 at = CentreOf(target->gameObject());
+        EXPECT_NEAR(Teach()->lookAt->transform()->position().x, at.x, 0.5f);
+        EXPECT_NEAR(Teach()->lookAt->transform()->position().y, at.y, 0.5f);
+        if (i + 1 < kTeachSteps.size()) ASSERT_NO_FATAL_FAILURE(TapAndWait());
+    }
+    EXPECT_EQ(Steps(), (std::vector<std::string>{"T1", "T5", "T6", "T7", "T8", "T9", "T10"}));
+}
+
+// A step the tutorial does not have would leave an overlay that nothing arms, swallowing every
+// tap: it ends the tutorial instead.
+TEST_F(TeachTest, AnUnknownStepEndsTheTutorial) {
+    engine::LogCapture capture;
+    StartGame();
+    Teach()->ShowUI(static_cast<TeachPart>(42));
+    runtime->RunSeconds(1.0f);
+    EXPECT_TRUE(capture.Contains(engine::LogLevel::Error, "no step 42"));
+    EXPECT_FALSE(Shown(Teach()));
+    EXPECT_EQ(Steps(), std::vector<std::string>{"T1"}) << "the first step's delay is dropped";
+    // The picker answers the player again.
+    ASSERT_FALSE(Game()->allItem.empty());
+    TapScreen(CentreOf(Game()->allItem.front()->gameObject()));
+    EXPECT_EQ(Game()->chooseId, Game()->allItem.front()->itemId);
+}
+
+// Whatever target the scene lacks, the overlay closes rather than block the game, and the error
+// names the target.
+TEST_F(TeachTest, EveryMissingTargetClosesTheOverlayNamingIt) {
+    struct Case {
+        const char* name;
+        int tapsBefore;  // steps tapped through before the target goes
+        std::function<void(GameUI&)> remove;
+        const char* logged;
+        const char* lastStep;
+        bool battle;  // the target is only needed once the match is over
+    };
+    const Case cases[] = {
+        {"empty picker at T1", 0, [](GameUI& g) { g.allItem.clear(); }, "the first picker entry",
+         "T1", false},
+        {"no hot weapon tab at T4", 1, [](GameUI& g) { g.chooseHotWeaponToggle = nullptr; },
+         "chooseHotWeaponToggle", "T4", false},
+        {"no fight button at T10", 2, [](GameUI& g) { g.fightBtnNode = nullptr; }, "fightBtnNode",
+         "T10", false},
+        {"no exit button after the match", 10, [](GameUI& g) { g.exitBtnNode = nullptr; },
+         "exitBtnNode", "T10", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // A first launch each time.
+        NewProcess();
+        ASSERT_TRUE(store->SetObject(GameConst::kUserDataKey, UserData().ToJson()));
+        events.clear();
+        engine::LogCapture capture;
+        StartGame();
+        ASSERT_TRUE(Shown(Teach()));
+        if (c.tapsBefore == 0) c.remove(*Game());
+        runtime->RunSeconds(0.6f);
+        for (int i = 0; i < c.tapsBefore; ++i) ASSERT_NO_FATAL_FAILURE(TapAndWait());
+        if (c.tapsBefore > 0) c.remove(*Game());
+        for (int i = 0; i < 10 && Shown(Teach()->btn.get()); ++i)
+            ASSERT_NO_FATAL_FAILURE(TapAndWait());
+        if (c.battle) ASSERT_TRUE(RunUntilGameOver());
+        runtime->RunSeconds(0.5f);  // the overlay's closing
+        EXPECT_FALSE(Shown(Teach()));
+        EXPECT_TRUE(capture.Contains(engine::LogLevel::Error, c.logged));
+        EXPECT_EQ(Steps().back(), c.lastStep);
+    }
 }
 
 }  // namespace
