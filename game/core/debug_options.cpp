@@ -98,8 +98,13 @@ void DebugOptions::Register(engine::DebugPanel& panel) {
         });
     options.Action("UnlockAllLevel", [] {
         GameSet& set = GameSet::instance();
-        const size_t levels = set.matter ? set.matter->allLevel.size() : 0;
-        set.userData.passLevelIndex = static_cast<int>(levels);
+        if (!set.matter) {
+            // Without a catalogue the level count is unknown: the progress stays as saved.
+            engine::Log::Error(
+                "debug option UnlockAllLevel: no catalogue is loaded; progress kept");
+            return;
+        }
+        set.userData.passLevelIndex = static_cast<int>(set.matter->allLevel.size());
         set.SaveUserData();
     });
 }

@@ -24,21 +24,12 @@ namespace game {
 
 namespace {
 
-// Clamps the camera's x to the map's left..right markers and y to its bottom..top markers, for
-// the markers the map has: a camera left panned far out on the previous map would otherwise show
-// nothing of the new one.
+// Brings the camera inside the map's markers: a camera left panned far out on the previous map
+// would otherwise show nothing of the new one.
 void KeepCameraInMap(const Map* map, engine::Camera* camera) {
     if (!map || !camera) return;
     engine::Transform* view = camera->transform();
-    engine::Vector3 at = view->position();
-    auto clamp = [](float value, const engine::Transform* low, const engine::Transform* high,
-                    float engine::Vector3::*axis) {
-        if (low) value = std::max(value, low->position().*axis);
-        if (high) value = std::min(value, high->position().*axis);
-        return value;
-    };
-    at.x = clamp(at.x, map->left.get(), map->right.get(), &engine::Vector3::x);
-    at.y = clamp(at.y, map->bottom.get(), map->top.get(), &engine::Vector3::y);
+    const engine::Vector3 at = map->ClampInside(view->position());
     if (at != view->position()) view->SetPosition(at);
 }
 

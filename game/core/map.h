@@ -3,6 +3,7 @@
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/core/transform.h"
+#include "engine/core/vector3.h"
 
 namespace game {
 
@@ -15,6 +16,11 @@ public:
     engine::Ref<engine::Transform> top;
     engine::Ref<engine::Transform> bottom;
     engine::Ref<engine::Transform> touchCenter;
+
+    // `at` with x brought within left..right and y within bottom..top (z kept): below the low
+    // marker gives the low one, else above the high marker gives the high one. A side whose
+    // marker is missing stays open.
+    engine::Vector3 ClampInside(engine::Vector3 at) const;
 };
 
 }  // namespace game

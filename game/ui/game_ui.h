@@ -24,6 +24,7 @@
 namespace game {
 
 class DropItemUI;
+class Map;
 struct LevelConfig;
 
 // The screen shown during play, in SandBox and in Fight: the item picker (category tabs over one
@@ -145,6 +146,10 @@ private:
 
     MatchResult matchResult_ = MatchResult::None;
     mutable std::vector<std::string> reported_;
+    // The pan's warnings, each given once: a pan before any map is built (again after a map has
+    // been seen), and the last map found lacking a bound marker.
+    bool panWithoutMapReported_ = false;
+    engine::Ref<Map> markerGapReported_;
 };
 
 }  // namespace game

@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "game/core/game_manager.h"
@@ -9,18 +11,6 @@
 #include "game/ui/game_ui.h"
 
 namespace game {
-
-namespace {
-
-// `value` within the markers' coordinate `axis`, for the markers there are.
-float WithinMarkers(float value, const engine::Transform* low, const engine::Transform* high,
-                    float engine::Vector3::*axis) {
-    if (low && value < low->position().*axis) return low->position().*axis;
-    if (high && value > high->position().*axis) return high->position().*axis;
-    return value;
-}
-
-}  // namespace
 
 void GameUI::CamMove(engine::Vector2 delta) {
     tapArmed = false;
@@ -32,19 +22,25 @@ void GameUI::CamMove(engine::Vector2 delta) {
     }
     Map* map = manager->nowMap.get();
     if (!map) {
-        ReportMissing("map (the camera cannot pan before a map is built)");
+        if (!panWithoutMapReported_)
+            engine::Log::Warning("in-game screen: the camera cannot pan before a map is built");
+        panWithoutMapReported_ = true;
         return;
     }
-    if (!map->left || !map->right || !map->bottom || !map->top)
-        ReportMissing(
-            "bound marker on the current map (the camera pans unbounded where one is lacking)");
+    panWithoutMapReported_ = false;
+    if ((!map->left || !map->right || !map->bottom || !map->top) &&
+        markerGapReported_.get() != map) {
+        markerGapReported_.Reset(map);
+        engine::Log::Warning(engine::Str("map '", map->gameObject()->name(),
+                                         "': a bound marker is missing; the camera pans "
+                                         "unbounded on that side"));
+    }
     engine::Transform* view = camera->transform();
     engine::Vector3 at = view->position();
     const float dt = engine::Time::deltaTime();
-    at.x = WithinMarkers(at.x - dt * delta.x * 0.5f, map->left.get(), map->right.get(),
-                         &engine::Vector3::x);
-    at.y = WithinMarkers(at.y - dt * delta.y * 0.5f, map->bottom.get(), map->top.get(),
-                         &engine::Vector3::y);
+    at.x -= dt * delta.x * 0.5f;
+    at.y -= dt * delta.y * 0.5f;
+    at = map->ClampInside(at);
     if (!std::isfinite(at.x) || !std::isfinite(at.y)) return;
     view->SetPosition(at);
 }

@@ -7,7 +7,7 @@
 namespace game {
 
 void LangIma::Start() {
-    image = GetComponent<engine::Image>();
+    image.Reset(GetComponent<engine::Image>());
     if (!image) {
         engine::Log::Warning(engine::Str("language image '", gameObject()->name(),
                                          "': no Image on the object; nothing to show"));

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/component.h"
+#include "engine/core/ref.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/image.h"
 
@@ -18,7 +19,7 @@ public:
     void Start() override;
 
 private:
-    engine::Image* image = nullptr;
+    engine::Ref<engine::Image> image;
 };
 
 }  // namespace game

@@ -14,7 +14,8 @@ namespace game {
 // picker and the buttons. It hands its presses (true) and releases (false) to `touchOn`, the
 // in-game screen's tap placement; a one-finger drag to `camMove` (the drag's delta, doubled) and a
 // two-finger drag to `camScale` (the fingers' distance over their distance when the pinch began).
-// A drag of no finger (a mouse that stands in for none) or of three or more does nothing.
+// A drag with no touch down (mouse events without touch emulation) or with three or more does
+// nothing.
 class TouchUI : public engine::Component,
                 public engine::IPointerDownHandler,
                 public engine::IPointerUpHandler,
@@ -35,13 +36,17 @@ public:
     void OnEndDrag(const engine::PointerEventData& data) override;
 
 private:
-    // Stores the positions of touches 0 and 1 as the pinch's start.
+    // Stores the positions and finger ids of touches 0 and 1 as the pinch's start.
     void CapturePinchStart();
 
     // The touch count of the last drag event: a second finger that lands during a one-finger drag
     // (or a pinch that comes back from one finger) begins its pinch at the next drag event, so a
     // stale or unset start never turns into a zoom.
     int lastDragTouches_ = 0;
+    // The fingers the start was taken from, and whether it still holds: a finger that lifts and
+    // another that lands between two drag events leaves the count at 2 but makes a new pair.
+    std::array<int, 2> pinchFingers_{};
+    bool pinchCaptured_ = false;
 };
 
 }  // namespace game

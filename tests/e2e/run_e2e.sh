@@ -189,9 +189,9 @@ case "$case_name" in
         finish
         ;;
     Camera)
-        # A pinch zooms in and a one-finger drag pans: the screenshots after each step differ, and
-        # the marker fighter tapped at one screen point after each step lands where the camera
-        # then looks (the place events' world x).
+        # A pinch zooms in and a one-finger drag pans: the marker fighter tapped at one screen
+        # point after each step lands where the camera then looks (the place events' world x).
+        # The screenshots are for a look; they differ anyway, as fighters are placed and move.
         returning "$work/data"
         play camera "$here/camera.script" "$work/data" 4
         shots=(camera_start camera_zoomed camera_panned)
@@ -199,8 +199,6 @@ case "$case_name" in
             [ -s "$output/$shot.png" ] || fail "no screenshot $shot.png"
             echo "E2E ${case_name}: screenshot $output/$shot.png"
         done
-        cmp -s "$output/camera_start.png" "$output/camera_zoomed.png" && fail "the pinch changed nothing on screen"
-        cmp -s "$output/camera_zoomed.png" "$output/camera_panned.png" && fail "the drag changed nothing on screen"
         # Markers: the 2nd, 3rd and 4th placements. Zooming in brings the tap's world point closer
         # to the camera (x nearer the first marker's camera); dragging 240 px left moves it about
         # 4 m right (240 px x 2 x 0.5 x the frame time a frame, the drag threshold's first pixels

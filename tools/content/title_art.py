@@ -133,7 +133,7 @@ def _banner(glyphs, scale, gap, border, drop):
 
 def title_sprites():
     """Drawn at twice their size on the canvas, as sprites are loaded at 200 pixels a unit: the
-    English title shows 450 x 66 units, the Chinese one 302 x 74."""
+    English title shows 450 x 66 canvas pixels, the Chinese one 302 x 74."""
     return {
         "UI_Title_EN": _banner([LATIN[ch] for ch in EN_TITLE], scale=16, gap=20, border=6,
                                drop=8),

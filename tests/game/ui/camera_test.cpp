@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -6,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/input/input_system.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/event_system.h"
 #include "game/core/map.h"
 #include "tests/game/ui/game_ui_fixture.h"
@@ -227,7 +229,8 @@ TEST_F(CameraTest, TheZoomHandlerIgnoresRatiosThatAreNotPositiveAndFinite) {
     }
 }
 
-// Drags with no finger (a mouse that stands in for none) and with three fingers change nothing.
+// Drags with no touch down (mouse events without touch emulation) and with three fingers change
+// nothing.
 TEST_F(CameraTest, DragsOfNoFingerOrThreeFingersChangeNothing) {
     const engine::Vector3 at = CameraAt();
     const float size = Size();
@@ -319,6 +322,185 @@ TEST_F(CameraTest, WithoutCameraOrMapTheGesturesChangeNothing) {
         EXPECT_EQ(CameraAt(), at);
         EXPECT_EQ(Lines(log, "before a map is built"), 1u);
     }
+}
+
+// A pinch whose second finger lifts and another lands before the next drag event keeps the touch
+// count at 2 from one drag to the next: the new pair begins its own pinch (no zoom) instead of
+// measuring against the old pair's start.
+TEST_F(CameraTest, ANewSecondFingerBeginsANewPinchWithoutAJump) {
+    Camera().orthographicSize = 6;
+    const engine::Vector2 a = field - engine::Vector2(200, 0);
+    const engine::Vector2 c = field + engine::Vector2(200, 0);
+    ASSERT_EQ(engine::EventSystem::Current()->Raycast(c), Game()->touch->gameObject());
+    Fingers().FingerDown(1, a).FingerDown(2, a + engine::Vector2(100, 0));
+    Frame();
+    // Both fingers drag; the start is 200 px.
+    Fingers().FingerMove(1, a - engine::Vector2(20, 0)).FingerMove(2, a + engine::Vector2(180, 0));
+    Frame();
+    ASSERT_FLOAT_EQ(Size(), 6);
+    Fingers().FingerUp(2, a + engine::Vector2(180, 0));
+    Frame();
+    Fingers().FingerDown(3, c);  // 420 px from the first finger: 2.1 times the old start
+    Frame();
+    ASSERT_EQ(engine::Input::touchCount(), 2);
+    Fingers().FingerMove(1, a);
+    Frame();
+    EXPECT_FLOAT_EQ(Size(), 6) << "the new pair's first drag only begins its pinch";
+    // Spreading the new pair to 800 px doubles its own start: one event halves the size.
+    Fingers().FingerMove(1, a - engine::Vector2(400, 0));
+    Frame();
+    EXPECT_NEAR(Size(), 3, 1e-4f);
+}
+
+// Every two-finger drag event cancels the pending tap, also the one that only begins the pinch:
+// a second finger that lands during a pan (and arms the tap) places nothing when it lifts.
+TEST_F(CameraTest, ASecondFingerLandingDuringAPanPlacesNothingOnItsRelease) {
+    Choose(ChooseKind::People, "Soldier");
+    const engine::Vector2 a = field - engine::Vector2(200, 0);
+    Fingers().FingerDown(1, a);
+    Frame();
+    Fingers().FingerMove(1, a + engine::Vector2(-40, 0));
+    Frame();
+    Fingers().FingerDown(2, field);  // still: its release would place
+    Frame();
+    EXPECT_TRUE(Game()->tapArmed) << "the new finger's press arms the tap";
+    Fingers().FingerMove(1, a + engine::Vector2(-40, 3));
+    Frame();
+    EXPECT_FALSE(Game()->tapArmed);
+    Fingers().FingerUp(2, field);
+    Frame();
+    Fingers().FingerUp(1, a + engine::Vector2(-40, 3));
+    Frame();
+    EXPECT_TRUE(Events("place").empty());
+    EXPECT_EQ(Game()->playerNode->childCount() + Game()->enemyNode->childCount(), 0u);
+}
+
+// Three fingers that become two begin a pinch at the first two-finger drag (no zoom) and zoom
+// from there.
+TEST_F(CameraTest, ThreeFingersBecomingTwoBeginAPinchWithoutAJump) {
+    Camera().orthographicSize = 8;
+    const engine::Vector2 spots[] = {field - engine::Vector2(150, 0), field,
+                                     field + engine::Vector2(150, 0)};
+    for (int i = 0; i < 3; ++i) Fingers().FingerDown(i + 1, spots[i]);
+    Frame();
+    for (int i = 0; i < 3; ++i) Fingers().FingerMove(i + 1, spots[i] + engine::Vector2(0, 30));
+    Frame();
+    ASSERT_FLOAT_EQ(Size(), 8);
+    Fingers().FingerUp(3, spots[2] + engine::Vector2(0, 30));
+    Frame();
+    // The first two-finger drag takes the fingers' 152 px as the start.
+    Fingers().FingerMove(1, spots[0] + engine::Vector2(-2, 30));
+    Frame();
+    ASSERT_EQ(engine::Input::touchCount(), 2);
+    EXPECT_FLOAT_EQ(Size(), 8);
+    Fingers().FingerMove(1, spots[0] + engine::Vector2(-154, 30));  // 304 px: twice the start
+    Frame();
+    EXPECT_NEAR(Size(), 4, 1e-4f);
+}
+
+// A map lacking a bound marker leaves that side open to the pan while the others still bound
+// it, and says so once for each map that lacks one.
+TEST_F(CameraTest, AMissingMarkerLeavesOnlyThatSideUnbounded) {
+    const char* warning = "a bound marker is missing";
+    engine::LogCapture log;
+    struct Case {
+        const char* marker;
+        engine::Ref<engine::Transform> Map::*field;
+        engine::Vector2 drag;  // 2 units a step at 0.02 s, past that marker
+        float engine::Vector3::*axis;
+        float bound;
+        bool below;  // the marker bounds from below
+    };
+    const Case cases[] = {
+        {"left", &Map::left, {200, 0}, &engine::Vector3::x, left, true},
+        {"right", &Map::right, {-200, 0}, &engine::Vector3::x, right, false},
+        {"bottom", &Map::bottom, {0, 200}, &engine::Vector3::y, bottom, true},
+        {"top", &Map::top, {0, -200}, &engine::Vector3::y, top, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.marker);
+        OpenSandbox();  // a new map each time
+        Frame();        // the pan's steps take this frame's duration
+        Map* map = Manager().nowMap.get();
+        ASSERT_NE(map, nullptr);
+        const size_t warned = Lines(log, warning);
+        engine::Ref<engine::Transform> kept = map->*c.field;
+        map->*c.field = nullptr;
+        const float start = c.below ? c.bound + 1 : c.bound - 1;
+        PutCamera(c.axis == &engine::Vector3::x ? start : (bottom + top) / 2,
+                  c.axis == &engine::Vector3::y ? start : (left + right) / 2);
+        for (int i = 0; i < 10; ++i) Game()->CamMove(c.drag);  // 0.02 s frames: 2 units each
+        const float moved = CameraAt().*c.axis;
+        EXPECT_NEAR(moved, c.below ? c.bound + 1 - 20 : c.bound - 1 + 20, 1e-3f);
+        // The opposite way the other marker still stops it.
+        for (int i = 0; i < 40; ++i) Game()->CamMove(engine::Vector2(-c.drag.x, -c.drag.y));
+        const float other =
+            c.axis == &engine::Vector3::x ? (c.below ? right : left) : (c.below ? top : bottom);
+        EXPECT_FLOAT_EQ(CameraAt().*c.axis, other);
+        EXPECT_EQ(Lines(log, warning), warned + 1) << "once for this map";
+        map->*c.field = kept;
+    }
+}
+
+// The map's art covers the whole view at the most zoomed-out size with the camera at each corner
+// of its bounds, in a 16:9 and a 21:9 window.
+TEST_F(CameraTest, TheMapArtFillsTheViewAtTheMostSizeAtEveryBound) {
+    struct Window {
+        int width, height;
+    };
+    for (const Window window : {Window{1280, 720}, Window{1680, 720}}) {
+        SCOPED_TRACE(std::to_string(window.width) + "x" + std::to_string(window.height));
+        ASSERT_NO_FATAL_FAILURE(OpenWindow(window.width, window.height));
+        for (const char* mapID : {"Grassland", "Desert", "Snow"}) {
+            SCOPED_TRACE(mapID);
+            OpenSandbox(mapID);
+            Map* map = Manager().nowMap.get();
+            ASSERT_NE(map, nullptr);
+            std::vector<engine::SpriteRenderer*> renderers;
+            map->gameObject()->GetComponentsInChildren(renderers);
+            std::vector<engine::Rect> art;
+            for (engine::SpriteRenderer* renderer : renderers) {
+                ASSERT_TRUE(renderer->sprite) << renderer->gameObject()->name();
+                const engine::Transform* t = renderer->transform();
+                const engine::Vector2 lo = renderer->sprite->localMin();
+                const engine::Vector2 hi = renderer->sprite->localMax();
+                const engine::Vector3 a = t->TransformPoint(engine::Vector3(lo.x, lo.y, 0));
+                const engine::Vector3 b = t->TransformPoint(engine::Vector3(hi.x, hi.y, 0));
+                art.push_back(engine::Rect::MinMaxRect(std::min(a.x, b.x), std::min(a.y, b.y),
+                                                       std::max(a.x, b.x), std::max(a.y, b.y)));
+            }
+            ASSERT_GE(art.size(), 2u);
+            Camera().orthographicSize = GameUI::kMostCamSize;
+            const float halfH = GameUI::kMostCamSize;
+            const float halfW = halfH * window.width / window.height;
+            for (float x : {left, right}) {
+                for (float y : {bottom, top}) {
+                    PutCamera(x, y);
+                    for (int i = 0; i <= 8; ++i) {
+                        for (int j = 0; j <= 8; ++j) {
+                            const float px = x - halfW + 2 * halfW * i / 8;
+                            const float py = y - halfH + 2 * halfH * j / 8;
+                            const bool covered =
+                                std::any_of(art.begin(), art.end(), [&](const engine::Rect& r) {
+                                    return px >= r.xMin() && px <= r.xMax() && py >= r.yMin() &&
+                                           py <= r.yMax();
+                                });
+                            EXPECT_TRUE(covered) << "camera at " << x << ", " << y
+                                                 << ": nothing drawn at " << px << ", " << py;
+                        }
+                    }
+                }
+            }
+        }
+    }
+    ASSERT_NO_FATAL_FAILURE(OpenWindow());
+    OpenSandbox();
+    Camera().orthographicSize = GameUI::kMostCamSize;
+    PutCamera(left, bottom);
+    runtime->RunSeconds(0.5f);
+    Screenshot("camera_most_size_left_bottom");
+    PutCamera(right, top);
+    Screenshot("camera_most_size_right_top");
 }
 
 }  // namespace

@@ -190,6 +190,28 @@ TEST_F(DebugOptionsTest, UnlockingAllLevelsIsSavedAndOpensEveryLevelButton) {
     EXPECT_EQ(buttons, static_cast<size_t>(levels));
 }
 
+// With no catalogue loaded the number of levels is unknown: opening every level keeps the
+// progress as it was, in memory and in the save, and says why.
+TEST_F(DebugOptionsTest, UnlockingAllLevelsWithoutACatalogueKeepsTheProgress) {
+    StartDebug(2);
+    ASSERT_EQ(Set().userData.passLevelIndex, 2);
+    const std::shared_ptr<const Matter> matter = Set().matter;
+    const std::optional<nlohmann::json> before = StoredUserData();
+    ASSERT_TRUE(before);
+    events.clear();
+    engine::LogCapture log;
+    Set().matter = nullptr;
+    const bool pressed = panel->Press("UnlockAllLevel");
+    Set().matter = matter;
+    ASSERT_TRUE(pressed);
+    EXPECT_EQ(Set().userData.passLevelIndex, 2);
+    EXPECT_TRUE(Events("save").empty());
+    const std::optional<nlohmann::json> after = StoredUserData();
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->value("passLevelIndex", -2), before->value("passLevelIndex", -3));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "UnlockAllLevel"));
+}
+
 // Without the music source or the screen layer the switches read off and change nothing.
 TEST_F(DebugOptionsTest, MissingMusicOrScreenLayerReadsOffAndWritesNothing) {
     StartDebug();

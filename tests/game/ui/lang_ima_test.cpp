@@ -1,6 +1,9 @@
 #include <string>
 
+#include "engine/core/log.h"
 #include "engine/render/camera.h"
+#include "engine/render/sprite.h"
+#include "engine/render/texture.h"
 #include "engine/store/localisation_store.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -100,6 +103,73 @@ TEST_F(LangImaTest, ALaterLanguageChangeKeepsThePicture) {
     Page()->ShowUI();
     Run(0.5f);
     EXPECT_EQ(title->GetComponent<engine::Image>()->sprite->name(), "UI_Title_EN");
+}
+
+// A language image on a bare object of the running scene: without an Image it shows nothing and
+// says so; without the sprite of the language the image keeps what it had and says which one.
+TEST_F(LangImaTest, AMissingImageOrSpriteLeavesTheObjectAsItIs) {
+    struct Case {
+        const char* language;
+        bool withImage, withEN, withCN;
+        const char* expect;   // the sprite shown: "EN", "CN" or "kept"
+        const char* warning;  // a text of the warning, or null for none
+    };
+    const Case cases[] = {
+        {"EN", true, true, true, "EN", nullptr},
+        {"CN", true, true, true, "CN", nullptr},
+        {"EN", true, false, true, "kept", "no ENIma sprite"},
+        {"CN", true, true, false, "kept", "no CNIma sprite"},
+        {"CN", true, false, true, "CN", nullptr},
+        {"EN", false, true, true, "kept", "no Image on the object"},
+        {"CN", false, false, false, "kept", "no Image on the object"},
+    };
+    auto sprite = [](int w, int h, const char* name) {
+        auto made = engine::Sprite::Create(engine::Texture::Solid(w, h, engine::Color::White()));
+        made->SetName(name);
+        return made;
+    };
+    const std::shared_ptr<engine::Sprite> english = sprite(120, 40, "en");
+    const std::shared_ptr<engine::Sprite> chinese = sprite(90, 60, "cn");
+    const std::shared_ptr<engine::Sprite> given = sprite(30, 30, "given");
+    ASSERT_NO_FATAL_FAILURE(StartIn("EN"));
+    engine::GameObject* canvas = Scene().Find("Canvas");
+    ASSERT_NE(canvas, nullptr);
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.language) + " image " + std::to_string(c.withImage) + " EN " +
+                     std::to_string(c.withEN) + " CN " + std::to_string(c.withCN));
+        ASSERT_TRUE(engine::LocalisationStore::Current()->SetLanguage(c.language));
+        engine::LogCapture log;
+        engine::GameObject* object =
+            Scene().CreateGameObject("bare" + std::to_string(n++), canvas->transform());
+        auto* rect = object->AddComponent<engine::RectTransform>();
+        rect->SetSizeDelta({50, 50});
+        engine::Image* image = c.withImage ? object->AddComponent<engine::Image>() : nullptr;
+        if (image) image->sprite = given;
+        auto* lang = object->AddComponent<LangIma>();
+        if (c.withEN) lang->ENIma = english;
+        if (c.withCN) lang->CNIma = chinese;
+        Run(0.02f);
+        if (image) {
+            ASSERT_TRUE(image->sprite);
+            const std::string expect = std::string(c.expect) == "EN"   ? "en"
+                                       : std::string(c.expect) == "CN" ? "cn"
+                                                                       : "given";
+            EXPECT_EQ(image->sprite->name(), expect);
+            const engine::Vector2 size =
+                expect == "given" ? engine::Vector2(50, 50) : image->sprite->rect().size();
+            EXPECT_FLOAT_EQ(rect->rect().width, size.x);
+            EXPECT_FLOAT_EQ(rect->rect().height, size.y);
+        } else {
+            EXPECT_FLOAT_EQ(rect->rect().width, 50) << "the object keeps its size";
+        }
+        if (c.warning) {
+            EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, c.warning));
+            EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, object->name()));
+        } else {
+            EXPECT_FALSE(log.Contains(engine::LogLevel::Warning, "language image"));
+        }
+    }
 }
 
 }  // namespace
