@@ -64,6 +64,7 @@ void ADUnlockItemUI::ShowUI(ChooseKind kind, const std::string& id) {
     auto showing = std::make_shared<Showing>();
     showing->kind = kind;
     showing->id = id;
+    current_ = showing;
     button->onClick.RemoveAllListeners();
     engine::Ref<ADUnlockItemUI> self(this);
     button->onClick.AddListener([self, showing] {
@@ -71,18 +72,31 @@ void ADUnlockItemUI::ShowUI(ChooseKind kind, const std::string& id) {
     });
 }
 
+void ADUnlockItemUI::CloseMe() {
+    current_.reset();
+    UI::CloseMe();
+}
+
+void ADUnlockItemUI::HideUI() {
+    current_.reset();
+    UI::HideUI();
+}
+
 void ADUnlockItemUI::Watch(const std::shared_ptr<Showing>& showing) {
     PlayCatalogueSound(&Matter::BtnAudio_Url);
     if (!showing->reward) {
         engine::Ref<ADUnlockItemUI> self(this);
-        showing->reward = [self, kind = showing->kind, id = showing->id] {
-            Reward(self, kind, id);
+        // Weak: the showing owns this action.
+        std::weak_ptr<Showing> weak = showing;
+        showing->reward = [self, weak, kind = showing->kind, id = showing->id] {
+            Reward(self, weak, kind, id);
         };
     }
     GameSet::instance().PlayVideoAD(RowOf(showing->kind).position, showing->reward);
 }
 
-void ADUnlockItemUI::Reward(engine::Ref<ADUnlockItemUI> prompt, ChooseKind kind,
+void ADUnlockItemUI::Reward(engine::Ref<ADUnlockItemUI> prompt,
+                            const std::weak_ptr<Showing>& showing, ChooseKind kind,
                             const std::string& id) {
     // The reward was earned: the item unlocks even when the prompt has gone meanwhile.
     const UnlockKind& row = RowOf(kind);
@@ -91,7 +105,10 @@ void ADUnlockItemUI::Reward(engine::Ref<ADUnlockItemUI> prompt, ChooseKind kind,
         GameEvents::Log("unlock", {{"kind", ChooseKindName(kind)}, {"id", id}});
     }
     if (GameUI* game = InGameScreen()) game->SetAllChooseItemState();
-    if (prompt) prompt->CloseMe();
+    // A late reward must not close a prompt already closed, or reopened for another item.
+    ADUnlockItemUI* open = prompt.get();
+    if (!open || !open->gameObject()->activeSelf()) return;
+    if (const auto now = showing.lock(); now && now == open->current_) open->CloseMe();
 }
 
 }  // namespace game

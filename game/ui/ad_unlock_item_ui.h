@@ -26,6 +26,10 @@ public:
     // Opens for one item: logs the kind's analytics event (not for Machine) and arms `btn` with
     // this showing's watch action in place of the previous showing's.
     void ShowUI(ChooseKind kind, const std::string& id) override;
+    // A close or a hide ends the showing: a reward that arrives later unlocks its item but
+    // leaves the prompt alone.
+    void CloseMe() override;
+    void HideUI() override;
 
 private:
     // One showing: its item, and the reward action its first click makes and later clicks reuse.
@@ -36,8 +40,13 @@ private:
     };
 
     void Watch(const std::shared_ptr<Showing>& showing);
-    // What a granted ad does for the showing's item.
-    static void Reward(engine::Ref<ADUnlockItemUI> prompt, ChooseKind kind, const std::string& id);
+    // What a granted ad does for the showing's item; the prompt closes only while that showing
+    // is still the one on screen.
+    static void Reward(engine::Ref<ADUnlockItemUI> prompt, const std::weak_ptr<Showing>& showing,
+                       ChooseKind kind, const std::string& id);
+
+    // The showing on screen; null once closed or hidden.
+    std::shared_ptr<Showing> current_;
 };
 
 }  // namespace game

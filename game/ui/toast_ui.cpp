@@ -12,7 +12,11 @@ void ToastUI::ShowUI(const std::string& data) {
     UI::ShowUI(data);
     if (engine::Text* label = msg.get()) label->SetText(data);
     // Hosted on the toast itself, so it goes with the toast.
-    ExtendFun::DelayDoSecond(this, kLifetime, [this] { scene()->Destroy(gameObject()); });
+    ExtendFun::DelayDoSecond(this, kLifetime, [this] {
+        // Hidden first, so the event log closes the show it opened.
+        HideUI();
+        scene()->Destroy(gameObject());
+    });
 }
 
 }  // namespace game

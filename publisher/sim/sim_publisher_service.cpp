@@ -387,9 +387,13 @@ bool SimPublisherService::HasListener(SimListener listener) const {
 }
 
 void SimPublisherService::WaitIdle() {
-    std::promise<void> idle;
-    std::future<void> done = idle.get_future();
-    if (!thread_.Post([&idle] { idle.set_value(); })) return;
+    // Never from the service thread itself: the marker would wait behind the task waiting for it.
+    if (thread_.IsCurrent()) return;
+    // The marker owns its promise, so a marker dropped by a stopping thread breaks the promise and
+    // the wait ends instead of hanging.
+    auto idle = std::make_shared<std::promise<void>>();
+    std::future<void> done = idle->get_future();
+    if (!thread_.Post([idle] { idle->set_value(); })) return;
     done.wait();
 }
 
@@ -408,7 +412,9 @@ void SimPublisherService::SetOverlayAttached(bool attached) {
         if (overlays_ == 0) closing = std::move(activeAd_);
         if (overlays_ == 0) activeAd_.reset();
     }
-    if (closing) SendAdResults(*closing);
+    if (!closing) return;
+    SendAdResults(*closing);
+    WaitIdle();
 }
 
 void SimPublisherService::FinishActiveAd() {
@@ -418,7 +424,9 @@ void SimPublisherService::FinishActiveAd() {
         closing = std::move(activeAd_);
         activeAd_.reset();
     }
-    if (closing) SendAdResults(*closing);
+    if (!closing) return;
+    SendAdResults(*closing);
+    WaitIdle();
 }
 
 std::optional<engine::Rect> SimPublisherService::NativeAdPlaceholder() const {

@@ -80,8 +80,10 @@ public:
     void WaitIdle();
 
     std::optional<SimAd> ActiveAd() const;
+    // The last overlay going closes the ad on screen, as FinishActiveAd does.
     void SetOverlayAttached(bool attached);
-    // Closes the ad on screen and sends its results.
+    // Closes the ad on screen and sends its results; returns once they have reached the kit, so
+    // they are queued for the main thread's next frame whatever the service thread's timing.
     void FinishActiveAd();
     // The native-ad placeholder as the kit sent it (top edge measured from the screen's top).
     std::optional<engine::Rect> NativeAdPlaceholder() const;

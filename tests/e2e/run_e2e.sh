@@ -213,15 +213,22 @@ case "$case_name" in
         ;;
     Unlock)
         # A locked vehicle and its rewarded video: declined, the prompt stays and nothing is
-        # unlocked; granted, the vehicle is unlocked and placed by a tap.
-        returning "$work/data"
-        play declined "$here/unlock_decline.script" "$work/data" 4 --ads decline
-        if grep -q '"event":"unlock"' "$work/declined.jsonl"; then
+        # unlocked; granted, the vehicle is unlocked and placed by a tap. Twice, each from a fresh
+        # save folder: the ad's answer lands on the same frame, so the event logs are the same.
+        for round in first second; do
+            returning "$work/data-$round"
+            play "declined-$round" "$here/unlock_decline.script" "$work/data-$round" 4 --ads decline
+            play "granted-$round" "$here/unlock.script" "$work/data-$round" 4 --ads grant
+        done
+        if grep -q '"event":"unlock"' "$work/declined-first.jsonl"; then
             fail "a declined video unlocked an item"
         fi
-        play granted "$here/unlock.script" "$work/data" 4 --ads grant
-        [ "$(grep -c '"event":"unlock"' "$work/granted.jsonl")" -eq 1 ] ||
+        [ "$(grep -c '"event":"unlock"' "$work/granted-first.jsonl")" -eq 1 ] ||
             fail "the granted video did not unlock exactly one item"
+        for run in declined granted; do
+            cmp -s "$work/$run-first.jsonl" "$work/$run-second.jsonl" ||
+                fail "the two $run runs logged different events: $(diff "$work/$run-first.jsonl" "$work/$run-second.jsonl" | head -n 6)"
+        done
         for shot in unlock_declined unlock_prompt unlock_placed; do
             [ -s "$output/$shot.png" ] || fail "no screenshot $shot.png"
             echo "E2E ${case_name}: screenshot $output/$shot.png"

@@ -546,7 +546,8 @@ def screen_sprites():
         "UI_BtnWatch": shaded_panel(300, 80, orange, radius=20, border=4),
         "UI_BtnInfo": shaded_panel(300, 72, blue, radius=18),
         "UI_SwitchOn": shaded_panel(200, 72, green, radius=36, border=4),
-        "UI_SwitchOff": shaded_panel(200, 72, slate, radius=36, border=4),
+        # Off in a muted red, so it never reads as the slate panel behind it.
+        "UI_SwitchOff": shaded_panel(200, 72, hex_colour("#9e3a34"), radius=36, border=4),
         "UI_ToastBG": shaded_panel(760, 72, hex_colour("#20242c"), radius=20, border=3,
                                    alpha=235),
     }
@@ -580,8 +581,10 @@ def ui_sprites():
     sound_off = Canvas(48, 48)
     sound_off.rect(6, 16, 16, 32, WHITE)
     sound_off.polygon([(16, 16), (30, 4), (30, 44), (16, 32)], WHITE)
-    sound_off.line(34, 14, 46, 34, 4, hex_colour("#e74c3c"))
-    sound_off.line(46, 14, 34, 34, 4, hex_colour("#e74c3c"))
+    # A white cross with a dark rim: it stands out on the red Off switch.
+    for width, colour in ((8, hex_colour("#3a1512")), (4, WHITE)):
+        sound_off.line(34, 14, 46, 34, width, colour)
+        sound_off.line(46, 14, 34, 34, width, colour)
     marker = Canvas(16, 16)
     marker.circle(8, 8, 7, hex_colour("#ffffff", 160))
     stick = Canvas(96, 96)

@@ -45,16 +45,6 @@ protected:
         const auto calls = service->CallsTo(names::kShowRewardedAd);
         return calls.empty() ? "" : calls.back().args.at(0).AsString();
     }
-    // Opens the tab whose row is named `tab` (Kind_Animal_1: the vehicles) through its toggle.
-    void OpenTab(const std::string& tab) {
-        for (const KindUI& row : Game()->allKindUI)
-            if (row.Toggle && row.Toggle->gameObject()->name() == tab) {
-                if (row.Toggle->isOn()) row.Toggle->SetIsOn(false);
-                row.Toggle->SetIsOn(true);
-                return;
-            }
-        ADD_FAILURE() << "no tab " << tab;
-    }
     size_t TotalUnlocked() const {
         size_t n = 0;
         for (AdList list : kAllLists) n += (Set().*list).size();
@@ -205,6 +195,70 @@ TEST_F(AdUnlockTest, ANewShowingReplacesTheWatchActionAndEveryRewardAppends) {
     OpenTabDirectly(ChooseKind::Shield);
     ASSERT_NE(Entry("RiotShield"), nullptr);
     EXPECT_FALSE(Entry("RiotShield")->locked());
+}
+
+// A reward that arrives after its showing has ended unlocks the item, but closes nothing: not a
+// prompt the player has closed (no second close sound), nor the prompt reopened for another item.
+TEST_F(AdUnlockTest, ALateRewardUnlocksButClosesOnlyItsOwnShowing) {
+    struct Case {
+        const char* name;
+        bool closeFirst;     // the player closes the prompt while the ad is on screen
+        const char* reopen;  // then the prompt opens for this item; null: stays closed
+    };
+    const Case cases[] = {
+        {"closed", true, nullptr},
+        {"closed, then reopened for another item", true, "Robot"},
+        {"reopened for another item without a close", false, "Robot"},
+    };
+    Answer(SimAdOutcome::Grant);
+    const std::string& closeSound = Set().matter->CloseBtnAudio_Url;
+    engine::GameObject* closeObject = Find("Canvas/ADUnlockItemUI/allUI/CloseMeBtn");
+    ASSERT_NE(closeObject, nullptr);
+    engine::Button* closeButton = closeObject->GetComponent<engine::Button>();
+    ASSERT_NE(closeButton, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Set().ResetAllUnlockData();
+        OpenTab("Kind_Animal_1");
+        ClickEntry("Tank");
+        runtime->RunSeconds(0.5f);
+        ASSERT_TRUE(PromptShown());
+        // An overlay keeps the ad on screen until the test finishes it.
+        service->SetOverlayAttached(true);
+        prompt->btn->Press();
+        Deliver();
+        ASSERT_TRUE(service->ActiveAd());
+        if (c.closeFirst) closeButton->Press();
+        runtime->RunSeconds(0.5f);
+        if (c.reopen) {
+            prompt->ShowUI(ChooseKind::People, c.reopen);
+            runtime->RunSeconds(0.5f);
+        }
+        ASSERT_EQ(PromptShown(), c.reopen != nullptr);
+        ASSERT_TRUE(Set().adUnlockAnimals.empty()) << "no reward yet";
+        const size_t closes = Plays(closeSound);
+        events.clear();
+
+        service->FinishActiveAd();
+        Deliver();
+        Deliver();
+        runtime->RunSeconds(0.5f);
+        EXPECT_EQ(Set().adUnlockAnimals, std::vector<std::string>{"Tank"});
+        ASSERT_NE(Entry("Tank"), nullptr);
+        EXPECT_FALSE(Entry("Tank")->locked());
+        EXPECT_EQ(Plays(closeSound), closes) << "no close sound";
+        EXPECT_TRUE(Events("ui_hide").empty());
+        EXPECT_EQ(PromptShown(), c.reopen != nullptr) << "the prompt stays as it was";
+
+        service->SetOverlayAttached(false);
+        if (!c.reopen) continue;
+        // The reopened showing still does its own work: its reward unlocks its item and closes it.
+        Watch();
+        runtime->RunSeconds(0.5f);
+        EXPECT_EQ(Set().adUnlockPeople, std::vector<std::string>{c.reopen});
+        EXPECT_FALSE(PromptShown());
+        EXPECT_EQ(Plays(closeSound), closes + 1);
+    }
 }
 
 // The unlocks are not kept: exit to the main page locks every item again, and so does the next

@@ -104,6 +104,17 @@ protected:
         ClickEntry(id);
         ASSERT_EQ(Game()->chooseId, id);
     }
+    // Opens the tab whose row is named `tab` (Kind_Animal_1: the vehicles) through its toggle; a
+    // tab that is on already is turned off first, so it opens again.
+    void OpenTab(const std::string& tab) {
+        for (const KindUI& row : Game()->allKindUI)
+            if (row.Toggle && row.Toggle->gameObject()->name() == tab) {
+                if (row.Toggle->isOn()) row.Toggle->SetIsOn(false);
+                row.Toggle->SetIsOn(true);
+                return;
+            }
+        ADD_FAILURE() << "no tab " << tab;
+    }
     void OpenTabDirectly(ChooseKind kind) {
         GameUI* screen = Game();
         switch (kind) {

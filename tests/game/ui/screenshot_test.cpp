@@ -37,9 +37,7 @@ TEST_F(InGameScreenshot, ThePopUpsOverTheSandbox) {
     OpenWindow();
     OpenSandbox();
     runtime->RunSeconds(1);
-    for (const KindUI& row : Game()->allKindUI)
-        if (row.Toggle && row.Toggle->gameObject()->name() == "Kind_Animal_1")
-            row.Toggle->SetIsOn(true);
+    OpenTab("Kind_Animal_1");
     ASSERT_NE(Entry("Tank"), nullptr);
     ASSERT_TRUE(Entry("Tank")->locked());
     ClickEntry("Tank");

@@ -1,8 +1,12 @@
+#include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/audio/audio_source.h"
+#include "engine/ui/rect_transform.h"
 #include "game/ui/setting_ui.h"
 #include "tests/game/ui/game_ui_fixture.h"
 
@@ -125,6 +129,47 @@ TEST_F(SettingTest, EveryShowRebuildsTheLookAndTheButtonsDoTheirJobs) {
     close->GetComponent<engine::Button>()->Press();
     runtime->RunSeconds(0.5f);
     EXPECT_FALSE(settings->gameObject()->activeSelf());
+}
+
+// At 1280x720 the Off look of the switch stands out from the panel behind it, and from the On
+// look; its picture is written for a look.
+TEST_F(SettingTest, TheOffSwitchStandsOutFromThePanel) {
+    OpenWindow();
+    StartReturning();
+    SettingUI* settings = Settings();
+    ASSERT_NE(settings, nullptr);
+    engine::GameObject* switchObject = Find("Canvas/SettingUI/allUI/ChangeAudioBtn");
+    ASSERT_NE(switchObject, nullptr);
+    auto* area = switchObject->GetComponent<engine::RectTransform>();
+    ASSERT_NE(area, nullptr);
+
+    // The switch's body between its icon and its label, and the panel just left of it.
+    auto colours = [&](const std::string& shot) {
+        Screenshot(shot);
+        engine::Vector3 corners[4];
+        area->GetWorldCorners(corners);
+        const int y = static_cast<int>((corners[0].y + corners[2].y) / 2);
+        const int left = static_cast<int>(corners[0].x);
+        return std::pair{ragdoll::test::ReadPixel(Scene(), left + 80, y),
+                         ragdoll::test::ReadPixel(Scene(), left - 15, y)};
+    };
+    auto apart = [](const engine::Color& a, const engine::Color& b) {
+        return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+    };
+
+    Set().userData.setData.audioOn = true;
+    Page()->OpenSettingClick();
+    runtime->RunSeconds(0.5f);
+    ASSERT_TRUE(ShowsSoundOn(*settings));
+    const auto [on, panelBehindOn] = colours("popup_settings_on");
+
+    settings->ChangeAudioClick();
+    runtime->RunSeconds(0.1f);
+    ASSERT_FALSE(ShowsSoundOn(*settings));
+    const auto [off, panel] = colours("popup_settings_off");
+    EXPECT_GT(apart(off, panel), 0.3f) << "Off " << off << " on the panel " << panel;
+    EXPECT_GT(apart(off, on), 0.3f) << "Off " << off << ", On " << on;
+    EXPECT_LT(apart(panel, panelBehindOn), 0.02f) << "the same panel pixel both times";
 }
 
 }  // namespace

@@ -25,8 +25,14 @@ std::vector<std::string> Standing(engine::Transform& top) {
 }
 
 // Three toasts shown a second apart stand together, and each goes 3 s after its own show, with
-// the toast sound for each.
+// the toast sound for each; the log pairs each toast's show with a hide as it goes.
 TEST_F(ToastTest, ThreeToastsStandTogetherAndGoOneByOne) {
+    auto logged = [this](const char* name) {
+        size_t n = 0;
+        for (const auto& record : Events(name))
+            if (record.value("screen", "") == "ToastUI") ++n;
+        return n;
+    };
     StartReturning();
     OpenSandbox();
     engine::Transform& top = *Manager().TopUINode;
@@ -37,6 +43,8 @@ TEST_F(ToastTest, ThreeToastsStandTogetherAndGoOneByOne) {
     runtime->RunSeconds(1.0f);
     Manager().ShowToastTerm(GameConst::kTermNoMoney);
     EXPECT_EQ(Plays(Set().matter->ToastAudio_Url), sounds + 3);
+    EXPECT_EQ(logged("ui_show"), 3u);
+    EXPECT_EQ(logged("ui_hide"), 0u);
     const std::string noMoney = GameText(GameConst::kTermNoMoney);
     ASSERT_FALSE(noMoney.empty());
 
@@ -55,6 +63,7 @@ TEST_F(ToastTest, ThreeToastsStandTogetherAndGoOneByOne) {
         runtime->RunSeconds(check.after - now);
         now = check.after;
         EXPECT_EQ(Standing(top), check.standing) << now << " s after the third";
+        EXPECT_EQ(logged("ui_hide"), 3 - check.standing.size()) << now << " s after the third";
     }
     EXPECT_EQ(top.childCount(), 0) << "every toast removed its object";
 }

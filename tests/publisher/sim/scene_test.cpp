@@ -85,6 +85,45 @@ TEST_F(KitSceneTest, OverlayCountsRealTimeSoAnAdClosesWhileThePauseHolds) {
     ASSERT_GE(RunUntil([&] { return granted; }), 0);
 }
 
+// However busy the service thread is, an ad's results are queued by the time the overlay has
+// closed it, by its time running out or by going away: the next frame delivers them, so a
+// fixed-step run sees the reward on the same frame every time.
+TEST_F(KitSceneTest, AClosedAdsResultsArriveOnTheNextFrame) {
+    struct Case {
+        const char* name;
+        bool removeOverlay;  // the overlay goes away while the ad stands
+    };
+    StartKit();
+    for (Case c : {Case{"time runs out", false}, Case{"overlay goes away", true}}) {
+        SCOPED_TRACE(c.name);
+        sim::SimAdOverlay* overlay = sim::SimAdOverlay::Create(runtime->scene());
+        overlay->seconds = 0.5f;
+        runtime->RunFrames(1);
+        bool granted = false;
+        bool failed = false;
+        Kit().ShowRewardAd(
+            MVZRVPositionName::Get_Shield, [&](bool g) { granted = g; }, [&] { failed = true; },
+            false);
+        runtime->RunFrames(1);
+        ASSERT_TRUE(overlay->shown());
+        // Callbacks of the service thread's own keep it busy meanwhile.
+        for (int i = 0; i < 200; ++i) service->SetWindowFocus(true);
+        if (c.removeOverlay) {
+            runtime->scene().Destroy(overlay->gameObject());
+            runtime->RunFrames(1);
+        } else {
+            int frames = 0;
+            while (overlay->shown() && frames++ < 120) runtime->RunFrames(1);
+            ASSERT_FALSE(overlay->shown());
+        }
+        runtime->RunFrames(1);
+        EXPECT_TRUE(granted);
+        EXPECT_FALSE(failed);
+        if (!c.removeOverlay) runtime->scene().Destroy(overlay->gameObject());
+        runtime->RunFrames(1);
+    }
+}
+
 struct OutcomeCase {
     sim::SimAdOutcome outcome;
     const char* expected;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 
@@ -129,6 +130,31 @@ TEST(ContentValidator, TemplatesOfAnUnproducedKindArePendingNotErrors) {
         fighterPending |= issue.severity == tools::ContentIssue::Severity::Pending &&
                           issue.where == "catalogue.json: allPeople[0] (Soldier).playerPeople_Url";
     EXPECT_TRUE(fighterPending) << report.Text();
+}
+
+// A component type the validator is told is still to come, met deep in a template, is noted as
+// pending for that template and left out of its build; unannounced, the same type is an error.
+TEST(ContentValidator, AnAnnouncedUnregisteredTypeIsPendingNotAnError) {
+    TempCopy copy;
+    const std::string file = "templates/effects/Eff_Coming.json";
+    copy.Write(file, std::string(R"({"name": "Eff_Coming", "components": [], "children": [
+        {"name": "part", "components": [{"type": "ComingWidget", "speed": 2}]}]})"));
+    auto isPendingHere = [&](const tools::ContentIssue& issue) {
+        return issue.severity == tools::ContentIssue::Severity::Pending && issue.where == file &&
+               issue.message.find("ComingWidget") != std::string::npos;
+    };
+
+    const tools::ContentValidator announced(tools::RegisterContentComponents, {"ComingWidget"});
+    ContentReport report = announced.ValidateFolder(copy.root());
+    EXPECT_TRUE(report.ok()) << report.Text();
+    EXPECT_EQ(std::count_if(report.issues.begin(), report.issues.end(), isPendingHere), 1)
+        << report.Text();
+
+    ContentReport plain = Validator().ValidateFolder(copy.root());
+    EXPECT_FALSE(plain.ok());
+    EXPECT_TRUE(plain.Mentions(file)) << plain.Text();
+    EXPECT_TRUE(plain.Mentions("ComingWidget")) << plain.Text();
+    EXPECT_EQ(std::count_if(plain.issues.begin(), plain.issues.end(), isPendingHere), 0);
 }
 
 }  // namespace
