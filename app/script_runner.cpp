@@ -28,6 +28,8 @@ constexpr int64_t kPinchFingerA = 9001;
 constexpr int64_t kPinchFingerB = 9002;
 // The pinch fingers' distance at the start, in pixels.
 constexpr float kPinchStartDistance = 100;
+// How long a click waits for its target to stop moving, in game seconds.
+constexpr double kClickSettleSeconds = 2;
 // How many of the last events a failed check shows.
 constexpr size_t kShownEvents = 5;
 
@@ -118,7 +120,10 @@ bool ScriptRunner::BeforeFrame() {
             active_ = true;
             progress = Start(script_.commands[next_]);
         }
-        if (progress == Progress::Pending) return true;
+        if (progress == Progress::Pending) {
+            WatchNextClick();
+            return true;
+        }
         if (progress == Progress::Failed) break;
         active_ = false;
         if (state_ == State::Running) ++next_;
@@ -202,9 +207,11 @@ ScriptRunner::Progress ScriptRunner::Poll(const ScriptCommand& command) {
             return clock.timeTicks >= until_ ? Progress::Done : Progress::Pending;
         case Kind::Frames:
             return clock.frameCount >= untilFrame_ ? Progress::Done : Progress::Pending;
+        case Kind::Click:
+            if (!clickPressed_) return PollClick(command);
+            return InputIdle() ? Progress::Done : Progress::Pending;
         case Kind::Tap:
         case Kind::TapWorld:
-        case Kind::Click:
         case Kind::Key:
             return InputIdle() ? Progress::Done : Progress::Pending;
         case Kind::Drag:
@@ -297,16 +304,36 @@ engine::GameObject* ScriptRunner::FindTarget(const std::string& name, std::strin
 }
 
 ScriptRunner::Progress ScriptRunner::StartClick(const ScriptCommand& command) {
+    clickPressed_ = false;
+    until_ =
+        engine::AddTicks(scene_.clock().timeTicks, engine::SecondsToTicks(kClickSettleSeconds));
+    return PollClick(command);
+}
+
+// The press lands on the next frame and the release on the one after, where the target stood
+// before each; a target that moves in between (a screen scaling in) takes no click. So the click
+// waits until its target's centre is where it was a frame ago, then checks it and presses.
+ScriptRunner::Progress ScriptRunner::PollClick(const ScriptCommand& command) {
     std::string reason;
     engine::GameObject* target = FindTarget(command.text, reason);
     if (!target) return Fail(reason);
     const std::string quoted = "'" + command.text + "'";
-    if (auto* selectable = target->GetComponent<engine::Selectable>();
-        selectable && !selectable->IsInteractable())
-        return Fail("click: " + quoted + " is not interactable");
     engine::Vector2 centre;
     if (!TargetCentre(target, centre))
         return Fail("click: " + quoted + " has no rectangle on the screen to tap");
+    const engine::Clock& clock = scene_.clock();
+    const bool still = sighting_.target == target && sighting_.frame + 1 == clock.frameCount &&
+                       sighting_.centre == centre;
+    sighting_ = {target, centre, clock.frameCount};
+    if (!still) {
+        if (clock.timeTicks >= until_)
+            return Fail("click: " + quoted + " kept moving for " + Number(kClickSettleSeconds) +
+                        " s, last at " + Point(centre));
+        return Progress::Pending;
+    }
+    if (auto* selectable = target->GetComponent<engine::Selectable>();
+        selectable && !selectable->IsInteractable())
+        return Fail("click: " + quoted + " is not interactable");
     if (!OnScreen(centre))
         return Fail("click: " + quoted + " is off the screen, at " + Point(centre));
     engine::GameObject* hit = scene_.GetSystem<engine::EventSystem>().Raycast(centre);
@@ -316,7 +343,23 @@ ScriptRunner::Progress ScriptRunner::StartClick(const ScriptCommand& command) {
     if (!IsDescendantOrSelf(hit, target))
         return Fail("click: " + quoted + " is covered by '" + PathOf(hit) + "' at " +
                     Point(centre));
+    clickPressed_ = true;
     return StartTap(centre);
+}
+
+void ScriptRunner::WatchNextClick() {
+    const std::vector<ScriptCommand>& commands = script_.commands;
+    // A click still waiting has just looked at its own target.
+    if (commands[next_].kind == Kind::Click && !clickPressed_) return;
+    auto click =
+        std::find_if(commands.begin() + static_cast<std::ptrdiff_t>(next_) + 1, commands.end(),
+                     [](const ScriptCommand& c) { return c.kind == Kind::Click; });
+    if (click == commands.end()) return;
+    std::string reason;
+    engine::GameObject* target = FindTarget(click->text, reason);
+    engine::Vector2 centre;
+    if (target && TargetCentre(target, centre))
+        sighting_ = {target, centre, scene_.clock().frameCount};
 }
 
 ScriptRunner::Progress ScriptRunner::StartScreenshot(const ScriptCommand& command) {

@@ -9,6 +9,7 @@
 
 #include "app/frame_shooter.h"
 #include "app/script_parser.h"
+#include "engine/core/ref.h"
 #include "engine/core/time.h"
 #include "engine/core/vector2.h"
 
@@ -22,7 +23,8 @@ namespace app {
 // Plays a run script on a scene, one command after another, between frames: taps, drags and
 // pinches go through the scene's scripted input (the path of the mouse and the touch screen),
 // waits count the scene's clock, checks read the events it is given. A failed check or target
-// stops the script with "FILE:LINE: reason".
+// stops the script with "FILE:LINE: reason". A click presses only once its target has stood
+// still for a frame, so a screen that is still popping in does not swallow it.
 class ScriptRunner {
 public:
     enum class State { Running, Finished, Quit, Failed };
@@ -65,6 +67,12 @@ private:
         bool released = false;
         bool releaseNext = false;
     };
+    // Where a click target's centre was seen, and before which frame.
+    struct Sighting {
+        engine::Ref<engine::GameObject> target;
+        engine::Vector2 centre;
+        int64_t frame = -1;
+    };
 
     Progress Start(const ScriptCommand& command);
     Progress Poll(const ScriptCommand& command);
@@ -73,6 +81,10 @@ private:
     Progress StartTap(const engine::Vector2& point);
     Progress StartTapWorld(const ScriptCommand& command);
     Progress StartClick(const ScriptCommand& command);
+    Progress PollClick(const ScriptCommand& command);
+    // Sees where the next click's target stands, so that a target already still is pressed as
+    // soon as its click comes up.
+    void WatchNextClick();
     Progress StartScreenshot(const ScriptCommand& command);
     Progress StartExpect(const ScriptCommand& command);
     Progress PollExpect(const ScriptCommand& command);
@@ -100,6 +112,8 @@ private:
     int64_t untilFrame_ = 0;
     size_t checkedEvents_ = 0;
     Gesture gesture_;
+    bool clickPressed_ = false;
+    Sighting sighting_;
 };
 
 }  // namespace app

@@ -60,11 +60,27 @@ public:
     void OnEndDrag(const engine::PointerEventData&) override { ++ends; }
 };
 
-// Counts the pointer presses that reach it.
+// Counts the pointer presses that reach it, and notes the frame of the last.
 class PressProbe : public engine::Component, public engine::IPointerDownHandler {
 public:
     int presses = 0;
-    void OnPointerDown(const engine::PointerEventData&) override { ++presses; }
+    int64_t frame = -1;
+    void OnPointerDown(const engine::PointerEventData&) override {
+        ++presses;
+        frame = engine::Time::frameCount();
+    }
+};
+
+// Slides its rectangle one pixel right every frame, for `frames` frames (-1: for ever).
+class Slider : public engine::Component {
+public:
+    int frames = -1;
+    void Update() override {
+        if (frames == 0) return;
+        if (frames > 0) --frames;
+        auto* rect = GetComponent<engine::RectTransform>();
+        rect->SetAnchoredPosition(rect->anchoredPosition() + engine::Vector2(1, 0));
+    }
 };
 
 // The distance between the first two touches, every frame.
@@ -145,7 +161,9 @@ TEST_F(ScriptRunnerTest, TapAndClickReachAButtonThroughThePointerPath) {
     EXPECT_EQ(Play("tap 300 200"), 2);
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(runner->state(), State::Finished);
-    EXPECT_EQ(Play("click ProbeBtn\nclick Canvas/ProbeBtn\ntap 900 600"), 6);
+    // A click that opens a script sees its target still one frame later; the second click's
+    // target was watched during the first, so it presses at once.
+    EXPECT_EQ(Play("click ProbeBtn\nclick Canvas/ProbeBtn\ntap 900 600"), 7);
     EXPECT_EQ(clicks, 3);
     EXPECT_TRUE(runner->failure().empty());
 }
@@ -267,6 +285,84 @@ TEST_F(ScriptRunnerTest, ShippedScreensTakeClicksWhereAPlayerCould) {
     }
     Play("click FightBtn\nexpect fight_start fightCount=1 within 1");
     EXPECT_EQ(runner->state(), State::Finished) << runner->failure();
+}
+
+// A click issued while the main page is still scaling in waits for it to settle, then reaches
+// the start button: the in-game screen opens.
+TEST_F(ScriptRunnerTest, ClickDuringAScreenPopInReachesTheButtonOnceItSettles) {
+    game::UserData returning;
+    returning.isFirstPlay = false;
+    ASSERT_TRUE(store->SetObject(game::GameConst::kUserDataKey, returning.ToJson()));
+    Relaunch();
+    canvas = scene().Find("Canvas");
+    engine::GameObject* panel = scene().Find("Canvas/MainPageUI/allUI");
+    ASSERT_NE(panel, nullptr);
+    ASSERT_LT(panel->transform()->localScale().x, 0.5f) << "the page is in its first frames";
+    engine::GameObject* start = scene().Find("Canvas/MainPageUI/allUI/StartGameBtn");
+    ASSERT_NE(start, nullptr);
+    auto* probe = start->AddComponent<PressProbe>();
+
+    const int frames = Play("click StartGameBtn\nexpect ui_show screen=GameUI");
+    EXPECT_EQ(runner->state(), State::Finished) << runner->failure();
+    EXPECT_EQ(probe->presses, 1);
+    EXPECT_GE(frames, 12) << "pressed only after the page's 0.2 s scale-up at least";
+}
+
+// A target that keeps moving is never pressed: the click fails at its line after 2 game seconds.
+// One that stops is pressed a frame after it stops.
+TEST_F(ScriptRunnerTest, ClickWaitsForAMovingTargetAndFailsIfItNeverStops) {
+    struct Case {
+        int slideFrames;
+        bool clicked;
+    };
+    const Case cases[] = {{-1, false}, {30, true}, {1, true}, {0, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.slideFrames);
+        int clicks = 0;
+        engine::Button* button = Button("SlidingBtn", {300, 300}, clicks);
+        auto* probe = button->gameObject()->AddComponent<PressProbe>();
+        button->gameObject()->AddComponent<Slider>()->frames = c.slideFrames;
+        const int frames = Play("frames 1\nclick SlidingBtn\nframes 1");
+        if (c.clicked) {
+            EXPECT_EQ(runner->state(), State::Finished) << runner->failure();
+            EXPECT_EQ(clicks, 1);
+            // Still on two frames in a row, pressed on the next, released on the one after,
+            // then the last line's frame.
+            EXPECT_EQ(frames, c.slideFrames + 1 + 2 + 1);
+        } else {
+            EXPECT_EQ(runner->state(), State::Failed);
+            EXPECT_EQ(runner->failure().rfind(
+                          "run.script:2: click: 'SlidingBtn' kept moving for 2 s, last at (", 0),
+                      0u)
+                << runner->failure();
+            EXPECT_EQ(frames, 1 + 120);
+            EXPECT_EQ(probe->presses, 0);
+            EXPECT_EQ(clicks, 0);
+        }
+        scene().DestroyImmediate(button->gameObject());
+    }
+}
+
+// A still target is pressed on the frame a tap on its centre would be, whatever line comes
+// before the click.
+TEST_F(ScriptRunnerTest, ClickOnAStillTargetPressesWithoutDelay) {
+    int clicks = 0, otherClicks = 0;
+    auto* probe = Button("StillBtn", {500, 300}, clicks)->gameObject()->AddComponent<PressProbe>();
+    Button("OtherBtn", {900, 600}, otherClicks);
+    // The frame of the press, counted from the script's start, and the frames the script took.
+    auto run = [&](const std::string& text) {
+        const int64_t start = engine::Time::frameCount();
+        const int frames = Play(text);
+        EXPECT_EQ(runner->state(), State::Finished) << runner->failure();
+        return std::pair<int64_t, int>(probe->frame - start, frames);
+    };
+    for (const std::string head :
+         {"frames 3\n", "wait 0.1\n", "tap 900 600\n", "click OtherBtn\n", "wait 0\nframes 1\n"}) {
+        SCOPED_TRACE(head);
+        EXPECT_EQ(run(head + "click StillBtn\nframes 2"), run(head + "tap 500 300\nframes 2"));
+    }
+    EXPECT_EQ(clicks, 10);
+    EXPECT_EQ(otherClicks, 4);
 }
 
 // A tap, a drag's end or a pinch's finger off the screen fails the line before any press.
