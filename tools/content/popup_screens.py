@@ -32,6 +32,16 @@ def title(panel, caption):
                    [text(caption, 40, color="#ffd84a", bold=True)]))
 
 
+def switch_look(name, sprite, icon, caption, active):
+    """One look of the sound switch: its background, speaker icon and caption."""
+    look = Node(name, stretch(), [image(sprite, raycast=False)], active=active)
+    look.add(Node("icon", corner((0, 0.5), (14, 0), (48, 48)),
+                  [image(icon, raycast=False, preserve=True)]))
+    look.add(Node("label", corner((1, 0.5), (-14, 0), (110, 56)),
+                  [text(caption, 30, align="MiddleRight", bold=True)]))
+    return look
+
+
 def setting_ui(canvas):
     screen, bg, panel = popup(canvas, "SettingUI")
     title(panel, "Settings")
@@ -41,17 +51,8 @@ def setting_ui(canvas):
     # One switch, two looks: the code shows the one of the current setting.
     switch = panel.add(Node("ChangeAudioBtn", corner((1, 0.5), (-60, 40), (200, 72)),
                             [image(color="#00000000"), button(screen, "ChangeAudioClick")]))
-    on = switch.add(Node("audioOnNode", stretch(), [image("UI_SwitchOn", raycast=False)]))
-    on.add(Node("icon", corner((0, 0.5), (14, 0), (48, 48)),
-                [image("UI_SoundOn", raycast=False, preserve=True)]))
-    on.add(Node("label", corner((1, 0.5), (-14, 0), (110, 56)),
-                [text("On", 30, align="MiddleRight", bold=True)]))
-    off = switch.add(Node("audioOffNode", stretch(), [image("UI_SwitchOff", raycast=False)],
-                          active=False))
-    off.add(Node("icon", corner((0, 0.5), (14, 0), (48, 48)),
-                 [image("UI_SoundOff", raycast=False, preserve=True)]))
-    off.add(Node("label", corner((1, 0.5), (-14, 0), (110, 56)),
-                 [text("Off", 30, align="MiddleRight", bold=True)]))
+    on = switch.add(switch_look("audioOnNode", "UI_SwitchOn", "UI_SoundOn", "On", True))
+    off = switch.add(switch_look("audioOffNode", "UI_SwitchOff", "UI_SoundOff", "Off", False))
     panel.add(text_button("InFoBtn", screen, "InFoClick", "Privacy policy", (0.5, 0), (0, 40),
                           (300, 72), "UI_BtnInfo", font=28))
     screen.components.insert(0, {"type": "SettingUI", "allUI": Ref(panel), "bg": Ref(bg),
