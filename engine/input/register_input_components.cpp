@@ -11,7 +11,9 @@ void RegisterInputComponents() {
     RegisterRecord<InputActionDef>("InputActionDef")
         .Field("name", &InputActionDef::name)
         .Field("type", &InputActionDef::type)
-        .Field("bindings", &InputActionDef::bindings);
+        .Field("bindings", &InputActionDef::bindings)
+        .Field("onAction", &InputActionDef::onAction)
+        .Field("device", &InputActionDef::device);
     RegisterComponent<PlayerInput>("PlayerInput")
         .Field("actions", &PlayerInput::actions)
         .Field("playerIndex", &PlayerInput::playerIndex)
