@@ -17,11 +17,14 @@ void RegisterInputComponents() {
     RegisterComponent<PlayerInput>("PlayerInput")
         .Field("actions", &PlayerInput::actions)
         .Field("playerIndex", &PlayerInput::playerIndex)
-        .Field("device", &PlayerInput::device);
+        .Field("device", &PlayerInput::device)
+        .Field("onActionTriggered", &PlayerInput::onActionTriggered);
     RegisterComponent<PlayerInputManager>("PlayerInputManager")
         .Field("playerTemplate", &PlayerInputManager::playerTemplate)
         .Field("joinBindings", &PlayerInputManager::joinBindings)
         .Field("maxPlayers", &PlayerInputManager::maxPlayers)
+        .Field("onPlayerJoined", &PlayerInputManager::onPlayerJoined)
+        .Field("onPlayerLeft", &PlayerInputManager::onPlayerLeft)
         .Method("JoinPlayer", &PlayerInputManager::JoinPlayer);
 }
 

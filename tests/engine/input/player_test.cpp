@@ -14,6 +14,8 @@ namespace {
 // Counts the jump callbacks that reach it through a template binding.
 class JumpCounter : public Component {
 public:
+    std::vector<PlayerInput*> joined;
+    void OnPlayerJoined(PlayerInput* p) { joined.push_back(p); }
     std::vector<InputActionPhase> phases;
     std::vector<std::string> order;  // who ran, to check onAction comes after the action's own
     void OnJump(const InputActionContext& c) {
@@ -34,7 +36,9 @@ protected:
                         {"name": "Fire", "type": "Button", "bindings": ["key/f", "key/nokey"]}]}]})",
                             &error);
         ASSERT_TRUE(templates["Player"]) << error;
-        RegisterComponent<JumpCounter>("JumpCounter").Method("OnJump", &JumpCounter::OnJump);
+        RegisterComponent<JumpCounter>("JumpCounter")
+            .Method("OnJump", &JumpCounter::OnJump)
+            .Method("OnPlayerJoined", &JumpCounter::OnPlayerJoined);
         // Player 0 jumps with W, player 1 with the up arrow; both may fire with F.
         templates["Jumper"] = Template::Parse("Jumper", R"({"name": "Jumper",
             "components": [{"type": "PlayerInput", "actions": [
@@ -186,6 +190,27 @@ TEST_F(PlayerTest, AClonedPlayerKeepsItsActionBindings) {
     Frame();
     EXPECT_EQ(LegsOf(copied)->phases.size(), 2u) << "the copy's own legs are called";
     EXPECT_EQ(LegsOf(second)->phases.size(), 2u);
+}
+
+TEST_F(PlayerTest, AManagerFromATemplateTellsBoundMethodsWhoJoined) {
+    std::string error;
+    auto tpl = Template::Parse("Manager", R"({"name": "Players", "components": [
+        {"type": "PlayerInputManager", "playerTemplate": "Jumper",
+         "joinBindings": ["key/enter", "key/rightshift"],
+         "onPlayerJoined": [{"target": "Spawner", "method": "OnPlayerJoined"}]}],
+        "children": [{"name": "Spawner", "components": [{"type": "JumpCounter"}]}]})",
+                               &error);
+    ASSERT_TRUE(tpl) << error;
+    Ref<GameObject> go = runtime.scene().Instantiate(*tpl, nullptr, &error);
+    ASSERT_TRUE(go) << error;
+    auto* spawner = go->transform()->Find("Spawner")->gameObject()->GetComponent<JumpCounter>();
+    script().KeyPress(KeyCode::RightShift);
+    runtime.RunFrames(2, 0.1f);
+    ASSERT_EQ(spawner->joined.size(), 1u);
+    EXPECT_EQ(spawner->joined[0]->device, 1);
+    EXPECT_EQ(spawner->joined[0]->FindAction("Jump")->bindings(),
+              (std::vector<std::string>{"key/up"}))
+        << "the player's device is known before its actions are built";
 }
 
 }  // namespace
