@@ -49,9 +49,10 @@ protected:
 
     Ref<GameObject> Load(const std::string& emitterFields) {
         std::string error;
-        auto tpl = Template::Parse("emitter", R"({"name": "Root", "components": [{"type": "Emitter", )" +
-                                                  emitterFields +
-                                                  R"(}], "children": [{"name": "Hand",
+        auto tpl = Template::Parse("emitter",
+                                   R"({"name": "Root", "components": [{"type": "Emitter", )" +
+                                       emitterFields +
+                                       R"(}], "children": [{"name": "Hand",
             "components": [{"type": "Receiver"}]}]})",
                                    &error);
         EXPECT_TRUE(tpl) << error;
