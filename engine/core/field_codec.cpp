@@ -157,7 +157,9 @@ Json WritePersistentCall(const PersistentCall& call, FieldWriter& writer) {
     if (!call.component.empty()) entry["component"] = call.component;
     std::visit(
         [&](const auto& v) {
-            if constexpr (!std::is_same_v<std::decay_t<decltype(v)>, std::monostate>)
+            // Templates give only fixed arguments; a lent value never reaches a stored call.
+            using V = std::decay_t<decltype(v)>;
+            if constexpr (!std::is_same_v<V, std::monostate> && !std::is_same_v<V, BorrowedValue>)
                 entry["argument"] = v;
         },
         call.argument);

@@ -81,7 +81,8 @@ Value Box(const T& v) {
     } else if constexpr (std::is_convertible_v<T, std::string>) {
         return std::string(v);
     } else {
-        return std::monostate{};
+        // Lent for the length of the call that raises the event (an action context, an object).
+        return BorrowedValue{&v, std::type_index(typeid(T))};
     }
 }
 
@@ -261,7 +262,7 @@ bool ReadField(const Json& j, T& out, FieldReader& reader, std::string& error) {
                     Value fixed = call.argument;
                     int arity = method->arity;
                     event->persistentCalls().push_back(std::move(call));
-                    event->AddPersistentListener([ref, invoke, fixed, arity](auto... args) {
+                    event->AddPersistentListener([ref, invoke, fixed, arity](auto&&... args) {
                         Component* c = ref.get();
                         if (!c) return;
                         if (arity == 0) {

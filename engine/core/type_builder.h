@@ -69,13 +69,32 @@ public:
             if constexpr (sizeof...(A) == 0) {
                 (self->*fn)();
             } else {
-                using Arg = std::remove_cvref_t<std::tuple_element_t<0, std::tuple<A...>>>;
-                Arg value{};
-                if (args.empty() || !UnboxValue(args[0], value)) {
-                    Log::Error("method " + n + " called without a usable argument");
-                    return;
+                using Param = std::tuple_element_t<0, std::tuple<A...>>;
+                using Arg = std::remove_cvref_t<Param>;
+                if constexpr (BoxableValue<Arg> || std::is_arithmetic_v<Arg>) {
+                    Arg value{};
+                    if (args.empty() || !UnboxValue(args[0], value)) {
+                        Log::Error("method " + n + " called without a usable argument");
+                        return;
+                    }
+                    (self->*fn)(value);
+                } else {
+                    // Any other type arrives lent by the raising event, and only as itself.
+                    const Arg* lent = args.empty() ? nullptr : BorrowedAs<Arg>(args[0]);
+                    if (!lent) {
+                        Log::Error("method " + n + " called without a usable argument (it takes " +
+                                   ComponentRegistry::NameOf(typeid(Arg)) + ")");
+                        return;
+                    }
+                    if constexpr (std::is_rvalue_reference_v<Param> ||
+                                  (std::is_lvalue_reference_v<Param> &&
+                                   !std::is_const_v<std::remove_reference_t<Param>>)) {
+                        Arg copy = *lent;  // the method may change its argument: not the event's
+                        (self->*fn)(std::forward<Param>(copy));
+                    } else {
+                        (self->*fn)(*lent);
+                    }
                 }
-                (self->*fn)(value);
             }
         };
         Replace(info_.methods, std::move(method));

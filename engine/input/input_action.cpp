@@ -160,6 +160,7 @@ void InputAction::Raise(Event<const InputActionContext&>& event, InputActionPhas
     phase_ = phase;
     InputActionContext context{this, phase, value_, Time::unscaledTime()};
     event.Invoke(context);
+    raised.Invoke(context);
 }
 
 void InputAction::Evaluate(const InputSystem& input) {

@@ -83,6 +83,8 @@ public:
     Event<const InputActionContext&> started;
     Event<const InputActionContext&> performed;
     Event<const InputActionContext&> canceled;
+    // Raised after each of the three above, once their own listeners have run.
+    Event<const InputActionContext&> raised;
 
     // Runs every enabled action against `input` (the input system calls this once per frame).
     static void EvaluateEnabled(const InputSystem& input);

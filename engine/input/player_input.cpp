@@ -13,7 +13,9 @@ InputAction* PlayerInput::FindAction(const std::string& name) const {
 
 void PlayerInput::Awake() {
     built_.clear();
-    for (const InputActionDef& def : actions) {
+    for (size_t i = 0; i < actions.size(); ++i) {
+        const InputActionDef& def = actions[i];
+        if (def.device >= 0 && def.device != device) continue;
         auto action = std::make_unique<InputAction>(def.name, def.type);
         for (const std::string& path : def.bindings) {
             std::string error;
@@ -23,6 +25,10 @@ void PlayerInput::Awake() {
         for (auto* event : {&action->started, &action->performed, &action->canceled})
             event->AddListener(
                 [this](const InputActionContext& c) { onActionTriggered.Invoke(c); });
+        // By index: `actions` may be replaced (SetActions rebuilds these at the same time).
+        action->raised.AddListener([this, i](const InputActionContext& c) {
+            if (i < actions.size()) actions[i].onAction.Invoke(c);
+        });
         built_.push_back(std::move(action));
     }
 }

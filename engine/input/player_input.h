@@ -15,10 +15,15 @@ struct InputActionDef {
     std::string name;
     InputActionType type = InputActionType::Value;
     std::vector<std::string> bindings;
+    // Raised on the action's started, performed and canceled, after the action's own listeners.
+    Event<const InputActionContext&> onAction;
+    // -1: every player has this action; otherwise only the player who joined with that binding.
+    int device = -1;
 };
 
 // A player's own set of input actions, made from `actions` when the component wakes and enabled
-// while it is. Each callback of any action is also raised on `onActionTriggered`.
+// while it is (an action for another device is left out). Each callback of any action is also
+// raised on `onActionTriggered`.
 class PlayerInput : public Component {
 public:
     std::vector<InputActionDef> actions;

@@ -53,13 +53,22 @@ PlayerInput* PlayerInputManager::JoinPlayer(int device) {
     const auto& resolve = scene()->templateResolver();
     std::shared_ptr<const Template> tpl = resolve ? resolve(playerTemplate) : nullptr;
     if (!tpl) return fail("player template '" + playerTemplate + "' not found");
+    // The player is built under an inactive holder so that nothing of it wakes before its
+    // PlayerInput knows its device: the actions it builds at Awake depend on it.
+    GameObject* holder = scene()->CreateGameObject("Joining player");
+    holder->SetActive(false);
     std::string error;
-    Ref<GameObject> player = scene()->Instantiate(*tpl, nullptr, &error);
-    if (!player) return fail(error);
+    Ref<GameObject> player = scene()->Instantiate(*tpl, holder->transform(), &error);
+    if (!player) {
+        Destroy(holder);
+        return fail(error);
+    }
     PlayerInput* input = player->GetComponentInChildren<PlayerInput>(true);
     if (!input) input = player->AddComponent<PlayerInput>();
     input->playerIndex = nextIndex_++;
     input->device = device;
+    player->transform()->SetParent(nullptr);
+    Destroy(holder);
     joined_.push_back({Ref<PlayerInput>(input), input->playerIndex, device});
     onPlayerJoined.Invoke(input);
     return input;

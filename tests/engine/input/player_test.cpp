@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/template.h"
+#include "engine/core/type_builder.h"
 #include "engine/input/player_input_manager.h"
 #include "engine/input/register_input_components.h"
 #include "input_fixture.h"
@@ -9,6 +10,19 @@
 using namespace engine;
 
 namespace {
+
+// Counts the jump callbacks that reach it through a template binding.
+class JumpCounter : public Component {
+public:
+    std::vector<PlayerInput*> joined;
+    void OnPlayerJoined(PlayerInput* p) { joined.push_back(p); }
+    std::vector<InputActionPhase> phases;
+    std::vector<std::string> order;  // who ran, to check onAction comes after the action's own
+    void OnJump(const InputActionContext& c) {
+        phases.push_back(c.phase);
+        order.push_back("onAction");
+    }
+};
 
 class PlayerTest : public InputFixture {
 protected:
@@ -22,6 +36,20 @@ protected:
                         {"name": "Fire", "type": "Button", "bindings": ["key/f", "key/nokey"]}]}]})",
                             &error);
         ASSERT_TRUE(templates["Player"]) << error;
+        RegisterComponent<JumpCounter>("JumpCounter")
+            .Method("OnJump", &JumpCounter::OnJump)
+            .Method("OnPlayerJoined", &JumpCounter::OnPlayerJoined);
+        // Player 0 jumps with W, player 1 with the up arrow; both may fire with F.
+        templates["Jumper"] = Template::Parse("Jumper", R"({"name": "Jumper",
+            "components": [{"type": "PlayerInput", "actions": [
+                {"name": "Jump", "type": "Button", "bindings": ["key/w"], "device": 0,
+                 "onAction": [{"target": "Legs", "method": "OnJump"}]},
+                {"name": "Jump", "type": "Button", "bindings": ["key/up"], "device": 1,
+                 "onAction": [{"target": "Legs", "method": "OnJump"}]},
+                {"name": "Fire", "type": "Button", "bindings": ["key/f"]}]}],
+            "children": [{"name": "Legs", "components": [{"type": "JumpCounter"}]}]})",
+                                              &error);
+        ASSERT_TRUE(templates["Jumper"]) << error;
         runtime.scene().SetTemplateResolver(
             [this](const std::string& name) -> std::shared_ptr<const Template> {
                 auto it = templates.find(name);
@@ -100,6 +128,89 @@ TEST_F(PlayerTest, MissingTemplateIsReported) {
     LogCapture log;
     EXPECT_EQ(m->JoinPlayer(0), nullptr);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Nobody"));
+}
+
+JumpCounter* LegsOf(PlayerInput* p) {
+    return p->gameObject()->transform()->Find("Legs")->gameObject()->GetComponent<JumpCounter>();
+}
+
+TEST_F(PlayerTest, ActionsForOneDeviceReachOnlyThatPlayer) {
+    PlayerInputManager* m = MakeManager({"key/enter", "key/rightshift"});
+    m->playerTemplate = "Jumper";
+    PlayerInput* first = m->JoinPlayer(0);
+    PlayerInput* second = m->JoinPlayer(1);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    ASSERT_NE(first->FindAction("Jump"), nullptr);
+    ASSERT_NE(second->FindAction("Jump"), nullptr);
+    EXPECT_EQ(first->FindAction("Jump")->bindings(), (std::vector<std::string>{"key/w"}));
+    EXPECT_EQ(second->FindAction("Jump")->bindings(), (std::vector<std::string>{"key/up"}));
+    EXPECT_NE(first->FindAction("Fire"), nullptr) << "an action for every device";
+    EXPECT_NE(second->FindAction("Fire"), nullptr);
+
+    script().KeyDown(KeyCode::W);
+    Frame();
+    EXPECT_EQ(LegsOf(first)->phases, (std::vector<InputActionPhase>{InputActionPhase::Started,
+                                                                    InputActionPhase::Performed}));
+    EXPECT_TRUE(LegsOf(second)->phases.empty());
+    script().KeyUp(KeyCode::W).Wait().KeyDown(KeyCode::UpArrow);
+    runtime.RunFrames(2, 0.1f);
+    EXPECT_EQ(LegsOf(first)->phases.back(), InputActionPhase::Canceled);
+    EXPECT_EQ(LegsOf(first)->phases.size(), 3u);
+    EXPECT_EQ(LegsOf(second)->phases.size(), 2u);
+}
+
+TEST_F(PlayerTest, OnActionFollowsTheActionsOwnListeners) {
+    PlayerInputManager* m = MakeManager({"key/enter"});
+    m->playerTemplate = "Jumper";
+    PlayerInput* p = m->JoinPlayer(0);
+    ASSERT_NE(p, nullptr);
+    JumpCounter* legs = LegsOf(p);
+    p->FindAction("Jump")->started.AddListener(
+        [&](const InputActionContext&) { legs->order.push_back("started"); });
+    script().KeyDown(KeyCode::W);
+    Frame();
+    ASSERT_GE(legs->order.size(), 2u);
+    EXPECT_EQ(legs->order[0], "started");
+    EXPECT_EQ(legs->order[1], "onAction");
+}
+
+TEST_F(PlayerTest, AClonedPlayerKeepsItsActionBindings) {
+    PlayerInputManager* m = MakeManager({"key/enter", "key/rightshift"});
+    m->playerTemplate = "Jumper";
+    PlayerInput* second = m->JoinPlayer(1);
+    ASSERT_NE(second, nullptr);
+    std::string error;
+    Ref<GameObject> copy = runtime.scene().Instantiate(*second->gameObject(), nullptr, &error);
+    ASSERT_TRUE(copy) << error;
+    auto* copied = copy->GetComponent<PlayerInput>();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_EQ(copied->device, 1);
+    script().KeyDown(KeyCode::UpArrow);
+    Frame();
+    EXPECT_EQ(LegsOf(copied)->phases.size(), 2u) << "the copy's own legs are called";
+    EXPECT_EQ(LegsOf(second)->phases.size(), 2u);
+}
+
+TEST_F(PlayerTest, AManagerFromATemplateTellsBoundMethodsWhoJoined) {
+    std::string error;
+    auto tpl = Template::Parse("Manager", R"({"name": "Players", "components": [
+        {"type": "PlayerInputManager", "playerTemplate": "Jumper",
+         "joinBindings": ["key/enter", "key/rightshift"],
+         "onPlayerJoined": [{"target": "Spawner", "method": "OnPlayerJoined"}]}],
+        "children": [{"name": "Spawner", "components": [{"type": "JumpCounter"}]}]})",
+                               &error);
+    ASSERT_TRUE(tpl) << error;
+    Ref<GameObject> go = runtime.scene().Instantiate(*tpl, nullptr, &error);
+    ASSERT_TRUE(go) << error;
+    auto* spawner = go->transform()->Find("Spawner")->gameObject()->GetComponent<JumpCounter>();
+    script().KeyPress(KeyCode::RightShift);
+    runtime.RunFrames(2, 0.1f);
+    ASSERT_EQ(spawner->joined.size(), 1u);
+    EXPECT_EQ(spawner->joined[0]->device, 1);
+    EXPECT_EQ(spawner->joined[0]->FindAction("Jump")->bindings(),
+              (std::vector<std::string>{"key/up"}))
+        << "the player's device is known before its actions are built";
 }
 
 }  // namespace
