@@ -11,6 +11,7 @@
 #include "ragdoll/ragdoll_limb.h"
 #include "ragdoll/ragdoll_switcher.h"
 #include "ragdoll/ragdoll_walk_drive.h"
+#include "ragdoll/walk_components.h"
 
 namespace ragdoll {
 
@@ -67,7 +68,8 @@ void RegisterRagdollComponents() {
 
     RegisterComponent<RagdollSwitcher>("RagdollSwitcher")
         .Field("useNewInputSystem", &RagdollSwitcher::useNewInputSystem)
-        .Method("Toggle", &RagdollSwitcher::Toggle);
+        .Method("Toggle", &RagdollSwitcher::Toggle)
+        .Method("OnRagdollSwitch", &RagdollSwitcher::OnRagdollSwitch);
 
     engine::RegisterEnum<DisableCollider2D::Target>(
         "Target",
@@ -84,6 +86,7 @@ void RegisterRagdollComponents() {
         .Field("stopBrake", &RagdollWalkDrive::stopBrake)
         .Field("body", &RagdollWalkDrive::body);
     RegisterComponent<RagdollFacing>("RagdollFacing").Field("facing", &RagdollFacing::facing);
+    RegisterWalkComponents();
 }
 
 }  // namespace ragdoll
