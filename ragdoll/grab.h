@@ -19,7 +19,8 @@ enum class GrabMode { Hinge = 0, Fixed = 1, Spring = 2 };
 
 // On a limb (a hand): joins the limb to whatever it starts touching. While the grab input is held
 // the joint stays until a new contact replaces it; without the input it lasts until the next frame
-// update. A grab on a body weighs the hand down (gravity scale 3) so the carried load hangs from it.
+// update. A grab on a body weighs the hand down (gravity scale 3) so the carried load hangs from
+// it.
 class Grab : public engine::Component, public IInputSystem {
 public:
     // Gravity scale of the grabbing limb while it holds a body.

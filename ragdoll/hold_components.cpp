@@ -21,14 +21,17 @@ void RegisterHoldComponents() {
         .Field("grabPoint", &Grab::grabPoint)
         .Field("springfrequency", &Grab::springfrequency)
         .Field("grabLayer", &Grab::grabLayer)
-        .Field("useNewInputSystem", &Grab::useNewInputSystem);
+        .Field("useNewInputSystem", &Grab::useNewInputSystem)
+        .Method("OnGrab", &Grab::OnGrab);
 
     RegisterComponent<Interact>("Interact")
         .Field("root", &Interact::root)
         .Field("parent", &Interact::parent)
         .Field("position", &Interact::position)
         .Field("useNewInputSystem", &Interact::useNewInputSystem)
-        .Method("Reset", &Interact::Reset);
+        .Method("Reset", &Interact::Reset)
+        .Method("OnInteract", &Interact::OnInteract)
+        .Method("OnAttack", &Interact::OnAttack);
 
     RegisterComponent<Equipable>("Equipable").Field("rotationOffset", &Equipable::rotationOffset);
 
@@ -54,7 +57,8 @@ void RegisterHoldComponents() {
 
     RegisterComponent<SniperBullet>("SniperBullet");
 
-    RegisterComponent<PlayerInputRespawn>("PlayerInputRespawn");
+    RegisterComponent<PlayerInputRespawn>("PlayerInputRespawn")
+        .Method("OnPlayerInputDeath", &PlayerInputRespawn::OnPlayerInputDeath);
 }
 
 }  // namespace ragdoll

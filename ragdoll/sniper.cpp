@@ -24,7 +24,8 @@ void Sniper::interact(engine::GameObject* parent) {
     const auto& resolve = s->templateResolver();
     std::shared_ptr<const engine::Template> tpl = resolve ? resolve(bulletPrefab) : nullptr;
     if (!tpl) return fail("bullet template '" + bulletPrefab + "' not found");
-    engine::Ref<engine::GameObject> bullet = s->Instantiate(*tpl, muzzle->position(), muzzle->rotation());
+    engine::Ref<engine::GameObject> bullet =
+        s->Instantiate(*tpl, muzzle->position(), muzzle->rotation());
     if (!bullet) return;
     auto* body = bullet->GetComponent<engine::Rigidbody2D>();
     if (!body) {

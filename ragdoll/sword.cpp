@@ -11,7 +11,8 @@ namespace ragdoll {
 
 void Sword::interact(engine::GameObject* parent) {
     if (engine::Time::time() < lastHitTime_ + hitDelay) return;
-    if (engine::Rigidbody2D* body = parent ? parent->GetComponent<engine::Rigidbody2D>() : nullptr) {
+    if (engine::Rigidbody2D* body =
+            parent ? parent->GetComponent<engine::Rigidbody2D>() : nullptr) {
         float angle = std::fmod(body->rotation(), 360.0f);
         if (angle > 180) angle -= 360;
         if (angle < -180) angle += 360;

@@ -53,9 +53,9 @@ protected:
     // Runs until the hand's first contact (at most `frames`).
     void UntilContact(int frames = 60) {
         for (int i = 0; i < frames && seen.contacts == 0; ++i) Frames(1);
-        ASSERT_GT(seen.contacts, 0) << "the hand never touched anything: it is at "
-                                    << hand->transform()->position().y << " moving at "
-                                    << hand->rigidbody->velocity().y;
+        ASSERT_GT(seen.contacts, 0)
+            << "the hand never touched anything: it is at " << hand->transform()->position().y
+            << " moving at " << hand->rigidbody->velocity().y;
     }
 
     RagdollLimb* hand = nullptr;
@@ -225,9 +225,11 @@ TEST_F(GrabTest, TheHingeHoldsTheTouchPointWithoutAJump) {
             crate->transform()->TransformPoint(Vector3(hinge->connectedAnchor()));
         EXPECT_LT(Vector3::Distance(anchorWorld, connectedWorld), 0.01f);
         // Measured on the crate: the two move on together after the touch.
-        const Vector3 before = crate->transform()->InverseTransformPoint(hand->transform()->position());
+        const Vector3 before =
+            crate->transform()->InverseTransformPoint(hand->transform()->position());
         Frames(5);
-        const Vector3 after = crate->transform()->InverseTransformPoint(hand->transform()->position());
+        const Vector3 after =
+            crate->transform()->InverseTransformPoint(hand->transform()->position());
         EXPECT_LT(Vector3::Distance(after, before), 0.02f)
             << "the hand jumped when the joint was made";
         scene().DestroyImmediate(hand->gameObject());

@@ -187,10 +187,10 @@ TEST_F(RotationFlipperTest, AnItemPointingBackwardsIsMirroredAboutItsAxis) {
         Vector3 scale;
     };
     const Case cases[] = {
-        {135, FlipMode::X, {1, -1, 1}},  {90, FlipMode::X, {1, 1, 1}},
-        {-90, FlipMode::X, {1, 1, 1}},   {-135, FlipMode::Y, {-1, 1, 1}},
-        {180, FlipMode::Z, {1, 1, -1}},  {0, FlipMode::Z, {1, 1, 1}},
-        {91, FlipMode::Y, {-1, 1, 1}},   {-60, FlipMode::X, {1, 1, 1}},
+        {135, FlipMode::X, {1, -1, 1}}, {90, FlipMode::X, {1, 1, 1}},
+        {-90, FlipMode::X, {1, 1, 1}},  {-135, FlipMode::Y, {-1, 1, 1}},
+        {180, FlipMode::Z, {1, 1, -1}}, {0, FlipMode::Z, {1, 1, 1}},
+        {91, FlipMode::Y, {-1, 1, 1}},  {-60, FlipMode::X, {1, 1, 1}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.angle << " mode " << static_cast<int>(c.mode));

@@ -27,7 +27,8 @@ protected:
     }
     // Runs frames until the game clock reads `seconds`.
     void RunUntil(float seconds) {
-        const int frames = static_cast<int>(std::lround((seconds - Time::time()) / ragdoll::test::kStep));
+        const int frames =
+            static_cast<int>(std::lround((seconds - Time::time()) / ragdoll::test::kStep));
         if (frames > 0) Frames(frames);
         ASSERT_NEAR(Time::time(), seconds, 1e-4f);
     }
@@ -55,8 +56,8 @@ TEST_F(KitWeaponsTest, TheSwordSwingsAtMostOncePerHitDelay) {
         float at;
         bool swings;
     };
-    for (const Case& c : {Case{1, false}, Case{2, true}, Case{3, false}, Case{3.98f, false},
-                          Case{4, true}}) {
+    for (const Case& c :
+         {Case{1, false}, Case{2, true}, Case{3, false}, Case{3.98f, false}, Case{4, true}}) {
         SCOPED_TRACE(c.at);
         RunUntil(c.at);
         const float last = sword->lastHitTime();
@@ -85,8 +86,8 @@ TEST_F(KitWeaponsTest, ASwingPushesTheCarrierAlongItsDownwardAxis) {
         Frames(1);
         const float radians = angle * Mathf::Deg2Rad;
         // v = F / m * dt along (0, -1) turned by the angle; the carrier's mass is 1.
-        const Vector2 expected =
-            Vector2(std::sin(radians), -std::cos(radians)) * (sword->hitForce * ragdoll::test::kStep);
+        const Vector2 expected = Vector2(std::sin(radians), -std::cos(radians)) *
+                                 (sword->hitForce * ragdoll::test::kStep);
         EXPECT_LT(Vector2::Distance(carrierBody->velocity(), expected), 1e-3f)
             << carrierBody->velocity().x << ", " << carrierBody->velocity().y;
     }
@@ -141,7 +142,8 @@ TEST_F(SniperTest, AShotFiresABulletAlongTheBarrelAndKicksTheCarrierBack) {
     EXPECT_LT(Vector2::Distance(body->velocity(), dir * rifle->bulletSpeed), 1e-3f);
     Frames(1);
     // The recoil is a force for one step: v = -dir * recoil / m * dt.
-    EXPECT_LT(Vector2::Distance(carrierBody->velocity(), -dir * (50 * ragdoll::test::kStep)), 1e-3f);
+    EXPECT_LT(Vector2::Distance(carrierBody->velocity(), -dir * (50 * ragdoll::test::kStep)),
+              1e-3f);
     EXPECT_LT(Vector3::Distance(body->transform()->position(),
                                 muzzle->transform()->position() +
                                     Vector3(dir * (rifle->bulletSpeed * ragdoll::test::kStep))),
@@ -168,7 +170,7 @@ TEST_F(SniperTest, ABulletTemplateWithoutABodyIsSkipped) {
     rifle->bulletPrefab = "Husk";
     RunUntil(2);
     rifle->interact(carrier);
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "'Husk' has no Rigidbody2D")) ;
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "'Husk' has no Rigidbody2D"));
     Frames(1);
     EXPECT_TRUE(Bullets().empty()) << "no body, no bullet left lying at the muzzle";
     EXPECT_EQ(carrierBody->velocity(), Vector2(0, 0)) << "no shot, no recoil";
