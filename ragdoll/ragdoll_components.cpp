@@ -5,6 +5,7 @@
 #include "engine/core/type_builder.h"
 #include "engine/physics/register_physics_components.h"
 #include "ragdoll/disable_collider_2d.h"
+#include "ragdoll/hold_components.h"
 #include "ragdoll/input_system_switcher.h"
 #include "ragdoll/ragdoll_creature.h"
 #include "ragdoll/ragdoll_facing.h"
@@ -87,6 +88,7 @@ void RegisterRagdollComponents() {
         .Field("body", &RagdollWalkDrive::body);
     RegisterComponent<RagdollFacing>("RagdollFacing").Field("facing", &RagdollFacing::facing);
     RegisterWalkComponents();
+    RegisterHoldComponents();
 }
 
 }  // namespace ragdoll
