@@ -2,6 +2,7 @@
 
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "ragdoll/input_polling.h"
 
 namespace ragdoll {
 
@@ -14,13 +15,11 @@ bool FollowMouse::GetMouseInput(engine::Vector2& out) const {
         out = pointerPosition_;
         return true;
     }
-    try {
-        out = engine::Input::mousePosition();
-        return true;
-    } catch (const engine::InputPollingDisabled&) {
-        // Polling is off in this build; the input-system switcher moves us to the action path.
-        return false;
-    }
+    // While polling is off in this build the input-system switcher moves us to the action path;
+    // until then the object stays where it is rather than jump to the screen's corner.
+    if (!engine::Input::pollingEnabled()) return false;
+    out = InputPolling::MousePosition();
+    return true;
 }
 
 void FollowMouse::Update() {

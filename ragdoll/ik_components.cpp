@@ -30,7 +30,8 @@ void RegisterIkComponents() {
         .Field("gizmoColor", &RagdollLimbIK::gizmoColor);
 
     RegisterComponent<FollowMouse>("FollowMouse")
-        .Field("useNewInputSystem", &FollowMouse::useNewInputSystem);
+        .Field("useNewInputSystem", &FollowMouse::useNewInputSystem)
+        .Method("OnMouseMove", &FollowMouse::OnMouseMove);
 
     RegisterComponent<MovingPlatform>("MovingPlatform")
         .Field("targetPosition", &MovingPlatform::targetPosition)
@@ -38,7 +39,8 @@ void RegisterIkComponents() {
 
     RegisterComponent<PlayerInputPosition>("PlayerInputPosition")
         .Field("spawnPositions", &PlayerInputPosition::spawnPositions)
-        .Field("colors", &PlayerInputPosition::colors);
+        .Field("colors", &PlayerInputPosition::colors)
+        .Method("OnPlayerJoined", &PlayerInputPosition::OnPlayerJoined);
 }
 
 }  // namespace ragdoll

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "engine/core/template.h"
 #include "engine/input/input.h"
-#include "engine/input/input_action.h"
 #include "engine/input/input_system.h"
+#include "engine/input/register_input_components.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "ragdoll/follow_mouse.h"
@@ -57,16 +60,21 @@ TEST_F(FollowMouseTest, PollingPutsTheObjectUnderThePointer) {
 }
 
 TEST_F(FollowMouseTest, ThePointerActionPutsTheObjectUnderThePointer) {
+    RegisterInputComponents();
     InputSystemSwitcher::UseNewInputSystem = true;
-    FollowMouse* follower = Follower();
-    ASSERT_TRUE(follower->UseNewInputSystem());
     // The action path works with polling switched off.
     Input::SetPollingEnabled(false);
-    InputAction point("Point", InputActionType::PassThrough);
-    ASSERT_TRUE(point.AddBinding("pointer/position"));
-    point.performed.AddListener(
-        [follower](const InputActionContext& c) { follower->OnMouseMove(c); });
-    point.Enable();
+    std::string error;
+    auto tpl = Template::Parse("Cursor", R"({"name": "Cursor", "components": [
+        {"type": "PlayerInput", "actions": [{"name": "Point", "type": "PassThrough",
+          "bindings": ["pointer/position"], "onAction": [{"target": "", "method": "OnMouseMove"}]}]},
+        {"type": "FollowMouse"}]})",
+                               &error);
+    ASSERT_TRUE(tpl) << error;
+    Ref<GameObject> go = scene().Instantiate(*tpl, nullptr, &error);
+    ASSERT_TRUE(go) << error;
+    auto* follower = go->GetComponent<FollowMouse>();
+    ASSERT_TRUE(follower->UseNewInputSystem());
     input->script().MouseMove({640 - 90, 360 + 270});
     Frames(1);
     EXPECT_EQ(follower->pointerPosition(), (Vector2{550, 630}));

@@ -94,13 +94,25 @@ protected:
 };
 
 TEST_F(PlayerInputPositionTest, AJoiningRagdollIsPlacedAndItsLimbsTinted) {
-    auto* manager = scene().CreateGameObject("Players")->AddComponent<PlayerInputManager>();
-    manager->playerTemplate = "KitPlayer";
-    manager->onPlayerJoined.AddListener([this](PlayerInput* p) { placer->OnPlayerJoined(p); });
+    // The spawner listens to the manager's join event, bound by name in the template.
+    std::string error;
+    auto tpl = Template::Parse("Players", R"({"name": "Players", "components": [
+        {"type": "PlayerInputManager", "playerTemplate": "KitPlayer",
+         "onPlayerJoined": [{"target": "Spawner", "method": "OnPlayerJoined"}]}],
+        "children": [{"name": "Spawner", "components": [
+          {"type": "PlayerInputPosition", "colors": [[1, 0, 0, 1], [0, 1, 0, 1]]}]}]})",
+                               &error);
+    ASSERT_TRUE(tpl) << error;
+    Ref<GameObject> players = scene().Instantiate(*tpl, nullptr, &error);
+    ASSERT_TRUE(players) << error;
+    auto* manager = players->GetComponent<PlayerInputManager>();
+    auto* spawner =
+        players->transform()->Find("Spawner")->gameObject()->GetComponent<PlayerInputPosition>();
+    spawner->spawnPositions = placer->spawnPositions;
     Random::Global().SetSeed(11);
     Random draws(11);
     const int spawn = draws.Range(0, 3);
-    const Color tint = placer->colors[draws.Range(0, 2)];
+    const Color tint = spawner->colors[draws.Range(0, 2)];
     input->script().KeyPress(KeyCode::Return);
     Frames(2);
     ASSERT_EQ(manager->players().size(), 1u);
