@@ -6,6 +6,7 @@
 #include "engine/physics/register_physics_components.h"
 #include "ragdoll/disable_collider_2d.h"
 #include "ragdoll/hold_components.h"
+#include "ragdoll/ik_components.h"
 #include "ragdoll/input_system_switcher.h"
 #include "ragdoll/ragdoll_creature.h"
 #include "ragdoll/ragdoll_facing.h"
@@ -89,6 +90,7 @@ void RegisterRagdollComponents() {
     RegisterComponent<RagdollFacing>("RagdollFacing").Field("facing", &RagdollFacing::facing);
     RegisterWalkComponents();
     RegisterHoldComponents();
+    RegisterIkComponents();
 }
 
 }  // namespace ragdoll

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/core/component.h"
+#include "engine/core/vector3.h"
+
+namespace ragdoll {
+
+// Moves its object back and forth between where it starts and `targetPosition` at `speed` units
+// per second, turning only on reaching an end exactly. A platform with a kinematic Rigidbody2D is
+// moved through its body (MovePosition), so the body carries a velocity and what stands on it is
+// carried along by friction instead of being left behind by a teleport.
+class MovingPlatform : public engine::Component {
+public:
+    engine::Vector3 targetPosition;  // world
+    float speed = 0;                 // units per second
+
+    void Awake() override;
+    void Update() override;
+    void FixedUpdate() override;
+
+    engine::Vector3 startPosition() const { return startPosition_; }
+    engine::Vector3 currentGoal() const { return currentGoal_; }
+
+private:
+    // The platform's position as this component last placed it: a kinematic body's move waits
+    // for the next physics step, and a frame may end before one runs.
+    engine::Vector3 Position() const;
+
+    engine::Vector3 startPosition_;
+    engine::Vector3 currentGoal_;
+    bool movePending_ = false;
+    engine::Vector3 pendingPosition_;
+};
+
+}  // namespace ragdoll
