@@ -54,8 +54,7 @@ void ColorSplatParticles::OnParticleCollision(const engine::ParticleCollision& c
     if (!tpl) {
         if (!reportedMissing_)
             engine::Log::Error(engine::Str("ColorSplatParticles on '", gameObject()->name(),
-                                           "': splat template '", colorSplatPrefab,
-                                           "' not found"));
+                                           "': splat template '", colorSplatPrefab, "' not found"));
         reportedMissing_ = true;
         return;
     }

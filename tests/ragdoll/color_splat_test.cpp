@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/render/camera.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
 #include "ragdoll/color_splat.h"
@@ -13,6 +15,7 @@
 #include "ragdoll/color_splat_system.h"
 #include "ragdoll/health_system.h"
 #include "tests/ragdoll/health_scene.h"
+#include "tests/ragdoll/offscreen.h"
 
 using namespace engine;
 using namespace ragdoll;
@@ -153,8 +156,7 @@ TEST_F(ColorSplatTest, OneEffectIsRecolouredByEachHitAndRemadeWhenDestroyed) {
     EXPECT_EQ(system->splatParticles(), nullptr);
     Hit(d.chest, WeaponType::Meele, 1);
     ASSERT_NE(system->splatParticles(), nullptr) << "made again";
-    EXPECT_EQ(system->splatParticles()->startColor,
-              d.chest->GetComponent<SpriteRenderer>()->color);
+    EXPECT_EQ(system->splatParticles()->startColor, d.chest->GetComponent<SpriteRenderer>()->color);
     EXPECT_EQ(CountNamed("SplatFx"), 1);
 }
 
@@ -247,8 +249,8 @@ protected:
     // The splat effect 1 unit above a ground whose top is at y = 0, sprayed once.
     ParticleSystem* Spray(Transform* parent) {
         Ground({0, -0.5f});
-        Ref<GameObject> fx = scene().Instantiate(*templates["SplatFx"], Vector3(0, 1, 0),
-                                                 Quaternion::Identity());
+        Ref<GameObject> fx =
+            scene().Instantiate(*templates["SplatFx"], Vector3(0, 1, 0), Quaternion::Identity());
         fx->GetComponent<ColorSplatParticles>()->colorSplatParent = parent;
         auto* particles = fx->GetComponent<ParticleSystem>();
         particles->startColor = Color(0.2f, 0.4f, 0.6f, 1);
@@ -338,6 +340,76 @@ TEST_F(SplatParticlesTest, ASplatWithoutSpritesKeepsItsOwnAndSaysSoOnce) {
     for (const LogRecord& r : log.Records())
         if (r.message.find("BareSplat") != std::string::npos) ++reports;
     EXPECT_EQ(reports, 1);
+}
+
+// --- Drawn -------------------------------------------------------------------------------------
+
+TEST_F(SplatParticlesTest, SplatsAreDrawnOverTheGroundInTheColoursOfTheLimbsHit) {
+    std::string error;
+    ASSERT_TRUE(ragdoll::test::OpenOffscreen(scene(), 640, 360, &error)) << error;
+    GameObject* cam = scene().CreateGameObject("Camera");
+    cam->transform()->SetPosition({0, -0.3f, -10});
+    auto* camera = cam->AddComponent<Camera>();
+    camera->orthographicSize = 1.2f;
+    camera->backgroundColor = Color(0.85f, 0.9f, 0.95f, 1);
+    // Splats big enough to see, from an effect that sprays them onto the ground.
+    AddTemplate("BigSplat", R"({"name": "BigSplat", "components": [{"type": "SpriteRenderer"},
+        {"type": "ColorSplat", "sprites": ["SplatA", "SplatB", "SplatC"]}]})");
+    AddTemplate("ShotFx", R"({"name": "ShotFx", "components": [
+        {"type": "ParticleSystem", "playOnAwake": false, "looping": false, "duration": 0.5,
+         "emissionRate": 0, "bursts": [{"time": 0, "count": 12}], "startSpeed": 3,
+         "startLifetime": 2, "startSize": 0.05, "direction": [0, -1, 0], "spreadAngle": 60,
+         "gravityModifier": 1, "collision": true},
+        {"type": "ColorSplatParticles", "colorSplatPrefab": "BigSplat"}]})");
+    BoxCollider2D* ground = Ground({0, -1.5f}, {6, 1});
+    auto* groundLook = ground->gameObject()->AddComponent<SpriteRenderer>();
+    groundLook->sprite = Sprite::Create(Texture::Solid(600, 100, Color(0.4f, 0.4f, 0.4f, 1)));
+    Splats("ShotFx");
+    scene().CreateGameObject("Damage")->AddComponent<HealthSystem>();
+    Dummy d = MakeDummy({0, 0}, 100);
+    for (RagdollLimb* limb : d.limbs()) {
+        auto* look = limb->GetComponent<SpriteRenderer>();
+        const Vector2 size = limb->GetComponent<BoxCollider2D>()->size();
+        look->sprite =
+            Sprite::Create(Texture::Solid(int(size.x * 100), int(size.y * 100), Color::White()));
+    }
+    Frames(1);
+    Hit(d.chest, WeaponType::Bullet, 10);
+    Frames(30);
+    Hit(d.arm, WeaponType::Meele, 10);
+    Frames(30);
+    Hit(d.leg, WeaponType::Bullet, 10);
+    Frames(60);
+    EXPECT_EQ(d.health->health, 70);
+
+    const std::string dir = std::string(BRAWLSAND_BINARY_DIR) + "/test-output";
+    std::filesystem::create_directories(dir);
+    const std::string path = dir + "/splats.png";
+    ASSERT_TRUE(ragdoll::test::Screenshot(scene(), path, &error)) << error;
+    Frames(1);
+    EXPECT_TRUE(std::filesystem::exists(path));
+
+    // Every splat on the ground shows its colour, drawn over the ground (later splats may cover
+    // earlier ones, so count those that show).
+    std::set<std::string> colours;
+    int onGround = 0, shown = 0;
+    for (ColorSplat* splat : scene().FindObjectsOfType<ColorSplat>()) {
+        const Vector3 at = splat->transform()->position();
+        if (std::fabs(at.y + 1) > 0.01f) continue;
+        ++onGround;
+        const Color want = splat->GetComponent<SpriteRenderer>()->color;
+        const Vector3 px = camera->WorldToScreenPoint(at);
+        const Color got = ragdoll::test::ReadPixel(scene(), int(px.x), int(px.y));
+        if (std::fabs(got.r - want.r) < 0.05f && std::fabs(got.g - want.g) < 0.05f &&
+            std::fabs(got.b - want.b) < 0.05f) {
+            ++shown;
+            colours.insert(std::to_string(int(want.r)) + std::to_string(int(want.g)) +
+                           std::to_string(int(want.b)));
+        }
+    }
+    EXPECT_GE(onGround, 12);
+    EXPECT_GE(shown * 2, onGround);
+    EXPECT_EQ(colours.size(), 3u) << "red, green and blue splats";
 }
 
 }  // namespace

@@ -83,8 +83,10 @@ TEST_F(ExplosionTest, PollingExplodesOnTheLeftButtonGoingDown) {
     Explosion* bomb = Bomb({0, 0});
     ASSERT_FALSE(bomb->UseNewInputSystem());
     auto& input = scene().GetSystem<InputSystem>();
-    input.script().MouseDown(MouseButton::Right, {10, 10}).Wait(2).MouseDown(MouseButton::Left,
-                                                                              {10, 10});
+    input.script()
+        .MouseDown(MouseButton::Right, {10, 10})
+        .Wait(2)
+        .MouseDown(MouseButton::Left, {10, 10});
     Frames(2);
     EXPECT_NEAR(Impulse(limb).x, 0, 1e-3f) << "the right button does nothing";
     Frames(2);
@@ -93,8 +95,10 @@ TEST_F(ExplosionTest, PollingExplodesOnTheLeftButtonGoingDown) {
     EXPECT_NEAR(Impulse(limb).x, 100, 1e-3f) << "a held button explodes once";
 
     // On the action path the button is not polled.
-    input.script().MouseUp(MouseButton::Left, {10, 10}).Wait(1).MouseDown(MouseButton::Left,
-                                                                        {10, 10});
+    input.script()
+        .MouseUp(MouseButton::Left, {10, 10})
+        .Wait(1)
+        .MouseDown(MouseButton::Left, {10, 10});
     bomb->SetUseNewInputSystem(true);
     Frames(4);
     EXPECT_NEAR(Impulse(limb).x, 100, 1e-3f);
@@ -113,8 +117,10 @@ TEST_F(ExplosionTest, TheActionPathExplodesWhenTheActionStarts) {
     action.canceled.AddListener(call);
     action.Enable();
     auto& input = scene().GetSystem<InputSystem>();
-    input.script().MouseDown(MouseButton::Left, {10, 10}).Wait(3).MouseUp(MouseButton::Left,
-                                                                        {10, 10});
+    input.script()
+        .MouseDown(MouseButton::Left, {10, 10})
+        .Wait(3)
+        .MouseUp(MouseButton::Left, {10, 10});
     Frames(6);
     EXPECT_NEAR(Impulse(limb).x, 100, 1e-3f) << "started once; performed and canceled do not";
 

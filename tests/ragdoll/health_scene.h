@@ -40,8 +40,9 @@ public:
     }
 };
 
-// A floating three-limb dummy (chest, an arm on its left and a leg, each its own colour; arm and leg hinged
-// to the chest) and projectiles to throw at it, in a headless scene with the real physics world.
+// A floating three-limb dummy (chest, an arm on its left and a leg, each its own colour; arm and
+// leg hinged to the chest) and projectiles to throw at it, in a headless scene with the real
+// physics world.
 class HealthScene : public RagdollScene {
 public:
     static constexpr float kProjectileSpeed = 10;
@@ -69,10 +70,10 @@ public:
         Dummy d;
         d.root = scene().CreateGameObject("Dummy");
         d.root->transform()->SetPosition({at.x, at.y, 0});
-        d.chest = ColouredLimb("Chest", at, {0.4f, 0.6f}, d.root->transform(),
-                               engine::Color(1, 0, 0, 1));
-        d.arm = ColouredLimb("Arm", {at.x - 0.45f, at.y + 0.2f}, {0.3f, 0.1f},
-                             d.chest->transform(), engine::Color(0, 1, 0, 1));
+        d.chest =
+            ColouredLimb("Chest", at, {0.4f, 0.6f}, d.root->transform(), engine::Color(1, 0, 0, 1));
+        d.arm = ColouredLimb("Arm", {at.x - 0.45f, at.y + 0.2f}, {0.3f, 0.1f}, d.chest->transform(),
+                             engine::Color(0, 1, 0, 1));
         d.leg = ColouredLimb("Leg", {at.x, at.y - 0.55f}, {0.1f, 0.4f}, d.chest->transform(),
                              engine::Color(0, 0, 1, 1));
         d.chest->isCenterOfRagdoll = true;

@@ -71,7 +71,8 @@ TEST_F(HealthSystemTest, HarmlessWeaponsAndCreaturesWithoutHealthTakeNothing) {
 
 TEST_F(HealthSystemTest, AnyLimbCountsAndAWeaponThatRemovedItselfStillHits) {
     System();
-    TestWeapon* bullet = Projectile(WeaponType::Bullet, 10, /*destroyOnContact=*/true, /*box=*/true);
+    TestWeapon* bullet =
+        Projectile(WeaponType::Bullet, 10, /*destroyOnContact=*/true, /*box=*/true);
     Dummy d = MakeDummy({0, 0}, 100);
     Frames(1);
     std::vector<bool> weaponGoing;
@@ -81,7 +82,8 @@ TEST_F(HealthSystemTest, AnyLimbCountsAndAWeaponThatRemovedItselfStillHits) {
         });
     Hit(bullet, d.leg);
     ASSERT_EQ(weaponGoing.size(), 1u);
-    EXPECT_TRUE(weaponGoing[0]) << "the bullet had removed itself before the limb heard the contact";
+    EXPECT_TRUE(weaponGoing[0])
+        << "the bullet had removed itself before the limb heard the contact";
     EXPECT_EQ(d.health->health, 90);
     Hit(d.arm, WeaponType::Meele, 20, /*destroyOnContact=*/false);
     EXPECT_EQ(d.health->health, 70);
@@ -90,8 +92,7 @@ TEST_F(HealthSystemTest, AnyLimbCountsAndAWeaponThatRemovedItselfStillHits) {
 }
 
 TEST_F(HealthSystemTest, DeathOrder) {
-    HealthSystem* system =
-        scene().CreateGameObject("HealthSystem")->AddComponent<HealthSystem>();
+    HealthSystem* system = scene().CreateGameObject("HealthSystem")->AddComponent<HealthSystem>();
     Dummy d = MakeDummy({0, 0}, 10);
     Frames(1);
     int runs = 0;
