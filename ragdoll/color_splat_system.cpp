@@ -70,7 +70,8 @@ void ColorSplatSystem::SpawnBulletHit(RagdollLimb& limb, const engine::Collision
 void ColorSplatSystem::PlayEffect(engine::Ref<engine::ParticleSystem>& slot,
                                   const std::string& templateName, const engine::Color& color,
                                   const Vector3& position, const engine::Quaternion& rotation) {
-    if (!slot) slot = MakeEffect(templateName);
+    // One removed earlier in this frame is still readable but about to go: make a new one.
+    if (!slot || slot->IsBeingDestroyed()) slot = MakeEffect(templateName);
     engine::ParticleSystem* effect = slot.get();
     if (!effect) return;
     effect->startColor = color;

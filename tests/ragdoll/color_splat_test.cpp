@@ -160,6 +160,28 @@ TEST_F(ColorSplatTest, OneEffectIsRecolouredByEachHitAndRemadeWhenDestroyed) {
     EXPECT_EQ(CountNamed("SplatFx"), 1);
 }
 
+TEST_F(ColorSplatTest, AnEffectRemovedDuringTheHitIsMadeAgainForIt) {
+    ColorSplatSystem* system = Splats();
+    Dummy d = MakeDummy();
+    // Heard before the splat system (which subscribes at the next frame): the effect is removed
+    // in the very contact that needs it.
+    Ref<ParticleSystem> removed;
+    d.creature->OnRagdollLimbCollisionEnter2D.AddListener([&](RagdollLimb*, const Collision2D&) {
+        if (ParticleSystem* fx = system->splatParticles()) {
+            removed = fx;
+            scene().Destroy(fx->gameObject());
+        }
+    });
+    Frames(1);
+    Hit(d.arm, WeaponType::Meele, 1);
+    ASSERT_NE(system->splatParticles(), nullptr);
+    Hit(d.leg, WeaponType::Meele, 1);
+    EXPECT_FALSE(removed) << "the first effect is gone";
+    ASSERT_NE(system->splatParticles(), nullptr) << "the second hit made its own";
+    EXPECT_TRUE(system->splatParticles()->isPlaying());
+    EXPECT_EQ(system->splatParticles()->startColor, d.leg->GetComponent<SpriteRenderer>()->color);
+}
+
 TEST_F(ColorSplatTest, NoSplatWithoutAHarmfulWeaponALivingTargetOrAColouredLimb) {
     struct Case {
         const char* name;
