@@ -1,10 +1,10 @@
 #include "ragdoll/explosion.h"
 
 #include "engine/core/game_object.h"
-#include "engine/input/input.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/physics_2d.h"
 #include "engine/physics/rigidbody_2d.h"
+#include "ragdoll/input_polling.h"
 #include "ragdoll/ragdoll_limb.h"
 
 namespace ragdoll {
@@ -14,14 +14,7 @@ void Explosion::OnExplode(const engine::InputActionContext& context) {
 }
 
 void Explosion::Update() {
-    if (useNewInputSystem) return;
-    bool pressed = false;
-    try {
-        pressed = engine::Input::GetMouseButtonDown(0);
-    } catch (const engine::InputPollingDisabled&) {
-        // Polling is off in this build; the input-system switcher moves us to the action path.
-    }
-    if (pressed) Explode();
+    if (!useNewInputSystem && InputPolling::MouseButtonDown(0)) Explode();
 }
 
 void Explosion::Explode() {

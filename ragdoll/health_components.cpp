@@ -32,7 +32,8 @@ void RegisterHealthComponents() {
     RegisterComponent<Explosion>("Explosion")
         .Field("explosionRadius", &Explosion::explosionRadius)
         .Field("explosionForce", &Explosion::explosionForce)
-        .Field("useNewInputSystem", &Explosion::useNewInputSystem);
+        .Field("useNewInputSystem", &Explosion::useNewInputSystem)
+        .Method("OnExplode", &Explosion::OnExplode);
 }
 
 }  // namespace ragdoll

@@ -4,8 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/template.h"
 #include "engine/input/input_action.h"
 #include "engine/input/input_system.h"
+#include "engine/input/register_input_components.h"
 #include "ragdoll/explosion.h"
 #include "ragdoll/ragdoll_creature.h"
 #include "tests/ragdoll/ragdoll_scene.h"
@@ -19,10 +21,12 @@ class ExplosionTest : public ::testing::Test, protected ragdoll::test::RagdollSc
 protected:
     void TearDown() override { InputSystemSwitcher::UseNewInputSystem = false; }
 
-    // A floating one-limb creature at `at`.
+    // A floating one-limb creature at `at`, 10 kg.
     RagdollLimb* Creature(Vector2 at, bool centre) {
         GameObject* root = scene().CreateGameObject("Creature");
         RagdollLimb* limb = Limb("Limb", at, root->transform(), 0, {0.2f, 0.2f});
+        // Heavy enough that the pushes stay below the physics world's speed limit.
+        limb->rigidbody->SetMass(10);
         limb->isCenterOfRagdoll = centre;
         root->AddComponent<RagdollCreature>()->deactivateMusclesInAir = false;
         return limb;
@@ -104,18 +108,22 @@ TEST_F(ExplosionTest, PollingExplodesOnTheLeftButtonGoingDown) {
     EXPECT_NEAR(Impulse(limb).x, 100, 1e-3f);
 }
 
-TEST_F(ExplosionTest, TheActionPathExplodesWhenTheActionStarts) {
+TEST_F(ExplosionTest, TheActionPathExplodesWhenTheBoundActionStarts) {
+    // A player action bound in a template, as the kit's scenes bind it.
+    RegisterInputComponents();
+    std::string error;
+    auto tpl = Template::Parse("Bomb", R"({"name": "Bomb", "components": [
+        {"type": "Explosion"},
+        {"type": "PlayerInput", "actions": [{"name": "Explode", "type": "Button",
+            "bindings": ["mouse/left"], "onAction": [{"target": "", "method": "OnExplode"}]}]}]})",
+                               &error);
+    ASSERT_TRUE(tpl) << error;
     InputSystemSwitcher::UseNewInputSystem = true;
     RagdollLimb* limb = Creature({1, 0}, true);
-    Explosion* bomb = Bomb({0, 0});
+    Ref<GameObject> go = scene().Instantiate(*tpl, nullptr, &error);
+    ASSERT_TRUE(go) << error;
+    auto* bomb = go->GetComponent<Explosion>();
     ASSERT_TRUE(bomb->UseNewInputSystem()) << "copied from the switcher when created";
-    InputAction action("Explode", InputActionType::Button);
-    ASSERT_TRUE(action.AddBinding("mouse/left"));
-    auto call = [bomb](const InputActionContext& context) { bomb->OnExplode(context); };
-    action.started.AddListener(call);
-    action.performed.AddListener(call);
-    action.canceled.AddListener(call);
-    action.Enable();
     auto& input = scene().GetSystem<InputSystem>();
     input.script()
         .MouseDown(MouseButton::Left, {10, 10})
@@ -124,9 +132,9 @@ TEST_F(ExplosionTest, TheActionPathExplodesWhenTheActionStarts) {
     Frames(6);
     EXPECT_NEAR(Impulse(limb).x, 100, 1e-3f) << "started once; performed and canceled do not";
 
+    bomb->SetUseNewInputSystem(false);
     InputActionContext started;
     started.phase = InputActionPhase::Started;
-    bomb->SetUseNewInputSystem(false);
     bomb->OnExplode(started);
     EXPECT_NEAR(Impulse(limb).x, 100, 1e-3f) << "the polling path ignores actions";
 }
