@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/random.h"
 #include "engine/physics/joint_2d.h"
 #include "ragdoll/color_splat_system.h"
 #include "ragdoll/health_system.h"
@@ -11,6 +12,7 @@
 using namespace engine;
 using namespace ragdoll;
 using ragdoll::test::HealthScene;
+using ragdoll::test::kStep;
 using ragdoll::test::TestWeapon;
 
 namespace {
@@ -116,6 +118,37 @@ TEST_F(HealthSystemTest, DeathOrder) {
     Frames(5);
     EXPECT_GT(d.arm->rigidbody->velocity().Magnitude(), 0.01f);
     EXPECT_GT(d.leg->rigidbody->velocity().Magnitude(), 0.01f);
+}
+
+TEST_F(HealthSystemTest, DeathPushesEachLimbByItsOwnRandomForce) {
+    System();
+    Dummy d = MakeDummy({0, 0}, 10);
+    // Past the new limbs' stand-up damping of their vertical motion.
+    Frames(25);
+    TestWeapon* bullet = Projectile(WeaponType::Bullet, 25);
+    Ref<TestWeapon> flying(bullet);
+    Launch(bullet, d.chest);
+    const uint32_t seed = 1234;
+    Random::Global().SetSeed(seed);
+    for (int i = 0; i < 50 && flying && flying->contacts == 0; ++i) Frames(1);
+    ASSERT_TRUE(d.creature->isDead);
+    // The forces act in the next step on limbs that nothing holds or touches any more.
+    const std::vector<RagdollLimb*> free = {d.arm, d.leg};
+    std::vector<Vector2> before;
+    for (RagdollLimb* limb : free) before.push_back(limb->rigidbody->velocity());
+    Frames(1);
+    Random draws(seed);
+    draws.Range(-300, 300);  // the chest's pair: the projectile's contact pushes it as well
+    draws.Range(-300, 300);
+    for (size_t i = 0; i < free.size(); ++i) {
+        SCOPED_TRACE(free[i]->gameObject()->name());
+        const float x = float(draws.Range(-300, 300));
+        const float y = float(draws.Range(-300, 300));
+        const Vector2 dv = free[i]->rigidbody->velocity() - before[i];
+        const float perStep = kStep / free[i]->rigidbody->mass();
+        EXPECT_NEAR(dv.x, x * perStep, 1e-3f);
+        EXPECT_NEAR(dv.y, y * perStep, 1e-3f);
+    }
 }
 
 TEST_F(HealthSystemTest, TheDeadTakeNoMoreDamage) {
