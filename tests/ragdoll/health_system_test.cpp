@@ -7,6 +7,7 @@
 #include "engine/physics/joint_2d.h"
 #include "ragdoll/color_splat_system.h"
 #include "ragdoll/health_system.h"
+#include "ragdoll/sniper.h"
 #include "tests/ragdoll/health_scene.h"
 
 using namespace engine;
@@ -149,6 +150,40 @@ TEST_F(HealthSystemTest, DeathPushesEachLimbByItsOwnRandomForce) {
         EXPECT_NEAR(dv.x, x * perStep, 1e-3f);
         EXPECT_NEAR(dv.y, y * perStep, 1e-3f);
     }
+}
+
+TEST_F(HealthSystemTest, TheKitRifleWoundsThenKillsAndItsBulletsSplat) {
+    AddTemplate("Round", R"({"name": "Round", "components": [
+        {"type": "Rigidbody2D", "gravityScale": 0, "collisionDetectionMode": "Continuous"},
+        {"type": "CircleCollider2D", "radius": 0.03}, {"type": "SniperBullet"}]})");
+    AddTemplate("Fx", R"({"name": "Fx", "components": [{"type": "ParticleSystem",
+        "playOnAwake": false}]})");
+    System();
+    auto* splats = scene().CreateGameObject("Splats")->AddComponent<ColorSplatSystem>();
+    splats->colorSplatParticleSystemPrefab = "Fx";
+    splats->hitParticleSystemPrefab = "Fx";
+    Dummy d = MakeDummy({0, 0}, 30);
+    GameObject* gun = scene().CreateGameObject("Rifle");
+    gun->transform()->SetPosition({-3, 0, 0});
+    GameObject* muzzle = scene().CreateGameObject("Muzzle", gun->transform());
+    muzzle->transform()->SetPosition({-2.7f, 0, 0});
+    auto* rifle = gun->AddComponent<Sniper>();
+    rifle->startPosition = muzzle;
+    rifle->bulletPrefab = "Round";
+    rifle->shootDelay = 0.1f;
+    Frames(10);
+    rifle->interact(nullptr);
+    Frames(10);
+    EXPECT_EQ(d.health->health, 5) << "one bullet of the rifle's damage";
+    ASSERT_NE(splats->splatParticles(), nullptr);
+    EXPECT_EQ(splats->splatParticles()->startColor, d.chest->GetComponent<SpriteRenderer>()->color);
+    EXPECT_NE(splats->hitParticles(), nullptr);
+    EXPECT_TRUE(scene().FindAllByName("Round").empty()) << "the bullet went at its contact";
+    rifle->interact(nullptr);
+    Frames(10);
+    EXPECT_EQ(d.health->health, 0);
+    EXPECT_TRUE(d.creature->isDead);
+    EXPECT_EQ(deaths.size(), 1u);
 }
 
 TEST_F(HealthSystemTest, TheDeadTakeNoMoreDamage) {
