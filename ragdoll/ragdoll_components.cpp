@@ -5,6 +5,7 @@
 #include "engine/core/type_builder.h"
 #include "engine/physics/register_physics_components.h"
 #include "ragdoll/disable_collider_2d.h"
+#include "ragdoll/health_components.h"
 #include "ragdoll/hold_components.h"
 #include "ragdoll/ik_components.h"
 #include "ragdoll/input_system_switcher.h"
@@ -91,6 +92,7 @@ void RegisterRagdollComponents() {
     RegisterWalkComponents();
     RegisterHoldComponents();
     RegisterIkComponents();
+    RegisterHealthComponents();
 }
 
 }  // namespace ragdoll
