@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/game_app.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/scene.h"
+#include "engine/core/transform.h"
+#include "engine/store/user_data_folder.h"
+#include "game/core/builtin_resources.h"
+#include "game/core/game_set.h"
+#include "ragdoll/input_system_switcher.h"
+#include "ragdoll/ragdoll_creature.h"
+#include "ragdoll/ragdoll_limb.h"
+#include "tests/engine/store/temp_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::test_support::TempFolder;
+
+// Where the kit scenes' screenshots go, to be looked at.
+fs::path ShotFolder() {
+    const fs::path folder = fs::path(BRAWLSAND_BINARY_DIR) / "test-output" / "kit-scenes";
+    fs::create_directories(folder);
+    return folder;
+}
+
+engine::GameObject* Find(engine::Scene& scene, const std::string& path) {
+    for (engine::Transform* root : scene.roots()) {
+        const std::string name = root->gameObject()->name();
+        if (path == name) return root->gameObject();
+        if (path.rfind(name + "/", 0) == 0)
+            if (engine::Transform* t = root->Find(path.substr(name.size() + 1)))
+                return t->gameObject();
+    }
+    return nullptr;
+}
+
+// One sample scene played by a script on one input path, then looked at.
+struct KitRun {
+    const char* scene;
+    std::string script;
+    std::function<void(engine::Scene&)> check;
+};
+
+class KitSceneRunTest : public ::testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override {
+        game::BuiltinResources::SetFolder(fs::path(BRAWLSAND_BINARY_DIR) / "assets");
+        game::GameSet::ResetInstance();
+    }
+    void TearDown() override {
+        game::BuiltinResources::SetFolder({});
+        engine::SetUserDataFolderOverride({});
+        game::GameSet::ResetInstance();
+        // The app's choice is process-wide: the next test starts on the default path.
+        ragdoll::InputSystemSwitcher::UseNewInputSystem = false;
+    }
+
+    // Runs the scene for 10 s of 0.02 s frames with the script, writes a screenshot of its last
+    // frame and checks the scene; no error may be logged.
+    void Play(const KitRun& run) {
+        const std::string input = GetParam();
+        SCOPED_TRACE(std::string(run.scene) + " on " + input);
+        const fs::path script = data / "run.script";
+        std::ofstream(script) << run.script;
+        app::AppOptions options;
+        options.headless = true;
+        options.scene = run.scene;
+        options.fixedDt = 0.02f;
+        options.seconds = 10;
+        options.dataDir = (data / "data").string();
+        options.scriptFile = script.string();
+        options.input = input;
+        const fs::path shot = ShotFolder() / (std::string(run.scene) + "-" + input + ".png");
+        options.screenshotFile = shot.string();
+        // Each run is a new process for the game's registry.
+        game::GameSet::ResetInstance();
+        engine::LogCapture log;
+        app::GameApp game(options);
+        ASSERT_EQ(game.Run(), 0);
+        EXPECT_EQ(ragdoll::InputSystemSwitcher::UseNewInputSystem, input == "actions");
+        for (const engine::LogRecord& record : log.Records())
+            EXPECT_LT(record.level, engine::LogLevel::Error) << record.message;
+        EXPECT_TRUE(fs::exists(shot));
+        run.check(game.runtime().scene());
+    }
+
+    TempFolder data;
+};
+
+float Y(engine::Scene& scene, const std::string& path) {
+    engine::GameObject* o = Find(scene, path);
+    return o ? o->transform()->position().y : NAN;
+}
+
+// The ragdoll stands on its muscles through the run.
+TEST_P(KitSceneRunTest, WalkSceneRagdollStands) {
+    Play({"ragdoll-walk", "wait 0.5\nhold d 3\nwait 1.2\nhold w 0.3\nwait 3\n",
+          [](engine::Scene& scene) { EXPECT_GT(Y(scene, "Ragdoll/Body"), 1.2f); }});
+}
+
+// Every other sample scene loads and its bodies stand through a run.
+TEST_P(KitSceneRunTest, SampleScenesLoadAndTheirBodiesStand) {
+    const KitRun runs[] = {
+        {"ragdoll-ik", "drag 300 500 900 300 2\nwait 1\n",
+         [](engine::Scene& scene) { EXPECT_GT(Y(scene, "Ragdoll/Body"), 1.2f); }},
+        {"ragdoll-grab", "hold mouseright 3\nhold d 2\nwait 4\n",
+         [](engine::Scene& scene) { EXPECT_GT(Y(scene, "Ragdoll/Body"), 1.2f); }},
+        {"ragdoll-weapons", "key e\nwait 0.5\ntap 640 360\nwait 2\n",
+         [](engine::Scene& scene) {
+             EXPECT_GT(Y(scene, "Dummy1/Body"), 1.2f);
+             EXPECT_GT(Y(scene, "Dummy2/Body"), 1.2f);
+         }},
+        {"ragdoll-players", "key enter\nwait 1\nkey rightshift\nwait 3\n",
+         [](engine::Scene& scene) { EXPECT_NE(Find(scene, "Players"), nullptr); }},
+    };
+    for (const KitRun& run : runs) Play(run);
+}
+
+INSTANTIATE_TEST_SUITE_P(InputPaths, KitSceneRunTest, ::testing::Values("polling", "actions"));
+
+}  // namespace
