@@ -32,14 +32,16 @@ GROUND_LAYER = fighters.GROUND_LAYER
 ITEM_TAG = "Item"
 ANIMATOR = "KitAnimator"
 
-# Kit component types whose modules are in the build. A component of a type missing here is left
-# out of the generated content, so every committed scene loads with what is built.
+# Kit component types, and the "Type.Method" input callbacks, that are in the build. A component
+# of a type missing here is left out of the generated content, and so is an action's call of a
+# method missing here, so every committed scene loads with what is built.
 AVAILABLE = {
     "RagdollLimb", "RagdollCreature", "RagdollSwitcher", "DisableCollider2D",
     "InputSystemSwitcher", "RagdollFacing",
 }
+WALK = "RagdollCreatureController"
 # Input actions raise their own template-bound event and may belong to one player's device.
-ACTION_EVENTS = False
+ACTION_EVENTS = True
 
 # The walk record: a human-sized body walks at 4 m/s and jumps about half a metre.
 MOVEMENT = {"movementSpeed": 4, "movementLerpFactor": 12, "jumpMovementSpeed": 3,
@@ -80,11 +82,11 @@ def listener(target, method):
     return [{"target": target, "method": method}]
 
 
-def action(name, bindings, targets, method, kind="Value", device=None):
-    """A PlayerInput action calling `method` on each of `targets` (paths), once the engine carries
-    action events."""
+def action(name, bindings, targets, method, kind="Value", device=None, owner=None):
+    """A PlayerInput action calling `method` of `owner` (a kit type) on each of `targets` (paths),
+    once the engine carries action events and the owner's method is registered."""
     a = {"name": name, "type": kind, "bindings": bindings}
-    if ACTION_EVENTS:
+    if ACTION_EVENTS and (owner is None or f"{owner}.{method}" in AVAILABLE):
         a["onAction"] = [{"target": t, "method": method} for t in targets]
         if device is not None:
             a["device"] = device
@@ -178,22 +180,23 @@ def body(name, colours, controlled=True, hands=True, health=None, actions=None):
 
 
 def default_actions(hands):
-    actions = [action("Move", ["keys2d/wasd", "keys2d/arrows"], [""], "OnMove")]
+    actions = [action("Move", ["keys2d/wasd", "keys2d/arrows"], [""], "OnMove", owner=WALK)]
     if hands:
         actions += hand_actions("mouse/right", "key/e", "mouse/left")
     return actions
 
 
 def hand_actions(grab, interact, attack, device=None):
-    return [action("Grab", [grab], ["LowArm_L", "LowArm_R"], "OnGrab", "Button", device),
-            action("Interact", [interact], ["Hip/Reach"], "OnInteract", "Button", device),
-            action("Attack", [attack], ["Hip/Reach"], "OnAttack", "Button", device)]
+    return [action("Grab", [grab], ["LowArm_L", "LowArm_R"], "OnGrab", "Button", device, "Grab"),
+            action("Interact", [interact], ["Hip/Reach"], "OnInteract", "Button", device,
+                   "Interact"),
+            action("Attack", [attack], ["Hip/Reach"], "OnAttack", "Button", device, "Interact")]
 
 
 def player_actions():
     """Player 0 (joined with Enter) on WASD and the mouse, player 1 (right shift) on the arrows."""
-    out = [action("Move", ["keys2d/wasd"], [""], "OnMove", device=0),
-           action("Move", ["keys2d/arrows"], [""], "OnMove", device=1)]
+    out = [action("Move", ["keys2d/wasd"], [""], "OnMove", device=0, owner=WALK),
+           action("Move", ["keys2d/arrows"], [""], "OnMove", device=1, owner=WALK)]
     out += hand_actions("mouse/right", "key/e", "mouse/left", 0)
     out += hand_actions("key/rightalt", "key/rightcontrol", "key/delete", 1)
     if not ACTION_EVENTS:
@@ -360,7 +363,7 @@ def switchers():
         {"name": "RagdollSwitcher", "components": present([
             kit("RagdollSwitcher"),
             player_input([action("Switch", ["key/r"], ["RagdollSwitcher"], "OnRagdollSwitch",
-                                 "Button")])])},
+                                 "Button", owner="RagdollSwitcher")])])},
     ]
 
 
@@ -374,7 +377,8 @@ def pointer_follower(name, components, y=3):
     """An object that stays under the pointer (polled, or the Point action)."""
     return {"name": name, "transform": {"position": [0, y, 0]}, "components": present([
         kit("FollowMouse"),
-        player_input([action("Point", ["pointer/position"], [name], "OnMouseMove", "PassThrough")]),
+        player_input([action("Point", ["pointer/position"], [name], "OnMouseMove", "PassThrough",
+                             owner="FollowMouse")]),
     ] + components)}
 
 
@@ -400,7 +404,8 @@ def walk_scene():
         pointer_follower("Blast", [
             sprite("Kit_Ring", 30),
             kit("Explosion", explosionRadius=3, explosionForce=6),
-            player_input([action("Explode", ["mouse/left"], ["Blast"], "OnExplode", "Button")])]),
+            player_input([action("Explode", ["mouse/left"], ["Blast"], "OnExplode", "Button",
+                                 owner="Explosion")])]),
     ])
 
 
