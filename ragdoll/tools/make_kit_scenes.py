@@ -37,15 +37,16 @@ ANIMATOR = "KitAnimator"
 # method missing here, so every committed scene loads with what is built.
 AVAILABLE = {
     "RagdollLimb", "RagdollCreature", "RagdollSwitcher", "DisableCollider2D",
-    "InputSystemSwitcher", "RagdollFacing",
+    "InputSystemSwitcher", "RagdollFacing", "RagdollSwitcher.OnRagdollSwitch",
+    "RagdollCreatureController", "RagdollCreatureMovement", "RagdollCreatureController.OnMove",
 }
 WALK = "RagdollCreatureController"
 # Input actions raise their own template-bound event and may belong to one player's device.
 ACTION_EVENTS = True
 
-# The walk record: a human-sized body walks at 4 m/s and jumps about half a metre.
+# The walk record: a human-sized body walks at 4 m/s and jumps onto a knee-high step.
 MOVEMENT = {"movementSpeed": 4, "movementLerpFactor": 12, "jumpMovementSpeed": 3,
-            "jumpDelay": 0.75, "jumpForce": 45}
+            "jumpDelay": 0.75, "jumpForce": 70}
 
 SKIN = "#f2d2b0"
 CLOTH = "#6fa8dc"
@@ -154,12 +155,14 @@ def limb_object(name, colour, grab):
     return obj
 
 
-def body(name, colours, controlled=True, hands=True, health=None, actions=None):
+def body(name, colours, controlled=True, hands=True, health=None, actions=None, air_rule=True):
     """A kit ragdoll. `controlled`: walks from input; `hands`: grabs and equips; `health`: takes
-    damage from the kit's weapons; `actions`: the PlayerInput actions (defaults for one player)."""
+    damage from the kit's weapons; `actions`: the PlayerInput actions (defaults for one player);
+    `air_rule`: muscles off in the air and on again whenever the body is on its feet (a body that
+    can die turns it off, or it would stand up dead)."""
+    animation = {"animator": ".", "useAnimation": True} if controlled else {}
     components = [
-        kit("RagdollCreature", centerOfMass="Body", **({"animator": ".", "useAnimation": True}
-                                                       if controlled else {})),
+        kit("RagdollCreature", centerOfMass="Body", deactivateMusclesInAir=air_rule, **animation),
         kit("DisableCollider2D"),
     ]
     if controlled:
@@ -353,7 +356,9 @@ def block(name, x, y, w, h, sprite_name="Kit_Platform", layer=GROUND_LAYER, comp
 
 
 def ground(width=30):
-    return block("Ground", 0, -0.125, width, 0.25)
+    """The floor, with a wall at each edge of the view so nothing walks out of sight."""
+    return [block("Ground", 0, -0.125, width, 0.25),
+            block("LeftEdge", -7.05, 4, 0.3, 8, layer=0), block("RightEdge", 7.05, 4, 0.3, 8, layer=0)]
 
 
 def switchers():
@@ -389,11 +394,11 @@ def scene(name, roots):
 def walk_scene():
     return scene("ragdoll-walk", [
         camera(), *switchers(),
-        caption("Walk", "A / D or arrows walk, W or up jumps, R switches the muscles, "
+        caption("Walk", "A / D or the arrows walk, W jumps, R switches the muscles, "
                         "left click blasts at the pointer"),
-        ground(),
-        block("Step", 3.5, 0.3, 2.5, 0.6),
-        block("Ledge", 6, 1.3, 1.6, 0.25),
+        *ground(),
+        block("Step", 3.75, 0.225, 3, 0.45),
+        block("Ledge", 6.1, 1.6, 1.4, 0.25),
         block("Lift", -3, 0.6, 2, 0.25, components=present([
             {"type": "Rigidbody2D", "bodyType": "Kinematic"},
             kit("MovingPlatform", targetPosition=[-3, 3, 0], speed=0.8)])),
@@ -458,7 +463,7 @@ def ik_scene():
     return scene("ragdoll-ik", [
         camera(), *switchers(),
         caption("Reaching", "The hands reach for the pointer; A / D walk, R switches the muscles"),
-        ground(),
+        *ground(),
         ik_arm(),
         walker,
         pointer_follower("Target", [sprite("Kit_Ring", 30)]),
@@ -478,7 +483,7 @@ def grab_scene():
         camera(), *switchers(),
         caption("Grabbing", "Hold the right mouse button to grab what the hands touch; "
                             "A / D walk, W jumps, R switches the muscles"),
-        ground(),
+        *ground(),
         block("Wall", -5, 1.5, 0.4, 3, layer=0),
         bar,
         at("KitRagdoll", "Ragdoll", 0),
@@ -497,7 +502,7 @@ def weapons_scene():
         camera(), *switchers(), systems,
         caption("Weapons", "E picks up or drops what is in reach, left click swings or shoots; "
                            "A / D walk, W jumps, R switches the muscles"),
-        ground(),
+        *ground(),
         block("RifleStand", 0.3, 0.3, 0.5, 0.6, layer=0),
         block("SwordStand", -3, 0.3, 0.5, 0.6, layer=0),
         at("KitRagdoll", "Ragdoll", 0),
@@ -536,7 +541,7 @@ def players_scene():
         camera(), *switchers(), players, systems,
         caption("Players", "Enter joins player 1 (WASD), right shift joins player 2 (arrows); "
                            "the spikes kill, the dead leave after 2 s"),
-        ground(),
+        *ground(),
         spikes,
         block("Wall", 6.5, 1.5, 0.4, 3, layer=0),
     ])
@@ -552,8 +557,9 @@ def templates():
         "KitRagdoll": body("KitRagdoll", colours),
         "KitWalker": body("KitWalker", colours, hands=False),
         "KitPlayer": body("KitPlayer", {n: "#ffffff" for n in colours}, health=30,
-                          actions=player_actions()),
-        "KitDummy": body("KitDummy", dummy, controlled=False, hands=False, health=40),
+                          actions=player_actions(), air_rule=False),
+        "KitDummy": body("KitDummy", dummy, controlled=False, hands=False, health=40,
+                         air_rule=False),
         "KitSword": sword(),
         "KitRifle": rifle(),
         "KitBullet": bullet(),

@@ -100,10 +100,43 @@ float Y(engine::Scene& scene, const std::string& path) {
     return o ? o->transform()->position().y : NAN;
 }
 
-// The ragdoll stands on its muscles through the run.
-TEST_P(KitSceneRunTest, WalkSceneRagdollStands) {
-    Play({"ragdoll-walk", "wait 0.5\nhold d 3\nwait 1.2\nhold w 0.3\nwait 3\n",
-          [](engine::Scene& scene) { EXPECT_GT(Y(scene, "Ragdoll/Body"), 1.2f); }});
+float X(engine::Scene& scene, const std::string& path) {
+    engine::GameObject* o = Find(scene, path);
+    return o ? o->transform()->position().x : NAN;
+}
+
+ragdoll::RagdollLimb* Limb(engine::Scene& scene, const std::string& path) {
+    engine::GameObject* o = Find(scene, path);
+    return o ? o->GetComponent<ragdoll::RagdollLimb>() : nullptr;
+}
+
+// D walks the ragdoll from x = 0 to the step, W with D held jumps it up there, where it stands.
+TEST_P(KitSceneRunTest, WalkSceneRagdollWalksAndJumpsOntoTheStep) {
+    Play({"ragdoll-walk", "wait 0.5\nhold d 2.2\nwait 1.4\nhold w 0.3\nwait 4\n",
+          [](engine::Scene& scene) {
+              // The step spans x 2.25 to 5.25 with its top at 0.45; the chest stands 1.4 above
+              // the feet.
+              EXPECT_GT(X(scene, "Ragdoll/Body"), 2.5f);
+              EXPECT_LT(X(scene, "Ragdoll/Body"), 5.25f);
+              EXPECT_GT(Y(scene, "Ragdoll/Body"), 0.45f + 1.2f);
+          }});
+}
+
+// Without input the ragdoll stays where it stands. R switches every muscle off: the dummies, whose
+// template keeps them limp once down, fall; the ragdoll, whose muscles come back on while it is
+// on its feet, stays up.
+TEST_P(KitSceneRunTest, RSwitchesTheMusclesOffAndBodiesOnTheirFeetTenseAgain) {
+    Play({"ragdoll-weapons", "wait 3\nkey r\nwait 2\n", [](engine::Scene& scene) {
+              EXPECT_NEAR(X(scene, "Ragdoll/Body"), 0, 0.3f);
+              EXPECT_GT(Y(scene, "Ragdoll/Body"), 1.2f);
+              for (const char* dummy : {"Dummy1/Body", "Dummy2/Body"}) {
+                  SCOPED_TRACE(dummy);
+                  ragdoll::RagdollLimb* chest = Limb(scene, dummy);
+                  ASSERT_NE(chest, nullptr);
+                  EXPECT_FALSE(chest->isMuscleActive);
+                  EXPECT_LT(Y(scene, dummy), 1.0f) << "a body without muscles falls";
+              }
+          }});
 }
 
 // Every other sample scene loads and its bodies stand through a run.
