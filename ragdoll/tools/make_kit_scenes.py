@@ -39,6 +39,11 @@ AVAILABLE = {
     "RagdollLimb", "RagdollCreature", "RagdollSwitcher", "DisableCollider2D",
     "InputSystemSwitcher", "RagdollFacing", "RagdollSwitcher.OnRagdollSwitch",
     "RagdollCreatureController", "RagdollCreatureMovement", "RagdollCreatureController.OnMove",
+    "RagdollLimbIK", "FollowMouse", "FollowMouse.OnMouseMove", "MovingPlatform",
+    "PlayerInputPosition", "PlayerInputPosition.OnPlayerJoined",
+    "Grab", "Grab.OnGrab", "Interact", "Interact.OnInteract", "Interact.OnAttack", "Equipable",
+    "RotationFlipper", "Sword", "Sniper", "SniperBullet", "PlayerInputRespawn",
+    "PlayerInputRespawn.OnPlayerInputDeath",
 }
 WALK = "RagdollCreatureController"
 # Input actions raise their own template-bound event and may belong to one player's device.
@@ -478,7 +483,12 @@ def grab_scene():
             {"type": "Rigidbody2D", "mass": 1},
             {"type": "BoxCollider2D", "size": [0.9, 0.08]},
             {"type": "HingeJoint2D", "anchor": [0, 1.35]},
-            sprite("Kit_Bar", 3)]}]}
+            sprite("Kit_Bar", 3)],
+            # The rope: the bar's sprite turned upright and thinned.
+            "children": [{"name": "Rope", "transform": {"position": [0, 0.675, 0],
+                                                        "rotation": [0, 0, 90],
+                                                        "scale": [1.5, 0.5, 1]},
+                          "components": [sprite("Kit_Bar", 2)]}]}]}
     return scene("ragdoll-grab", [
         camera(), *switchers(),
         caption("Grabbing", "Hold the right mouse button to grab what the hands touch; "
@@ -536,7 +546,8 @@ def players_scene():
                   {"type": "BoxCollider2D", "size": [2, 0.3]},
                   sprite("Kit_Spikes", 2),
                   # Always sharp: a blade that is never swung stays in its hitting state.
-                  kit("Sword", damage=100, weaponType="Meele")])}
+                  kit("Sword", damage=100, **({"weaponType": "Meele"}
+                                              if "Sword.weaponType" in AVAILABLE else {}))])}
     return scene("ragdoll-players", [
         camera(), *switchers(), players, systems,
         caption("Players", "Enter joins player 1 (WASD), right shift joins player 2 (arrows); "

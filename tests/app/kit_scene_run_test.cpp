@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -11,9 +13,12 @@
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/core/transform.h"
+#include "engine/physics/joint_2d.h"
+#include "engine/physics/rigidbody_2d.h"
 #include "engine/store/user_data_folder.h"
 #include "game/core/builtin_resources.h"
 #include "game/core/game_set.h"
+#include "ragdoll/grab.h"
 #include "ragdoll/input_system_switcher.h"
 #include "ragdoll/ragdoll_creature.h"
 #include "ragdoll/ragdoll_limb.h"
@@ -29,6 +34,13 @@ fs::path ShotFolder() {
     const fs::path folder = fs::path(BRAWLSAND_BINARY_DIR) / "test-output" / "kit-scenes";
     fs::create_directories(folder);
     return folder;
+}
+
+// Screen pixels of a world point with the sample scenes' camera (90 px a metre, centred on
+// (0, 2.8)), as a script writes them.
+std::string Pixel(float x, float y) {
+    return std::to_string(static_cast<int>(std::lround(640 + 90 * x))) + " " +
+           std::to_string(static_cast<int>(std::lround(360 + 90 * (y - 2.8f))));
 }
 
 engine::GameObject* Find(engine::Scene& scene, const std::string& path) {
@@ -139,13 +151,61 @@ TEST_P(KitSceneRunTest, RSwitchesTheMusclesOffAndBodiesOnTheirFeetTenseAgain) {
           }});
 }
 
+engine::Vector2 At(engine::Scene& scene, const std::string& path) {
+    engine::GameObject* o = Find(scene, path);
+    if (!o) return {NAN, NAN};
+    const engine::Vector3 p = o->transform()->position();
+    return {p.x, p.y};
+}
+
+// The angle in degrees between a limb's own downward axis and the way from it to `to`.
+float AimError(engine::Scene& scene, const std::string& limb, engine::Vector2 to) {
+    engine::GameObject* o = Find(scene, limb);
+    if (!o) return NAN;
+    const float a = o->transform()->eulerAngles().z * 3.14159265f / 180;
+    const engine::Vector2 down(std::sin(a), -std::cos(a));
+    const engine::Vector2 way = (to - At(scene, limb)).Normalized();
+    return std::acos(std::clamp(down.x * way.x + down.y * way.y, -1.0f, 1.0f)) * 180 / 3.14159265f;
+}
+
+// The pointer is dragged to a point the hanging arm can reach: the target follows it, the arm's
+// hand comes to it, and the standing ragdoll's forearm points at it.
+TEST_P(KitSceneRunTest, IkSceneHandsReachForThePointer) {
+    const engine::Vector2 goal(-2.8f, 3.9f);
+    Play({"ragdoll-ik", "drag " + Pixel(2, 5) + " " + Pixel(goal.x, goal.y) + " 1\nwait 4\n",
+          [goal](engine::Scene& scene) {
+              EXPECT_LT((At(scene, "Target") - goal).Magnitude(), 0.05f);
+              EXPECT_LT((At(scene, "Arm/Hand") - goal).Magnitude(), 0.3f);
+              EXPECT_LT(AimError(scene, "Ragdoll/LowArm_R", goal), 25.0f);
+              EXPECT_GT(Y(scene, "Ragdoll/Body"), 1.2f);
+          }});
+}
+
+// Walking into the crates with the right button held, a hand grabs one; walking back drags it
+// along.
+TEST_P(KitSceneRunTest, GrabSceneHandsHoldACrateAndDragItBack) {
+    Play({"ragdoll-grab",
+          "hold mouseright 20\nwait 0.5\nhold d 1.2\nwait 1.5\nhold a 1.5\nwait 3\n",
+          [](engine::Scene& scene) {
+              engine::GameObject* held = nullptr;
+              for (const char* hand : {"Ragdoll/LowArm_L", "Ragdoll/LowArm_R"}) {
+                  engine::GameObject* o = Find(scene, hand);
+                  ASSERT_NE(o, nullptr);
+                  auto* grab = o->GetComponent<ragdoll::Grab>();
+                  ASSERT_NE(grab, nullptr);
+                  EXPECT_TRUE(grab->isGrabbing());
+                  if (grab->grabJoint() && grab->grabJoint()->connectedBody())
+                      held = grab->grabJoint()->connectedBody()->gameObject();
+              }
+              ASSERT_NE(held, nullptr) << "no hand holds anything";
+              EXPECT_EQ(held->name().rfind("Crate", 0), 0u) << held->name();
+              EXPECT_LT(held->transform()->position().x, 0.9f) << "dragged back past its start";
+          }});
+}
+
 // Every other sample scene loads and its bodies stand through a run.
 TEST_P(KitSceneRunTest, SampleScenesLoadAndTheirBodiesStand) {
     const KitRun runs[] = {
-        {"ragdoll-ik", "drag 300 500 900 300 2\nwait 1\n",
-         [](engine::Scene& scene) { EXPECT_GT(Y(scene, "Ragdoll/Body"), 1.2f); }},
-        {"ragdoll-grab", "hold mouseright 3\nhold d 2\nwait 4\n",
-         [](engine::Scene& scene) { EXPECT_GT(Y(scene, "Ragdoll/Body"), 1.2f); }},
         {"ragdoll-weapons", "key e\nwait 0.5\ntap 640 360\nwait 2\n",
          [](engine::Scene& scene) {
              EXPECT_GT(Y(scene, "Dummy1/Body"), 1.2f);
