@@ -20,8 +20,11 @@
 #include "game/core/game_set.h"
 #include "ragdoll/grab.h"
 #include "ragdoll/input_system_switcher.h"
+#include "ragdoll/interact.h"
 #include "ragdoll/ragdoll_creature.h"
 #include "ragdoll/ragdoll_limb.h"
+#include "ragdoll/sniper.h"
+#include "ragdoll/sword.h"
 #include "tests/engine/store/temp_folder.h"
 
 namespace {
@@ -203,18 +206,38 @@ TEST_P(KitSceneRunTest, GrabSceneHandsHoldACrateAndDragItBack) {
           }});
 }
 
-// Every other sample scene loads and its bodies stand through a run.
-TEST_P(KitSceneRunTest, SampleScenesLoadAndTheirBodiesStand) {
-    const KitRun runs[] = {
-        {"ragdoll-weapons", "key e\nwait 0.5\ntap 640 360\nwait 2\n",
-         [](engine::Scene& scene) {
-             EXPECT_GT(Y(scene, "Dummy1/Body"), 1.2f);
-             EXPECT_GT(Y(scene, "Dummy2/Body"), 1.2f);
-         }},
-        {"ragdoll-players", "key enter\nwait 1\nkey rightshift\nwait 3\n",
-         [](engine::Scene& scene) { EXPECT_NE(Find(scene, "Players"), nullptr); }},
-    };
-    for (const KitRun& run : runs) Play(run);
+template <class T>
+T* ComponentAt(engine::Scene& scene, const std::string& path) {
+    engine::GameObject* o = Find(scene, path);
+    return o ? o->GetComponent<T>() : nullptr;
+}
+
+// E takes the rifle from its stand and the left button fires it twice at the first dummy; the
+// ragdoll walks to the sword, E drops the rifle for it, and the left button swings it.
+const char* const kWeaponsScript =
+    "wait 0.5\nkey e\nwait 0.5\ntap 640 300\nwait 1.2\ntap 640 300\nwait 1.5\n"
+    "hold a 0.7\nwait 1.5\nkey e\nwait 0.5\ntap 640 300\nwait 1\n";
+
+TEST_P(KitSceneRunTest, WeaponsSceneRagdollShootsTheRifleThenSwingsTheSword) {
+    Play({"ragdoll-weapons", kWeaponsScript, [](engine::Scene& scene) {
+              auto* rifle = ComponentAt<ragdoll::Sniper>(scene, "Rifle");
+              auto* sword = ComponentAt<ragdoll::Sword>(scene, "Ragdoll/LowArm_R/Hand/Sword");
+              auto* hands = ComponentAt<ragdoll::Interact>(scene, "Ragdoll/Hip/Reach");
+              ASSERT_NE(rifle, nullptr) << "the rifle is back at the root of the scene";
+              ASSERT_NE(sword, nullptr) << "the sword is held in the hand";
+              ASSERT_NE(hands, nullptr);
+              EXPECT_EQ(hands->heldItem(), sword->gameObject());
+              // Two shots a second apart: the last at about 2.2 s.
+              EXPECT_GT(rifle->lastShotTime(), 2.0f);
+              EXPECT_GT(sword->lastHitTime(), rifle->lastShotTime()) << "swung after the shots";
+              EXPECT_LT(X(scene, "Ragdoll/Body"), -1.0f);
+          }});
+}
+
+// The player scene loads, and players join with their keys.
+TEST_P(KitSceneRunTest, PlayersSceneLoads) {
+    Play({"ragdoll-players", "key enter\nwait 1\nkey rightshift\nwait 3\n",
+          [](engine::Scene& scene) { EXPECT_NE(Find(scene, "Players"), nullptr); }});
 }
 
 INSTANTIATE_TEST_SUITE_P(InputPaths, KitSceneRunTest, ::testing::Values("polling", "actions"));
