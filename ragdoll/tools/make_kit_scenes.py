@@ -43,7 +43,9 @@ AVAILABLE = {
     "PlayerInputPosition", "PlayerInputPosition.OnPlayerJoined",
     "Grab", "Grab.OnGrab", "Interact", "Interact.OnInteract", "Interact.OnAttack", "Equipable",
     "RotationFlipper", "Sword", "Sniper", "SniperBullet", "PlayerInputRespawn",
-    "PlayerInputRespawn.OnPlayerInputDeath",
+    "PlayerInputRespawn.OnPlayerInputDeath", "Sword.weaponType",
+    "Health", "HealthSystem", "ColorSplatSystem", "ColorSplatParticles", "ColorSplat", "Explosion",
+    "Explosion.OnExplode",
 }
 WALK = "RagdollCreatureController"
 # Input actions raise their own template-bound event and may belong to one player's device.
@@ -413,7 +415,7 @@ def walk_scene():
         at("KitWalker", "Ragdoll", 0),
         pointer_follower("Blast", [
             sprite("Kit_Ring", 30),
-            kit("Explosion", explosionRadius=3, explosionForce=6),
+            kit("Explosion", explosionRadius=3, explosionForce=50),
             player_input([action("Explode", ["mouse/left"], ["Blast"], "OnExplode", "Button",
                                  owner="Explosion")])]),
     ])

@@ -13,12 +13,16 @@
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/core/transform.h"
+#include "engine/input/player_input.h"
+#include "engine/input/player_input_manager.h"
 #include "engine/physics/joint_2d.h"
 #include "engine/physics/rigidbody_2d.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/store/user_data_folder.h"
 #include "game/core/builtin_resources.h"
 #include "game/core/game_set.h"
 #include "ragdoll/grab.h"
+#include "ragdoll/health.h"
 #include "ragdoll/input_system_switcher.h"
 #include "ragdoll/interact.h"
 #include "ragdoll/ragdoll_creature.h"
@@ -120,6 +124,13 @@ float X(engine::Scene& scene, const std::string& path) {
     return o ? o->transform()->position().x : NAN;
 }
 
+engine::Vector2 At(engine::Scene& scene, const std::string& path) {
+    engine::GameObject* o = Find(scene, path);
+    if (!o) return {NAN, NAN};
+    const engine::Vector3 p = o->transform()->position();
+    return {p.x, p.y};
+}
+
 ragdoll::RagdollLimb* Limb(engine::Scene& scene, const std::string& path) {
     engine::GameObject* o = Find(scene, path);
     return o ? o->GetComponent<ragdoll::RagdollLimb>() : nullptr;
@@ -134,6 +145,19 @@ TEST_P(KitSceneRunTest, WalkSceneRagdollWalksAndJumpsOntoTheStep) {
               EXPECT_GT(X(scene, "Ragdoll/Body"), 2.5f);
               EXPECT_LT(X(scene, "Ragdoll/Body"), 5.25f);
               EXPECT_GT(Y(scene, "Ragdoll/Body"), 0.45f + 1.2f);
+          }});
+}
+
+// A left click blasts the bodies near the pointer away from it (the walk control, easing the
+// body back to a stand, cuts the slide short). The blast follows the pointer in the frame's
+// update, after the action callbacks: the first click of a pointer that jumps there goes off
+// where it was, the second where it is.
+TEST_P(KitSceneRunTest, WalkSceneLeftClickBlastsTheRagdollAwayFromThePointer) {
+    const std::string at = Pixel(-0.8f, 1.4f);
+    Play({"ragdoll-walk", "wait 1\ntap " + at + "\nwait 0.5\ntap " + at + "\nwait 2\n",
+          [](engine::Scene& scene) {
+              EXPECT_LT((At(scene, "Blast") - engine::Vector2(-0.8f, 1.4f)).Magnitude(), 0.05f);
+              EXPECT_GT(X(scene, "Ragdoll/Body"), 0.3f);
           }});
 }
 
@@ -152,13 +176,6 @@ TEST_P(KitSceneRunTest, RSwitchesTheMusclesOffAndBodiesOnTheirFeetTenseAgain) {
                   EXPECT_LT(Y(scene, dummy), 1.0f) << "a body without muscles falls";
               }
           }});
-}
-
-engine::Vector2 At(engine::Scene& scene, const std::string& path) {
-    engine::GameObject* o = Find(scene, path);
-    if (!o) return {NAN, NAN};
-    const engine::Vector3 p = o->transform()->position();
-    return {p.x, p.y};
 }
 
 // The angle in degrees between a limb's own downward axis and the way from it to `to`.
@@ -231,13 +248,49 @@ TEST_P(KitSceneRunTest, WeaponsSceneRagdollShootsTheRifleThenSwingsTheSword) {
               EXPECT_GT(rifle->lastShotTime(), 2.0f);
               EXPECT_GT(sword->lastHitTime(), rifle->lastShotTime()) << "swung after the shots";
               EXPECT_LT(X(scene, "Ragdoll/Body"), -1.0f);
+              // Two bullets of 25 kill the first dummy (40); the second stands.
+              auto* first = ComponentAt<ragdoll::RagdollCreature>(scene, "Dummy1");
+              auto* second = ComponentAt<ragdoll::RagdollCreature>(scene, "Dummy2");
+              ASSERT_NE(first, nullptr);
+              ASSERT_NE(second, nullptr);
+              EXPECT_TRUE(first->isDead);
+              EXPECT_EQ(ComponentAt<ragdoll::Health>(scene, "Dummy1")->health, 0);
+              EXPECT_FALSE(second->isDead);
+              EXPECT_GT(ComponentAt<ragdoll::Health>(scene, "Dummy2")->health, 0);
+              // The hits left paint on the ground.
+              EXPECT_FALSE(scene.FindAllByName("KitSplat", false).empty());
           }});
 }
 
-// The player scene loads, and players join with their keys.
-TEST_P(KitSceneRunTest, PlayersSceneLoads) {
-    Play({"ragdoll-players", "key enter\nwait 1\nkey rightshift\nwait 3\n",
-          [](engine::Scene& scene) { EXPECT_NE(Find(scene, "Players"), nullptr); }});
+// Enter and right shift bring in two players; D walks player 1 (and, on the polling path, where
+// the keys are shared, player 2 as well) onto the spikes, and the dead are gone 2 s later.
+TEST_P(KitSceneRunTest, PlayersSceneJoinsTwoPlayersAndRemovesTheDead) {
+    const bool shared = std::string(GetParam()) == "polling";
+    Play({"ragdoll-players", "key enter\nwait 0.5\nkey rightshift\nwait 0.5\nhold d 5\nwait 8\n",
+          [shared](engine::Scene& scene) {
+              auto* manager = ComponentAt<engine::PlayerInputManager>(scene, "Players");
+              ASSERT_NE(manager, nullptr);
+              const std::vector<engine::PlayerInput*> players = manager->players();
+              std::vector<engine::GameObject*> bodies = scene.FindAllByName("KitPlayer", false);
+              std::erase_if(bodies, [](engine::GameObject* o) { return o->IsBeingDestroyed(); });
+              if (shared) {
+                  EXPECT_TRUE(players.empty());
+                  EXPECT_TRUE(bodies.empty());
+                  return;
+              }
+              ASSERT_EQ(players.size(), 1u);
+              EXPECT_EQ(players[0]->device, 1) << "the one who joined with right shift is left";
+              ASSERT_EQ(bodies.size(), 1u);
+              auto* creature = bodies[0]->GetComponent<ragdoll::RagdollCreature>();
+              ASSERT_NE(creature, nullptr);
+              EXPECT_FALSE(creature->isDead);
+              EXPECT_LT(bodies[0]->transform()->Find("Body")->position().x, 2.5f)
+                  << "player 2 stayed at its spawn point";
+              // Its white limbs took one of the scene's tints.
+              auto* chest = bodies[0]->transform()->Find("Body")->gameObject();
+              const engine::Color tint = chest->GetComponent<engine::SpriteRenderer>()->color;
+              EXPECT_LT(std::min({tint.r, tint.g, tint.b}), 0.9f);
+          }});
 }
 
 INSTANTIATE_TEST_SUITE_P(InputPaths, KitSceneRunTest, ::testing::Values("polling", "actions"));
