@@ -44,7 +44,8 @@ const char* AppUsage() {
     return "usage: brawlsand [--headless] [--seconds N | --frames N] [--fixed-dt S] [--data-dir "
            "DIR]\n"
            "                 [--lang EN|CN] [--ads grant|decline|fail] [--seed N] [--script FILE]\n"
-           "                 [--events FILE] [--screenshot FILE] [--scene NAME]\n";
+           "                 [--events FILE] [--screenshot FILE] [--scene NAME]\n"
+           "                 [--input polling|actions]\n";
 }
 
 std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args,
@@ -106,6 +107,12 @@ std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args,
             if (file.empty()) return Fail(error, a + " needs a file name");
         } else if (a == "--scene") {
             if (!value(o.scene)) return std::nullopt;
+        } else if (a == "--input") {
+            if (!value(o.input)) return std::nullopt;
+            if (o.input != "polling" && o.input != "actions") {
+                error = "--input takes polling or actions" + Got(o.input);
+                return std::nullopt;
+            }
         } else {
             error = "unknown option '" + a + "'";
             return std::nullopt;

@@ -24,6 +24,9 @@ struct AppOptions {
     // Written with the last frame when the run ends.
     std::string screenshotFile;
     std::string scene;
+    // How the ragdoll kit's components read input: "polling" or "actions" (input-action
+    // callbacks), chosen before the first scene loads.
+    std::string input = "polling";
     bool help = false;
 };
 

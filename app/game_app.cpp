@@ -22,6 +22,7 @@
 #include "publisher/sim/sim_ad_overlay.h"
 #include "publisher/sim/sim_publisher_service.h"
 #include "publisher/sim/sim_settings.h"
+#include "ragdoll/input_system_switcher.h"
 
 namespace app {
 
@@ -144,6 +145,8 @@ int GameApp::Run() {
     // Every random choice of the battle draws from this one source.
     engine::Random::Global().SetSeed(options_.seed.value_or(kDefaultSeed));
     game::RegisterAllComponents();
+    // Every kit component copies the choice when it is created, so it is made before any scene.
+    ragdoll::InputSystemSwitcher::UseNewInputSystem = options_.input == "actions";
     game::SkipSplash::Register();
     game::SplashScreen::RunBeforeSplashHooks();
 

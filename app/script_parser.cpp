@@ -39,6 +39,7 @@ constexpr Signature kSignatures[] = {
     {"pinch", Kind::Pinch, {"CX", "CY", "RATIO", "SECONDS"}},
     {"click", Kind::Click, {}},
     {"key", Kind::Key, {}},
+    {"hold", Kind::Hold, {}},
     {"screenshot", Kind::Screenshot, {}},
     {"expect", Kind::Expect, {}},
     {"quit", Kind::Quit, {}},
@@ -178,6 +179,31 @@ bool ParseExpect(const std::vector<Word>& words, ScriptCommand& command, std::st
     return true;
 }
 
+// hold NAME SECONDS: a key name, or mouseleft / mouseright for a mouse button.
+bool ParseHold(const std::vector<Word>& words, ScriptCommand& command, std::string& error) {
+    if (words.size() != 3) {
+        error = "usage: hold NAME SECONDS (a key or mouseleft / mouseright), got " +
+                std::to_string(words.size() - 1) + " words";
+        return false;
+    }
+    command.text = words[1].text;
+    if (command.text == "mouseleft") {
+        command.button = engine::MouseButton::Left;
+    } else if (command.text == "mouseright") {
+        command.button = engine::MouseButton::Right;
+    } else {
+        command.key = engine::KeyCodeFromName(command.text);
+        if (command.key == engine::KeyCode::None) {
+            error = "unknown key '" + command.text + "'";
+            return false;
+        }
+    }
+    double seconds = 0;
+    if (!ParseNumber(Kind::Hold, "SECONDS", words[2].text, seconds, error)) return false;
+    command.numbers.push_back(seconds);
+    return true;
+}
+
 // One command from its words; false with `error` (without the place).
 bool ParseCommand(const std::vector<Word>& words, ScriptCommand& command, std::string& error) {
     const Signature* s = FindSignature(words[0].text);
@@ -189,6 +215,8 @@ bool ParseCommand(const std::vector<Word>& words, ScriptCommand& command, std::s
     switch (s->kind) {
         case Kind::Expect:
             return ParseExpect(words, command, error);
+        case Kind::Hold:
+            return ParseHold(words, command, error);
         case Kind::Click:
         case Kind::Key:
         case Kind::Screenshot: {

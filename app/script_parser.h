@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/input/input_event.h"
 #include "engine/input/key_code.h"
 
 namespace app {
@@ -22,6 +23,7 @@ struct ScriptCommand {
         Pinch,
         Click,
         Key,
+        Hold,
         Screenshot,
         Expect,
         Quit
@@ -29,11 +31,14 @@ struct ScriptCommand {
     Kind kind = Kind::Quit;
     int line = 0;
     // The numbers in the order written: wait SECONDS; frames N; tap/tapworld X Y;
-    // drag X1 Y1 X2 Y2 SECONDS; pinch CX CY RATIO SECONDS.
+    // drag X1 Y1 X2 Y2 SECONDS; pinch CX CY RATIO SECONDS; hold NAME SECONDS.
     std::vector<double> numbers;
-    // click: the target; screenshot: the file; expect: the event name; key: the name as written.
+    // click: the target; screenshot: the file; expect: the event name; key, hold: the name as
+    // written.
     std::string text;
     engine::KeyCode key = engine::KeyCode::None;
+    // hold: the mouse button held instead of a key.
+    std::optional<engine::MouseButton> button;
     // expect: FIELD=VALUE pairs as written, and the wait in game seconds when `within` is given.
     std::vector<std::pair<std::string, std::string>> fields;
     std::optional<double> within;

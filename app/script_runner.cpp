@@ -108,6 +108,7 @@ bool ScriptRunner::TargetCentre(engine::GameObject* target, engine::Vector2& cen
 }
 
 bool ScriptRunner::BeforeFrame() {
+    ReleaseDueHolds();
     while (state_ == State::Running) {
         Progress progress;
         if (active_) {
@@ -189,6 +190,8 @@ ScriptRunner::Progress ScriptRunner::Start(const ScriptCommand& command) {
         case Kind::Key:
             input.script().KeyPress(command.key);
             return Progress::Pending;
+        case Kind::Hold:
+            return StartHold(command);
         case Kind::Screenshot:
             return StartScreenshot(command);
         case Kind::Expect:
@@ -219,11 +222,46 @@ ScriptRunner::Progress ScriptRunner::Poll(const ScriptCommand& command) {
             return PollGesture(command);
         case Kind::Expect:
             return PollExpect(command);
+        case Kind::Hold:
         case Kind::Screenshot:
         case Kind::Quit:
             break;
     }
     return Progress::Done;
+}
+
+ScriptRunner::Progress ScriptRunner::StartHold(const ScriptCommand& command) {
+    auto& input = scene_.GetSystem<engine::InputSystem>();
+    const engine::Ticks until =
+        engine::AddTicks(scene_.clock().timeTicks, engine::SecondsToTicks(command.numbers[0]));
+    // Holding what is already held moves its release.
+    auto same = std::find_if(holds_.begin(), holds_.end(), [&](const Held& h) {
+        return h.key == command.key && h.button == command.button;
+    });
+    if (same != holds_.end()) {
+        same->until = until;
+        return Progress::Done;
+    }
+    if (command.button)
+        input.script().MouseDown(*command.button, input.mousePosition());
+    else
+        input.script().KeyDown(command.key);
+    holds_.push_back({command.key, command.button, until});
+    return Progress::Done;
+}
+
+void ScriptRunner::ReleaseDueHolds() {
+    if (holds_.empty()) return;
+    auto& input = scene_.GetSystem<engine::InputSystem>();
+    const engine::Ticks now = scene_.clock().timeTicks;
+    std::erase_if(holds_, [&](const Held& h) {
+        if (now < h.until) return false;
+        if (h.button)
+            input.script().MouseUp(*h.button, input.mousePosition());
+        else
+            input.script().KeyUp(h.key);
+        return true;
+    });
 }
 
 ScriptRunner::Progress ScriptRunner::StartTap(const engine::Vector2& point) {

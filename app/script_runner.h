@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,7 +25,9 @@ namespace app {
 // pinches go through the scene's scripted input (the path of the mouse and the touch screen),
 // waits count the scene's clock, checks read the events it is given. A failed check or target
 // stops the script with "FILE:LINE: reason". A click presses only once its target has stood
-// still for a frame, so a screen that is still popping in does not swallow it.
+// still for a frame, so a screen that is still popping in does not swallow it. A hold presses a
+// key or mouse button and lets the script go on; it is released when its game seconds are up,
+// even after the script's end, so holds may overlap (walk while holding the grab button).
 class ScriptRunner {
 public:
     enum class State { Running, Finished, Quit, Failed };
@@ -67,6 +70,12 @@ private:
         bool released = false;
         bool releaseNext = false;
     };
+    // A key or mouse button held down until `until` (game time).
+    struct Held {
+        engine::KeyCode key = engine::KeyCode::None;
+        std::optional<engine::MouseButton> button;
+        engine::Ticks until = 0;
+    };
     // Where a click target's centre was seen, and before which frame.
     struct Sighting {
         engine::Ref<engine::GameObject> target;
@@ -85,6 +94,8 @@ private:
     // Sees where the next click's target stands, so that a target already still is pressed as
     // soon as its click comes up.
     void WatchNextClick();
+    Progress StartHold(const ScriptCommand& command);
+    void ReleaseDueHolds();
     Progress StartScreenshot(const ScriptCommand& command);
     Progress StartExpect(const ScriptCommand& command);
     Progress PollExpect(const ScriptCommand& command);
@@ -114,6 +125,7 @@ private:
     Gesture gesture_;
     bool clickPressed_ = false;
     Sighting sighting_;
+    std::vector<Held> holds_;
 };
 
 }  // namespace app

@@ -45,7 +45,8 @@ void RegisterHoldComponents() {
     RegisterComponent<Sword>("Sword")
         .Field("damage", &Sword::damage)
         .Field("hitForce", &Sword::hitForce)
-        .Field("hitDelay", &Sword::hitDelay);
+        .Field("hitDelay", &Sword::hitDelay)
+        .Field("weaponType", &Sword::weaponType_);
 
     RegisterComponent<Sniper>("Sniper")
         .Field("startPosition", &Sniper::startPosition)

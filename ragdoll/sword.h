@@ -29,6 +29,10 @@ public:
     float lastHitTime() const { return lastHitTime_; }
 
 private:
+    // Templates may set the weapon type: a blade that is never swung and starts as a melee
+    // weapon (spikes) hurts whatever touches it.
+    friend void RegisterHoldComponents();
+
     engine::Routine Hit();
 
     float lastHitTime_ = 0;

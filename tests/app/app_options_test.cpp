@@ -7,10 +7,10 @@ namespace {
 TEST(AppOptionsTest, ParsesEveryOption) {
     std::string error;
     auto o = app::ParseAppOptions(
-        {"--headless", "--seconds",    "2.5",     "--fixed-dt", "0.02",    "--data-dir",
-         "/tmp/x",     "--lang",       "CN",      "--ads",      "decline", "--seed",
-         "7",          "--script",     "s.txt",   "--events",   "e.jsonl", "--scene",
-         "kit-demo",   "--screenshot", "last.png"},
+        {"--headless", "--seconds",    "2.5",      "--fixed-dt", "0.02",    "--data-dir",
+         "/tmp/x",     "--lang",       "CN",       "--ads",      "decline", "--seed",
+         "7",          "--script",     "s.txt",    "--events",   "e.jsonl", "--scene",
+         "kit-demo",   "--screenshot", "last.png", "--input",    "actions"},
         error);
     ASSERT_TRUE(o) << error;
     EXPECT_TRUE(o->headless);
@@ -24,6 +24,7 @@ TEST(AppOptionsTest, ParsesEveryOption) {
     EXPECT_EQ(o->eventsFile, "e.jsonl");
     EXPECT_EQ(o->scene, "kit-demo");
     EXPECT_EQ(o->screenshotFile, "last.png");
+    EXPECT_EQ(o->input, "actions");
 }
 
 TEST(AppOptionsTest, RejectsBadInputWithAMessageNamingIt) {
@@ -42,6 +43,9 @@ TEST(AppOptionsTest, RejectsBadInputWithAMessageNamingIt) {
         {{"--events", ""}, "--events needs a file name"},
         {{"--screenshot", ""}, "--screenshot needs a file name"},
         {{"--screenshot"}, "--screenshot needs a value"},
+        {{"--input", "keys"}, "--input takes polling or actions, got 'keys'"},
+        {{"--input", ""}, "--input takes polling or actions, got ''"},
+        {{"--input"}, "--input needs a value"},
     };
     for (const Case& c : cases) {
         std::string error;
@@ -117,6 +121,19 @@ TEST(AppOptionsTest, AcceptedRunLengthsKeepTheirValues) {
     o = app::ParseAppOptions({"--seconds", "86400"}, error);
     ASSERT_TRUE(o) << error;
     EXPECT_DOUBLE_EQ(*o->seconds, 86400.0);
+}
+
+// The kit reads input by polling unless told otherwise; either path can be chosen.
+TEST(AppOptionsTest, InputPathDefaultsToPolling) {
+    std::string error;
+    for (const char* path : {"polling", "actions"}) {
+        auto o = app::ParseAppOptions({"--input", path}, error);
+        ASSERT_TRUE(o) << error;
+        EXPECT_EQ(o->input, path);
+    }
+    auto o = app::ParseAppOptions({"--headless"}, error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_EQ(o->input, "polling");
 }
 
 }  // namespace

@@ -136,6 +136,13 @@ TEST(ScriptParserTest, RefusesBadLinesNamingFileLineAndReason) {
         {"click \"\"", "run.script:1: click takes one NAME_OR_PATH"},
         {"key", "run.script:1: key takes one NAME, got 0 words"},
         {"key hyperspace", "run.script:1: unknown key 'hyperspace'"},
+        {"hold d",
+         "run.script:1: usage: hold NAME SECONDS (a key or mouseleft / mouseright), got 1"},
+        {"hold d 1 2", "run.script:1: usage: hold NAME SECONDS"},
+        {"hold hyperspace 1", "run.script:1: unknown key 'hyperspace'"},
+        {"hold mousemiddle 1", "run.script:1: unknown key 'mousemiddle'"},
+        {"hold d soon", "run.script:1: SECONDS must be a number, got 'soon'"},
+        {"hold d -1", "run.script:1: SECONDS must be from 0 to 86400"},
         {"key f13", "run.script:1: unknown key 'f13'"},
         {"key f99999999999", "run.script:1: unknown key 'f99999999999'"},
         {"screenshot", "run.script:1: screenshot takes one FILE, got 0 words"},
@@ -157,6 +164,34 @@ TEST(ScriptParserTest, RefusesBadLinesNamingFileLineAndReason) {
         std::string error;
         EXPECT_FALSE(Parse(c.text, error));
         EXPECT_EQ(error.rfind(c.message, 0), 0u) << error;
+    }
+}
+
+// A hold names a key or a mouse button and how long it stays down.
+TEST(ScriptParserTest, HoldReadsAKeyOrAMouseButtonAndItsSeconds) {
+    struct Case {
+        const char* line;
+        engine::KeyCode key;
+        std::optional<engine::MouseButton> button;
+        double seconds;
+    };
+    const Case cases[] = {
+        {"hold d 2.5", engine::KeyCode::D, std::nullopt, 2.5},
+        {"hold RightShift 0", engine::KeyCode::RightShift, std::nullopt, 0},
+        {"hold mouseright 1", engine::KeyCode::None, engine::MouseButton::Right, 1},
+        {"hold mouseleft 0.2", engine::KeyCode::None, engine::MouseButton::Left, 0.2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        std::string error;
+        auto script = Parse(c.line, error);
+        ASSERT_TRUE(script) << error;
+        ASSERT_EQ(script->commands.size(), 1u);
+        const ScriptCommand& command = script->commands[0];
+        EXPECT_EQ(command.kind, Kind::Hold);
+        EXPECT_EQ(command.key, c.key);
+        EXPECT_EQ(command.button, c.button);
+        EXPECT_EQ(command.numbers, std::vector<double>{c.seconds});
     }
 }
 

@@ -526,6 +526,35 @@ TEST_F(ScriptRunnerTest, KeyPressesAndReleasesTheKey) {
     EXPECT_EQ(watch->ups, 1);
 }
 
+// A hold keeps its key or button down for its game seconds while the script goes on, so holds
+// overlap; one still held when the script ends is released on time all the same.
+TEST_F(ScriptRunnerTest, HoldKeepsAKeyOrButtonDownForItsSecondsWhileTheScriptGoesOn) {
+    struct HoldWatch : engine::Component {
+        int keyFrames = 0, buttonFrames = 0, bothFrames = 0, keyDowns = 0, buttonUps = 0;
+        void Update() override {
+            auto* input = engine::InputSystem::Current();
+            const bool key = input->key(engine::KeyCode::D);
+            const bool button = input->mouseButton(engine::MouseButton::Right);
+            keyFrames += key;
+            buttonFrames += button;
+            bothFrames += key && button;
+            keyDowns += input->keyDown(engine::KeyCode::D);
+            buttonUps += input->mouseButtonUp(engine::MouseButton::Right);
+        }
+    };
+    auto* watch = scene().CreateGameObject("Holds")->AddComponent<HoldWatch>();
+    // The holds take no frames of their own: the wait paces the script.
+    EXPECT_EQ(Play("hold d 1\nhold mouseright 0.5\nwait 0.25"), 15);
+    EXPECT_EQ(runner->state(), State::Finished) << runner->failure();
+    for (int i = 0; i < 90 && runner->BeforeFrame() == false; ++i) scene().Frame(kFrame);
+    EXPECT_EQ(watch->keyDowns, 1);
+    EXPECT_NEAR(watch->keyFrames, 60, 1);
+    EXPECT_NEAR(watch->buttonFrames, 30, 1);
+    EXPECT_NEAR(watch->bothFrames, 30, 1);
+    EXPECT_EQ(watch->buttonUps, 1);
+    EXPECT_FALSE(engine::InputSystem::Current()->key(engine::KeyCode::D));
+}
+
 // A screenshot draws the scene as it stands and writes a 1280 x 720 PNG; one that cannot be
 // written fails the run at its line.
 TEST_F(ScriptRunnerTest, ScreenshotWritesAPngOrFailsWithTheLine) {

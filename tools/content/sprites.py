@@ -611,6 +611,87 @@ def ui_sprites():
     }
 
 
+# --- The ragdoll kit's sample scenes ---------------------------------------------------------
+# Limbs are near white so that a renderer's colour (a player's tint, a splat's paint) shows as it
+# is. Held items are drawn with their grip at the canvas centre, where the sprite's pivot is.
+
+KIT_LIGHT = hex_colour("#f4f4f4")
+
+
+def kit_item(length_m, height_m):
+    """A canvas twice `length_m` wide, so that the centre (the grip) can hold a long item."""
+    return Canvas(px(2 * length_m), px(height_m))
+
+
+def kit_splat(seed):
+    c = Canvas(48, 48)
+    c.circle(24, 24, 13, WHITE)
+    for i in range(7):
+        a = seed * 1.7 + i * 2 * math.pi / 7
+        d = 12 + (i * 5 + seed * 3) % 9
+        c.circle(24 + math.cos(a) * d, 24 + math.sin(a) * d, 3 + (i + seed) % 4, WHITE)
+    return c
+
+
+def kit_sprites():
+    out = {}
+    for part, (w, h) in LIMBS.items():
+        out["Kit_" + part] = limb(w, h, KIT_LIGHT)
+    out["Kit_Head"].circle(px(0.135), px(0.10), 3, DARK)
+    out["Kit_Head"].circle(px(0.075), px(0.10), 3, DARK)
+    sword = kit_item(0.9, 0.14)
+    cx, cy = sword.width / 2, sword.height / 2
+    sword.rect(cx - px(0.1), cy - px(0.025), cx + px(0.02), cy + px(0.025), WOOD)
+    sword.rect(cx + px(0.02), cy - px(0.06), cx + px(0.05), cy + px(0.06), GOLD)
+    sword.polygon([(cx + px(0.05), cy - px(0.03)), (cx + px(0.76), cy - px(0.03)),
+                   (cx + px(0.8), cy), (cx + px(0.76), cy + px(0.03)),
+                   (cx + px(0.05), cy + px(0.03))], STEEL)
+    out["Kit_Sword"] = sword
+    rifle = kit_item(0.75, 0.2)
+    cx, cy = rifle.width / 2, rifle.height / 2
+    rifle.polygon([(cx - px(0.25), cy - px(0.04)), (cx + px(0.05), cy - px(0.04)),
+                   (cx + px(0.05), cy + px(0.03)), (cx - px(0.25), cy + px(0.08))], WOOD)
+    rifle.rect(cx, cy - px(0.045), cx + px(0.72), cy + px(0.0), DARK)
+    rifle.rect(cx + px(0.1), cy - px(0.085), cx + px(0.3), cy - px(0.05), BLACK)
+    rifle.rect(cx - px(0.02), cy, cx + px(0.04), cy + px(0.07), DARK)
+    out["Kit_Rifle"] = rifle
+    bullet = Canvas(px(0.1), px(0.1))
+    bullet.circle(bullet.width / 2, bullet.height / 2, px(0.04), GOLD)
+    out["Kit_Bullet"] = bullet
+    crate = Canvas(px(0.5), px(0.5))
+    crate.outlined_rounded_rect(0, 0, crate.width, crate.height, 4, WOOD, border=6)
+    crate.line(8, 8, crate.width - 8, crate.height - 8, 8, shade(WOOD, 0.7))
+    crate.line(8, crate.height - 8, crate.width - 8, 8, 8, shade(WOOD, 0.7))
+    out["Kit_Crate"] = crate
+    # Flat, so it stretches to any platform or wall without smearing a rim.
+    platform = Canvas(px(1), px(0.25))
+    platform.fill(hex_colour("#7d8a99"))
+    out["Kit_Platform"] = platform
+    bar = Canvas(px(0.9), px(0.08))
+    bar.outlined_rounded_rect(0, 0, bar.width, bar.height, 6, STEEL, border=3)
+    out["Kit_Bar"] = bar
+    spikes = Canvas(px(2), px(0.3))
+    for i in range(10):
+        x = i * spikes.width / 10
+        spikes.polygon([(x, spikes.height), (x + spikes.width / 20, 0),
+                        (x + spikes.width / 10, spikes.height)], STEEL)
+    out["Kit_Spikes"] = spikes
+    for i in range(3):
+        out["Kit_Splat_%d" % i] = kit_splat(i)
+    drop = Canvas(16, 16)
+    drop.circle(8, 8, 7, WHITE)
+    out["Kit_Drop"] = drop
+    spark = Canvas(24, 24)
+    spark.polygon([(12, 0), (15, 9), (24, 12), (15, 15), (12, 24), (9, 15), (0, 12), (9, 9)],
+                  hex_colour("#ffe08a"))
+    out["Kit_Spark"] = spark
+    ring = Canvas(48, 48)
+    ring.ring(24, 24, 22, 5, hex_colour("#ffcc33"))
+    ring.circle(24, 24, 4, hex_colour("#ffcc33"))
+    out["Kit_Ring"] = ring
+    return out
+
+
 def all_sprites():
     """(folder, name) -> Canvas for every sprite of the game."""
     out = {}
@@ -655,6 +736,8 @@ def all_sprites():
         out[("effects", name)] = canvas
     for name, canvas in ui_sprites().items():
         out[("ui", name)] = canvas
+    for name, canvas in kit_sprites().items():
+        out[("kit", name)] = canvas
     for key, canvas in out.items():
         if key[0] == "icons":
             out[key] = outlined(canvas, max(2, canvas.width // 40))
