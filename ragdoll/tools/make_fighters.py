@@ -426,10 +426,11 @@ def outputs():
     return {path: (json.dumps(data, indent=1) + "\n").encode() for path, data in documents.items()}
 
 
-def main():
-    check = "--check" in sys.argv[1:]
+def write_outputs(documents, check):
+    """Writes each document (path under assets/ -> bytes) that differs from the committed file, or
+    with check only lists them; returns the stale paths."""
     stale = []
-    for path, data in outputs().items():
+    for path, data in documents.items():
         target = os.path.join(ASSETS, path)
         current = open(target, "rb").read() if os.path.exists(target) else None
         if current == data:
@@ -439,6 +440,12 @@ def main():
             os.makedirs(os.path.dirname(target), exist_ok=True)
             with open(target, "wb") as out:
                 out.write(data)
+    return stale
+
+
+def main():
+    check = "--check" in sys.argv[1:]
+    stale = write_outputs(outputs(), check)
     total = sum(mass_of(l[0]) for l in LIMBS)
     print(f"fighter mass {total:.2f} kg, {len(stale)} files {'stale' if check else 'written'}")
     if check and stale:

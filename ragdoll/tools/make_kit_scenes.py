@@ -603,17 +603,7 @@ def outputs():
 
 def main():
     check = "--check" in sys.argv[1:]
-    stale = []
-    for path, data in outputs().items():
-        target = os.path.join(ASSETS, path)
-        current = open(target, "rb").read() if os.path.exists(target) else None
-        if current == data:
-            continue
-        stale.append(path if current is not None else path + " (missing)")
-        if not check:
-            os.makedirs(os.path.dirname(target), exist_ok=True)
-            with open(target, "wb") as out:
-                out.write(data)
+    stale = fighters.write_outputs(outputs(), check)
     print(f"kit content: {len(stale)} files {'stale' if check else 'written'}")
     if check and stale:
         sys.exit("out of date (rerun ragdoll/tools/make_kit_scenes.py): " + ", ".join(stale))
