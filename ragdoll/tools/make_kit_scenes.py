@@ -25,7 +25,6 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import make_fighters as fighters  # noqa: E402
 
 ROOT = fighters.ROOT
-ASSETS = fighters.ASSETS
 
 LIMB_LAYER = 8
 GROUND_LAYER = fighters.GROUND_LAYER
