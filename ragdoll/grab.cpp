@@ -23,6 +23,8 @@ void Grab::Start() {
 }
 
 void Grab::OnDestroy() {
+    // A grab removed while holding must not leave its joint and the heavy hand behind.
+    Reset();
     if (limb_ && listener_) limb_->OnRagdollLimbCollisionEnter2D.RemoveListener(listener_);
     listener_ = 0;
 }
@@ -46,8 +48,9 @@ void Grab::OnLimbContact(const engine::Collision2D& report) {
         case GrabMode::Hinge:
         default: {
             auto* hinge = go->AddComponent<engine::HingeJoint2D>();
-            // The hinge holds where the hand touched; its connected anchor is worked out from the
-            // current placement, so the same world point is held and the hand does not jump.
+            // The hinge holds at the grab point, or else where the hand touched; its connected
+            // anchor is worked out from the current placement, so the same world point is held
+            // and the hand does not jump.
             if (grabPoint) {
                 const engine::Vector3 local = grabPoint->transform()->localPosition();
                 hinge->SetAnchor({local.x, local.y});

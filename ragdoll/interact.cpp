@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
 #include "engine/core/quaternion.h"
 #include "engine/core/transform.h"
 #include "engine/input/key_code.h"
@@ -43,9 +44,12 @@ std::vector<engine::Collider2D*> Interact::CarrierColliders() const {
     std::vector<engine::Collider2D*> colliders;
     if (engine::GameObject* carrier = root.get())
         GetActiveComponentsInChildren<engine::Collider2D>(*carrier, colliders);
-    // A trigger never collides; ignoring the reach trigger would end the overlap that keeps the
-    // held item within reach.
-    std::erase_if(colliders, [](engine::Collider2D* c) { return c->isTrigger(); });
+    // Ignoring the reach would end the overlap that keeps the held item within reach; the carrier's
+    // other triggers must not notice the item in its own hand.
+    const engine::GameObject* own = gameObject();
+    std::erase_if(colliders, [own](engine::Collider2D* c) {
+        return c->isTrigger() && c->gameObject() == own;
+    });
     return colliders;
 }
 
@@ -56,12 +60,33 @@ void Interact::IgnoreCarrier(engine::GameObject& item, bool ignore) const {
         engine::Physics2D::IgnoreCollision(c, itemCollider, ignore);
 }
 
+std::string Interact::CarrierName() const {
+    const engine::GameObject* carrier = root ? root.get() : gameObject();
+    return carrier->name();
+}
+
+engine::GameObject* Interact::HeldItemStillHere(std::string_view action) {
+    engine::GameObject* item = heldItem_.get();
+    if (!holding_ || (item && !item->IsBeingDestroyed())) return item;
+    engine::Log::Warning(engine::Str("'", CarrierName(), "' held '", heldName_,
+                                     "', destroyed elsewhere: nothing to ", action));
+    heldItem_.Reset();
+    holding_ = false;
+    return nullptr;
+}
+
 void Interact::Equip() {
     Reset();
-    engine::GameObject* item = itemInReach_.get();
     engine::GameObject* hand = position.get();
-    if (!item || item->IsBeingDestroyed() || item->transform()->parent() || heldItem_ || !hand)
+    if (!hand) {
+        if (!reportedNoHand_)
+            engine::Log::Error(engine::Str("Interact on '", gameObject()->name(),
+                                           "': no hand (position) set, nothing can be equipped"));
+        reportedNoHand_ = true;
         return;
+    }
+    engine::GameObject* item = itemInReach_.get();
+    if (!item || item->IsBeingDestroyed() || item->transform()->parent() || heldItem_) return;
     IgnoreCarrier(*item, true);
     engine::Transform* t = item->transform();
     t->SetParent(hand->transform(), false);
@@ -73,13 +98,15 @@ void Interact::Equip() {
     }
     if (auto* flipper = item->GetComponent<RotationFlipper>()) flipper->activeRotationFlip = true;
     heldItem_ = item;
+    holding_ = true;
+    heldName_ = item->name();
 }
 
 void Interact::Reset() {
-    // An item destroyed by someone else is simply no longer held.
-    engine::GameObject* item = heldItem_.get();
+    engine::GameObject* item = HeldItemStillHere("drop");
     heldItem_.Reset();
-    if (!item || item->IsBeingDestroyed()) return;
+    holding_ = false;
+    if (!item) return;
     IgnoreCarrier(*item, false);
     if (auto* body = item->GetComponent<engine::Rigidbody2D>()) body->SetIsKinematic(false);
     if (auto* flipper = item->GetComponent<RotationFlipper>()) flipper->activeRotationFlip = false;
@@ -87,8 +114,8 @@ void Interact::Reset() {
 }
 
 void Interact::Use() {
-    engine::GameObject* item = heldItem_.get();
-    if (!item || item->IsBeingDestroyed()) return;
+    engine::GameObject* item = HeldItemStillHere("use");
+    if (!item) return;
     if (auto* usable = item->GetComponent<IInteractable>())
         usable->interact(parent ? parent->gameObject() : nullptr);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -45,12 +46,19 @@ public:
     void OnTriggerExit2D(engine::Collider2D& other) override;
 
 private:
-    // The solid colliders of `root` and its active descendants.
+    // The colliders of `root` and its active descendants, but for the reach on this object.
     std::vector<engine::Collider2D*> CarrierColliders() const;
     void IgnoreCarrier(engine::GameObject& item, bool ignore) const;
+    // The held item, or null (with a warning, once) when someone else has destroyed it.
+    engine::GameObject* HeldItemStillHere(std::string_view action);
+    std::string CarrierName() const;
 
     engine::Ref<engine::GameObject> itemInReach_;
     engine::Ref<engine::GameObject> heldItem_;
+    // Kept apart from the handle, which reads null once the item is gone for good.
+    bool holding_ = false;
+    std::string heldName_;
+    bool reportedNoHand_ = false;
 };
 
 }  // namespace ragdoll

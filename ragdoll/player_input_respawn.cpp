@@ -1,8 +1,10 @@
 #include "ragdoll/player_input_respawn.h"
 
+#include <string>
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/input/player_input.h"
 #include "engine/input/player_input_manager.h"
@@ -25,10 +27,15 @@ void PlayerInputRespawn::OnPlayerInputDeath(engine::GameObject* dead) {
 
 engine::Routine PlayerInputRespawn::Remove(engine::Ref<engine::PlayerInput> player) {
     engine::Ref<engine::GameObject> object(player ? player->gameObject() : nullptr);
+    const std::string name = object ? object->name() : std::string();
+    const int index = player ? player->playerIndex : -1;
     co_await engine::Seconds{kRemoveDelay};
-    // Someone else may have removed the player meanwhile.
     engine::GameObject* go = object.get();
-    if (!go || go->IsBeingDestroyed()) co_return;
+    if (!go || go->IsBeingDestroyed()) {
+        engine::Log::Warning(engine::Str("player ", index, " ('", name,
+                                         "') was removed before its removal was due"));
+        co_return;
+    }
     std::vector<Interact*> hands;
     go->GetComponentsInChildren<Interact>(hands);
     for (Interact* interact : hands) interact->Reset();

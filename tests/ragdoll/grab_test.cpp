@@ -1,3 +1,5 @@
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/transform.h"
@@ -194,7 +196,7 @@ TEST_F(GrabTest, EachGrabModeMakesItsJoint) {
     }
 }
 
-// The hinge holds the hand where it touched: its anchor is the touch point (or the grab point),
+// The hinge holds the hand at its grab point, or else where it touched,
 // and the connected anchor is that same world point in the crate's frame, so nothing moves when
 // the joint is made.
 TEST_F(GrabTest, TheHingeHoldsTheTouchPointWithoutAJump) {
@@ -205,9 +207,11 @@ TEST_F(GrabTest, TheHingeHoldsTheTouchPointWithoutAJump) {
         SCOPED_TRACE(c.grabPoint ? "with a grab point" : "at the contact");
         Weightless();
         Grab* grab = Hand({0, 0.4f}, {0, -0.5f});
+        // The tip is off the touch point, so the two cannot be taken for one another.
+        const Vector3 tipAt(0.05f, -0.1f, 0);
         if (c.grabPoint) {
             GameObject* tip = scene().CreateGameObject("Tip", hand->transform());
-            tip->transform()->SetLocalPosition({0, -0.15f, 0});
+            tip->transform()->SetLocalPosition(tipAt);
             grab->grabPoint = tip;
         }
         GameObject* crate = Crate();
@@ -218,8 +222,13 @@ TEST_F(GrabTest, TheHingeHoldsTheTouchPointWithoutAJump) {
         auto* hinge = dynamic_cast<HingeJoint2D*>(grab->grabJoint());
         ASSERT_NE(hinge, nullptr);
         EXPECT_TRUE(hinge->autoConfigureConnectedAnchor());
-        // The hand's lower edge touched the crate's top.
-        EXPECT_NEAR(hinge->anchor().y, -0.15f, 0.01f);
+        if (c.grabPoint) {
+            EXPECT_LT(Vector2::Distance(hinge->anchor(), Vector2(tipAt.x, tipAt.y)), 1e-5f)
+                << hinge->anchor().x << ", " << hinge->anchor().y;
+        } else {
+            // The hand's lower edge touched the crate's top.
+            EXPECT_NEAR(hinge->anchor().y, -0.15f, 0.01f);
+        }
         const Vector3 anchorWorld = hand->transform()->TransformPoint(Vector3(hinge->anchor()));
         const Vector3 connectedWorld =
             crate->transform()->TransformPoint(Vector3(hinge->connectedAnchor()));
@@ -237,6 +246,53 @@ TEST_F(GrabTest, TheHingeHoldsTheTouchPointWithoutAJump) {
         script().MouseUp(MouseButton::Right, {10, 10});
         Frames(1);
     }
+}
+
+// A new contact while the input is held moves the grab to what was touched last; the gravity
+// scale given back at the end is the hand's own, not the holding one.
+TEST_F(GrabTest, ANewContactReplacesAHeldGrab) {
+    Weightless();
+    Grab* grab = Hand({0, 0.45f}, {0, -2});
+    GameObject* first = Crate();
+    HoldInput();
+    Watch();
+    UntilContact();
+    ASSERT_NE(grab->grabJoint(), nullptr);
+    ASSERT_EQ(grab->grabJoint()->connectedBody(), first->GetComponent<Rigidbody2D>());
+    // A second crate beside the hand, above the first one; the hand drags the first into it.
+    GameObject* second = Body("Second", {0.45f, 0.55f}, {0.4f, 0.4f}, nullptr, 0);
+    hand->rigidbody->SetVelocity({2, 0});
+    for (int i = 0; i < 60 && seen.contacts < 2; ++i) Frames(1);
+    ASSERT_EQ(seen.contacts, 2) << "the hand never reached the second crate";
+    Frames(1);
+    Joint2D* joint = grab->grabJoint();
+    ASSERT_NE(joint, nullptr);
+    EXPECT_EQ(joint->connectedBody(), second->GetComponent<Rigidbody2D>());
+    std::vector<Joint2D*> joints;
+    hand->gameObject()->GetComponents<Joint2D>(joints);
+    EXPECT_EQ(joints.size(), 1u) << "the first joint is gone";
+    EXPECT_FLOAT_EQ(hand->rigidbody->gravityScale(), Grab::kHoldingGravityScale);
+
+    script().MouseUp(MouseButton::Right, {10, 10});
+    Frames(2);
+    EXPECT_EQ(grab->grabJoint(), nullptr);
+    EXPECT_FLOAT_EQ(hand->rigidbody->gravityScale(), 0.5f) << "the hand's own, not 3";
+}
+
+// A grab removed while it holds lets go first.
+TEST_F(GrabTest, AGrabRemovedWhileHoldingLetsGo) {
+    Weightless();
+    Grab* grab = Hand({0, 0.45f}, {0, -2});
+    Crate();
+    HoldInput();
+    Watch();
+    UntilContact();
+    ASSERT_NE(grab->grabJoint(), nullptr);
+    ASSERT_FLOAT_EQ(hand->rigidbody->gravityScale(), Grab::kHoldingGravityScale);
+    scene().Destroy(grab);
+    Frames(2);
+    EXPECT_EQ(hand->GetComponent<Joint2D>(), nullptr) << "the joint went with the grab";
+    EXPECT_FLOAT_EQ(hand->rigidbody->gravityScale(), 0.5f);
 }
 
 }  // namespace

@@ -17,6 +17,37 @@
 
 namespace ragdoll::test {
 
+// A weightless player: a creature with 20 health, a chest with the reach and the hands' Interact,
+// and a hand (layer 10) that grabs on layer 10 at its tip. Its actions call the grab and the
+// Interact by name; Drop (key Q) lets go of the held item.
+inline constexpr const char* kPlayerTemplate = R"({"name": "Player", "components": [
+    {"type": "PlayerInput", "actions": [
+      {"name": "Grab", "type": "Button", "bindings": ["mouse/right"],
+       "onAction": [{"target": "Hand", "method": "OnGrab"}]},
+      {"name": "Interact", "type": "Button", "bindings": ["key/e"],
+       "onAction": [{"target": "Chest/Reach", "method": "OnInteract"}]},
+      {"name": "Attack", "type": "Button", "bindings": ["mouse/left"],
+       "onAction": [{"target": "Chest/Reach", "method": "OnAttack"}]},
+      {"name": "Drop", "type": "Button", "bindings": ["key/q"],
+       "onAction": [{"target": "Chest/Reach", "method": "Reset"}]}]},
+    {"type": "Health", "health": 20},
+    {"type": "RagdollCreature", "deactivateMusclesInAir": false}],
+  "children": [
+    {"name": "Chest", "components": [
+        {"type": "Rigidbody2D", "gravityScale": 0},
+        {"type": "BoxCollider2D", "size": [0.4, 0.6]},
+        {"type": "RagdollLimb", "isMuscleActive": false}],
+     "children": [{"name": "Reach", "components": [
+        {"type": "CircleCollider2D", "radius": 1.2, "isTrigger": true},
+        {"type": "Interact", "root": ".", "position": "Hand", "parent": "Chest"}]}]},
+    {"name": "Hand", "layer": 10, "transform": {"position": [0.5, 0, 0]}, "components": [
+        {"type": "Rigidbody2D", "gravityScale": 0},
+        {"type": "BoxCollider2D", "size": [0.1, 0.1]},
+        {"type": "RagdollLimb", "isMuscleActive": false},
+        {"type": "Grab", "grabMode": "Spring", "springfrequency": 3, "grabPoint": "Hand/Tip",
+         "grabLayer": {"value": 1024}}],
+     "children": [{"name": "Tip", "transform": {"position": [0.05, -0.05, 0]}}]}]})";
+
 // A ragdoll scene whose input comes from a script and whose templates come from `templates`.
 class HoldScene : public ::testing::Test, protected RagdollScene {
 protected:

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/log.h"
 #include "engine/core/mathf.h"
 #include "engine/core/transform.h"
 #include "ragdoll/equipable.h"
@@ -158,24 +159,69 @@ TEST_F(InteractTest, TheLeftButtonUsesTheHeldItem) {
 TEST_F(InteractTest, AHeldItemDestroyedBySomeoneElseIsLetGo) {
     PressE();
     ASSERT_EQ(interact->heldItem(), sword);
+    LogCapture log;
     scene().Destroy(sword);
     // In the same frame: it is going, so it is neither used nor restored.
     interact->Use();
     interact->Reset();
     EXPECT_EQ(interact->heldItem(), nullptr);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1u) << "one line for the lost item";
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "'Carrier' held 'Sword', destroyed elsewhere"));
     PressE();
     PressE();
     Frames(1);
     EXPECT_EQ(interact->heldItem(), nullptr);
-    // Gone for good while held.
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1u) << "nothing more is held, nothing more to say";
+    // Gone for good while held: the drop finds it gone.
     GameObject* other = Item("Other", {0.9f, -0.5f});
     Frames(2);
     PressE();
     ASSERT_EQ(interact->heldItem(), other);
     scene().DestroyImmediate(other);
-    interact->Use();
     interact->Reset();
+    interact->Use();
     EXPECT_EQ(interact->heldItem(), nullptr);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 2u);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "'Carrier' held 'Other', destroyed elsewhere"));
+    EXPECT_EQ(log.Count(LogLevel::Error), 0u);
+}
+
+// Only the reach itself keeps touching the held item; a trigger elsewhere on the carrier (a hand's
+// sensor) must not notice what its own hand carries.
+TEST_F(InteractTest, OnlyTheReachStillSensesTheHeldItem) {
+    Collider2D* sensor = Trigger(hand, 0.3f);
+    struct Counter : Component {
+        GameObject* watched = nullptr;
+        int count = 0;
+        void OnTriggerEnter2D(Collider2D& other) override {
+            if (other.gameObject() == watched) ++count;
+        }
+    };
+    auto* counter = hand->AddComponent<Counter>();
+    counter->watched = sword;
+    Frames(2);
+    ASSERT_EQ(counter->count, 0) << "out of the sensor's range on the ground";
+    PressE();
+    ExpectHeld(sword);
+    EXPECT_TRUE(Physics2D::GetIgnoreCollision(sensor, ColliderOf(sword)));
+    EXPECT_FALSE(Physics2D::GetIgnoreCollision(reachTrigger, ColliderOf(sword)));
+    Frames(5);
+    const int sensed = counter->count;
+    EXPECT_EQ(sensed, 0) << "the hand's sensor ignores the sword in the hand";
+    EXPECT_EQ(interact->itemInReach(), sword);
+    interact->Reset();
+    EXPECT_FALSE(Physics2D::GetIgnoreCollision(sensor, ColliderOf(sword)));
+}
+
+TEST_F(InteractTest, WithoutAHandNothingIsEquippedAndOneErrorSaysWhy) {
+    interact->position = nullptr;
+    LogCapture log;
+    PressE();
+    PressE();
+    EXPECT_EQ(interact->heldItem(), nullptr);
+    EXPECT_EQ(sword->transform()->parent(), nullptr);
+    EXPECT_EQ(log.Count(LogLevel::Error), 1u) << "once, not at every press";
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Interact on 'Reach': no hand (position)"));
 }
 
 class RotationFlipperTest : public ::testing::Test, protected ragdoll::test::RagdollScene {};

@@ -76,18 +76,19 @@ TEST_F(KitWeaponsTest, TheSwordSwingsAtMostOncePerHitDelay) {
 TEST_F(KitWeaponsTest, ASwingPushesTheCarrierAlongItsDownwardAxis) {
     auto* sword = scene().CreateGameObject("Sword")->AddComponent<Sword>();
     sword->hitDelay = 0;
+    carrierBody->SetMass(2);
     for (float angle : {0.0f, 90.0f, 190.0f, -170.0f, 550.0f, -190.0f}) {
         SCOPED_TRACE(angle);
         carrierBody->SetVelocity({0, 0});
         carrierBody->SetAngularVelocity(0);
         carrierBody->SetRotation(angle);
         Frames(1);
+        // A force for one step: the velocity changes by F / m * dt, along the carrier's down.
+        const Vector3 down = -carrier->transform()->up();
+        const Vector2 expected = Vector2(down.x, down.y) *
+                                 (sword->hitForce * ragdoll::test::kStep / carrierBody->mass());
         sword->interact(carrier);
         Frames(1);
-        const float radians = angle * Mathf::Deg2Rad;
-        // v = F / m * dt along (0, -1) turned by the angle; the carrier's mass is 1.
-        const Vector2 expected = Vector2(std::sin(radians), -std::cos(radians)) *
-                                 (sword->hitForce * ragdoll::test::kStep);
         EXPECT_LT(Vector2::Distance(carrierBody->velocity(), expected), 1e-3f)
             << carrierBody->velocity().x << ", " << carrierBody->velocity().y;
     }

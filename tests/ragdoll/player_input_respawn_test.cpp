@@ -21,17 +21,7 @@ protected:
     void SetUp() override {
         HoldScene::SetUp();
         Weightless();
-        AddTemplate("Player", R"({"name": "Player", "components": [{"type": "PlayerInput"}],
-          "children": [
-            {"name": "Chest", "components": [
-                {"type": "Rigidbody2D", "gravityScale": 0},
-                {"type": "BoxCollider2D", "size": [0.4, 0.6]}],
-             "children": [{"name": "Reach", "components": [
-                {"type": "CircleCollider2D", "radius": 1.2, "isTrigger": true},
-                {"type": "Interact", "root": ".", "position": "Hand", "parent": "Chest"}]}]},
-            {"name": "Hand", "transform": {"position": [0.5, 0, 0]}, "components": [
-                {"type": "Rigidbody2D", "gravityScale": 0},
-                {"type": "BoxCollider2D", "size": [0.1, 0.1]}]}]})");
+        AddTemplate("Player", ragdoll::test::kPlayerTemplate);
         GameObject* go = scene().CreateGameObject("Players");
         go->SetActive(false);
         manager = go->AddComponent<PlayerInputManager>();
@@ -98,6 +88,8 @@ TEST_F(PlayerInputRespawnTest, ASecondDeathStartsANewRemoval) {
     Frames(60);
     EXPECT_TRUE(newcomer) << "the second removal belonged to the old player";
     EXPECT_EQ(log.Count(LogLevel::Error), 0u);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1u);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "player 0 ('Player') was removed before"));
 }
 
 TEST_F(PlayerInputRespawnTest, APlayerRemovedMeanwhileIsSkipped) {
@@ -112,6 +104,8 @@ TEST_F(PlayerInputRespawnTest, APlayerRemovedMeanwhileIsSkipped) {
     LogCapture log;
     Frames(100);
     EXPECT_EQ(log.Count(LogLevel::Error), 0u);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1u) << "one line, naming the player";
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "player 0 ('Player') was removed before"));
 }
 
 TEST_F(PlayerInputRespawnTest, AnObjectThatIsNoJoinedPlayerIsLeftAlone) {
