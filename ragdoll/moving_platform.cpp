@@ -26,30 +26,29 @@ void MovingPlatform::Awake() {
     startPosition_ = transform()->position();
 }
 
-engine::Vector3 MovingPlatform::Position() const {
-    return movePending_ ? pendingPosition_ : transform()->position();
+engine::Vector3 MovingPlatform::Advance(const engine::Vector3& position, float seconds) {
+    if (At(position, startPosition_)) currentGoal_ = targetPosition;
+    if (At(position, targetPosition)) currentGoal_ = startPosition_;
+    return engine::Vector3::MoveTowards(position, currentGoal_, speed * seconds);
 }
 
 void MovingPlatform::Update() {
-    const engine::Vector3 position = Position();
-    if (At(position, startPosition_)) currentGoal_ = targetPosition;
-    if (At(position, targetPosition)) currentGoal_ = startPosition_;
-    const engine::Vector3 next =
-        engine::Vector3::MoveTowards(position, currentGoal_, speed * engine::Time::deltaTime());
-    if (engine::Rigidbody2D* body = KinematicBody(*this)) {
-        // The step gives the body the velocity that takes it there, so contacts see the motion.
-        body->MovePosition({next.x, next.y});
-        movePending_ = true;
-        pendingPosition_ = next;
-    } else {
-        movePending_ = false;
-        transform()->SetPosition(next);
-    }
+    if (KinematicBody(*this)) return;  // moved with the physics steps
+    transform()->SetPosition(Advance(transform()->position(), engine::Time::deltaTime()));
 }
 
 void MovingPlatform::FixedUpdate() {
-    // The physics step that follows carries out the pending move.
-    movePending_ = false;
+    engine::Rigidbody2D* body = KinematicBody(*this);
+    if (!body) return;
+    // The last step has carried out the last move, so the object is where that move went. One
+    // move per step keeps the speed even however long the frames are.
+    const engine::Vector3 position = transform()->position();
+    const engine::Vector3 next = Advance(position, engine::Time::fixedDeltaTime());
+    // The step gives the body the velocity that takes it there, so contacts see the motion. The
+    // body lives in the plane: the depth goes to the object directly, or the far end would never
+    // be reached when the two ends lie at different depths.
+    body->MovePosition({next.x, next.y});
+    if (next.z != position.z) transform()->SetPosition({position.x, position.y, next.z});
 }
 
 }  // namespace ragdoll

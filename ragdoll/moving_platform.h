@@ -7,8 +7,9 @@ namespace ragdoll {
 
 // Moves its object back and forth between where it starts and `targetPosition` at `speed` units
 // per second, turning only on reaching an end exactly. A platform with a kinematic Rigidbody2D is
-// moved through its body (MovePosition), so the body carries a velocity and what stands on it is
-// carried along by friction instead of being left behind by a teleport.
+// moved through its body (MovePosition) once per physics step, so the body carries a velocity and
+// what stands on it is carried along by friction instead of being left behind by a teleport;
+// without one the object itself is moved every frame.
 class MovingPlatform : public engine::Component {
 public:
     engine::Vector3 targetPosition;  // world
@@ -22,14 +23,11 @@ public:
     engine::Vector3 currentGoal() const { return currentGoal_; }
 
 private:
-    // The platform's position as this component last placed it: a kinematic body's move waits
-    // for the next physics step, and a frame may end before one runs.
-    engine::Vector3 Position() const;
+    // Where the platform goes from `position` within `seconds`; turns at either end first.
+    engine::Vector3 Advance(const engine::Vector3& position, float seconds);
 
     engine::Vector3 startPosition_;
     engine::Vector3 currentGoal_;
-    bool movePending_ = false;
-    engine::Vector3 pendingPosition_;
 };
 
 }  // namespace ragdoll

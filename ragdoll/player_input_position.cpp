@@ -14,8 +14,7 @@ namespace ragdoll {
 
 void PlayerInputPosition::OnPlayerJoined(engine::PlayerInput* player) {
     if (!player || player->IsBeingDestroyed()) {
-        engine::Log::Warning(engine::Str("PlayerInputPosition on '", gameObject()->name(),
-                                         "': the joining player is gone; nothing placed"));
+        Warn(": the joining player is gone; nothing placed");
         return;
     }
     engine::GameObject& playerObject = *player->gameObject();
@@ -25,17 +24,14 @@ void PlayerInputPosition::OnPlayerJoined(engine::PlayerInput* player) {
 
 void PlayerInputPosition::MoveToSpawnPoint(engine::GameObject& playerObject) {
     if (spawnPositions.empty()) {
-        engine::Log::Warning(engine::Str("PlayerInputPosition on '", gameObject()->name(),
-                                         "' has no spawn positions; '", playerObject.name(),
-                                         "' stays where it is"));
+        Warn(engine::Str(" has no spawn positions; '", playerObject.name(), "' stays where it is"));
         return;
     }
     const int i = engine::Random::Global().Range(0, static_cast<int>(spawnPositions.size()));
     const engine::Transform* spawn = spawnPositions[i].get();
     if (!spawn) {
-        engine::Log::Warning(engine::Str("PlayerInputPosition on '", gameObject()->name(),
-                                         "': spawn position ", i, " is gone; '",
-                                         playerObject.name(), "' stays where it is"));
+        Warn(engine::Str(": spawn position ", i, " is gone; '", playerObject.name(),
+                         "' stays where it is"));
         return;
     }
     const engine::Vector3 p = spawn->position();
@@ -46,9 +42,7 @@ void PlayerInputPosition::MoveToSpawnPoint(engine::GameObject& playerObject) {
 
 void PlayerInputPosition::Tint(engine::GameObject& playerObject) {
     if (colors.empty()) {
-        engine::Log::Warning(engine::Str("PlayerInputPosition on '", gameObject()->name(),
-                                         "' has no colours; '", playerObject.name(),
-                                         "' keeps its own"));
+        Warn(engine::Str(" has no colours; '", playerObject.name(), "' keeps its own"));
         return;
     }
     const engine::Color c =
@@ -57,6 +51,10 @@ void PlayerInputPosition::Tint(engine::GameObject& playerObject) {
     GetActiveComponentsInChildren(playerObject, sprites);
     for (engine::SpriteRenderer* sprite : sprites)
         if (sprite->gameObject()->GetComponent<RagdollLimb>()) sprite->color = c;
+}
+
+void PlayerInputPosition::Warn(const std::string& what) const {
+    engine::Log::Warning(engine::Str("PlayerInputPosition on '", gameObject()->name(), "'", what));
 }
 
 }  // namespace ragdoll

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/core/color.h"
@@ -26,6 +27,8 @@ public:
 private:
     void MoveToSpawnPoint(engine::GameObject& playerObject);
     void Tint(engine::GameObject& playerObject);
+    // Logs a skipped placement or tint; `what` follows this spawner's name.
+    void Warn(const std::string& what) const;
 };
 
 }  // namespace ragdoll

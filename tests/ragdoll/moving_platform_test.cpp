@@ -11,6 +11,14 @@ using namespace ragdoll;
 
 namespace {
 
+// Notes where an object is at every physics step.
+class StepWatch : public Component {
+public:
+    void FixedUpdate() override { xs.push_back(watched->position().x); }
+    Transform* watched = nullptr;
+    std::vector<float> xs;
+};
+
 class MovingPlatformTest : public ::testing::Test, protected ragdoll::test::RagdollScene {
 protected:
     MovingPlatform* Platform(Vector3 start, Vector3 target, float speed) {
@@ -20,6 +28,13 @@ protected:
         platform->targetPosition = target;
         platform->speed = speed;
         return platform;
+    }
+
+    // The platform moves through a kinematic body, with a flat box to stand on.
+    static void MakeKinematic(MovingPlatform* platform) {
+        auto* body = platform->gameObject()->AddComponent<Rigidbody2D>();
+        body->SetBodyType(RigidbodyType2D::Kinematic);
+        platform->gameObject()->AddComponent<BoxCollider2D>()->SetSize({4, 0.5f});
     }
 };
 
@@ -46,9 +61,7 @@ TEST_F(MovingPlatformTest, WithoutSpeedItStays) {
 
 TEST_F(MovingPlatformTest, AKinematicPlatformCarriesWhatStandsOnIt) {
     MovingPlatform* platform = Platform({0, 0, 0}, {3, 0, 0}, 1);
-    auto* body = platform->gameObject()->AddComponent<Rigidbody2D>();
-    body->SetBodyType(RigidbodyType2D::Kinematic);
-    platform->gameObject()->AddComponent<BoxCollider2D>()->SetSize({4, 0.5f});
+    MakeKinematic(platform);
     // A one-limb ragdoll standing on it, its muscle holding it upright.
     RagdollLimb* rider = Limb("Rider", {0, 0.4f}, nullptr, 1, {0.3f, 0.3f});
     Frames(25);  // settle on the platform while it starts out
@@ -65,6 +78,57 @@ TEST_F(MovingPlatformTest, AKinematicPlatformCarriesWhatStandsOnIt) {
     EXPECT_NEAR(back, 1.0f, 0.05f);
     Frames(1);
     EXPECT_NEAR(platform->transform()->position().x - back, -0.02f, 1e-4f) << "heading back";
+}
+
+TEST_F(MovingPlatformTest, AKinematicPlatformKeepsItsPaceWhateverTheFrameLength) {
+    struct Case {
+        const char* name;
+        float frame;  // seconds; the physics steps stay 0.02 s
+        int frames;   // one second of them
+    };
+    const Case cases[] = {{"short frames", 0.01f, 100}, {"long frames", 0.04f, 25}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MovingPlatform* platform = Platform({0, 0, 0}, {3, 0, 0}, 1);
+        MakeKinematic(platform);
+        RagdollLimb* rider = Limb("Rider", {0, 0.4f}, nullptr, 1, {0.3f, 0.3f});
+        Frames(c.frames / 2, c.frame);  // settle on the platform while it starts out
+        auto* watch = scene().CreateGameObject("Watch")->AddComponent<StepWatch>();
+        watch->watched = platform->transform();
+        const float riderStart = rider->transform()->position().x;
+        const float platformStart = platform->transform()->position().x;
+        Frames(c.frames, c.frame);
+        const float platformMoved = platform->transform()->position().x - platformStart;
+        EXPECT_NEAR(platformMoved, 1, 0.02f) << "one second at one unit per second";
+        EXPECT_NEAR(rider->transform()->position().x - riderStart, platformMoved, 0.1f)
+            << "carried by friction";
+        // Each step covers the same ground: no burst followed by a halt.
+        ASSERT_GE(watch->xs.size(), 40u);
+        for (size_t i = 1; i < watch->xs.size(); ++i)
+            EXPECT_NEAR(watch->xs[i] - watch->xs[i - 1], ragdoll::test::kStep, 1e-4f)
+                << "step " << i;
+        scene().DestroyImmediate(watch->gameObject());
+        scene().DestroyImmediate(rider->gameObject());
+        scene().DestroyImmediate(platform->gameObject());
+    }
+}
+
+TEST_F(MovingPlatformTest, AKinematicPlatformReachesAnEndAtAnotherDepthAndTurns) {
+    // 2 across and 1 in depth: sqrt(5) = 2.236 apart, 56 steps of 0.04 at speed 2.
+    MovingPlatform* platform = Platform({0, 0, 1}, {2, 0, 0}, 2);
+    MakeKinematic(platform);
+    Frames(28);
+    const Vector3 halfway = platform->transform()->position();
+    EXPECT_NEAR(halfway.x, 1.0f, 0.01f);
+    EXPECT_NEAR(halfway.z, 0.5f, 0.01f) << "the depth moves with it";
+    Frames(28);
+    const Vector3 end = platform->transform()->position();
+    EXPECT_NEAR(end.x, 2, 1e-4f);
+    EXPECT_FLOAT_EQ(end.z, 0);
+    Frames(1);
+    EXPECT_EQ(platform->currentGoal(), (Vector3{0, 0, 1})) << "turned at the far end";
+    EXPECT_LT(platform->transform()->position().x, 2 - 0.03f) << "heading back";
+    EXPECT_GT(platform->transform()->position().z, 0.01f);
 }
 
 }  // namespace

@@ -169,24 +169,31 @@ TEST_F(PlayerInputPositionTest, APlayerWithABodyIsMovedWithItAndNotTinted) {
 }
 
 TEST_F(PlayerInputPositionTest, EmptyListsAndMissingPlayersAreSkippedWithAWarning) {
+    enum class Spawns { Three, None, Destroyed };
     struct Case {
         const char* name;
-        bool spawns;
+        Spawns spawns;
         bool colors;
         bool player;
         bool moved;
         bool tintedLimbs;
     };
     const Case cases[] = {
-        {"no spawn positions", false, true, true, false, true},
-        {"no colours", true, false, true, true, false},
-        {"no player", true, true, false, false, false},
+        {"no spawn positions", Spawns::None, true, true, false, true},
+        {"a destroyed spawn point", Spawns::Destroyed, true, true, false, true},
+        {"no colours", Spawns::Three, false, true, true, false},
+        {"no player", Spawns::Three, true, false, false, false},
     };
     const auto spawns = placer->spawnPositions;
+    GameObject* lost = scene().CreateGameObject("LostSpawn");
+    const decltype(spawns) lostOnly{lost->transform()};
+    scene().DestroyImmediate(lost);
     const auto colors = placer->colors;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        placer->spawnPositions = c.spawns ? spawns : decltype(spawns){};
+        placer->spawnPositions = c.spawns == Spawns::Three       ? spawns
+                                 : c.spawns == Spawns::Destroyed ? lostOnly
+                                                                 : decltype(spawns){};
         placer->colors = c.colors ? colors : decltype(colors){};
         PlayerInput* player = Player("KitPlayer");
         player->transform()->SetPosition({9, 9, 0});

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -76,6 +78,13 @@ protected:
         return ik;
     }
 
+    // Clears one case of a table away: its limbs, the IK and the IK's target.
+    void EndCase(RagdollLimbIK* ik, std::initializer_list<const RagdollLimb*> limbs) {
+        for (const RagdollLimb* l : limbs) scene().DestroyImmediate(l->gameObject());
+        if (ik->ikTarget) scene().DestroyImmediate(ik->ikTarget->gameObject());
+        scene().DestroyImmediate(ik->gameObject());
+    }
+
     static std::vector<Transform*> Entries(const RagdollLimbIK& ik) {
         std::vector<Transform*> out;
         for (const auto& t : ik.chainTransforms()) out.push_back(t.get());
@@ -124,8 +133,7 @@ TEST_F(RagdollLimbIKTest, TheChainIsFoundThroughTheJoints) {
         ASSERT_EQ(ik->boneLengths().size(), c.entries.size() - 1);
         for (size_t k = 0; k + 1 < c.entries.size(); ++k)
             EXPECT_NEAR(ik->boneLengths()[k], kUpperArm, 1e-4f) << "both arm bones are 0.5 long";
-        for (const RagdollLimb* l : limbs) scene().DestroyImmediate(l->gameObject());
-        scene().DestroyImmediate(ik->gameObject());
+        EndCase(ik, {arm.upper, arm.fore, arm.hand});
     }
 }
 
@@ -181,8 +189,35 @@ TEST_F(RagdollLimbIKTest, TheAngleTurnsTheLimbsDownAxisTowardTheTarget) {
         EXPECT_NEAR(hand->muscleRotation, c.expected, 1e-3f);
         EXPECT_TRUE(hand->isMuscleActive);
         EXPECT_FLOAT_EQ(hand->muscleForce, 3);
-        scene().DestroyImmediate(hand->gameObject());
-        scene().DestroyImmediate(ik->gameObject());
+        EndCase(ik, {hand});
+    }
+}
+
+TEST_F(RagdollLimbIKTest, ALoneLimbWithNoDirectionToTakeKeepsItsAngle) {
+    struct Case {
+        const char* name;
+        Vector2 target;        // from the limb
+        bool switchesWritten;  // muscle switched on, IK force written
+    };
+    const Case cases[] = {
+        {"already on its target", {0, 0}, true},
+        {"target not a number", {std::nanf(""), 0}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RagdollLimb* hand = Segment("Hand", {1, 1}, kHand, nullptr, 0);
+        hand->isMuscleActive = false;
+        hand->muscleForce = 7;
+        hand->muscleRotation = 12;
+        RagdollLimbIK* ik = MakeIK(hand, nullptr, Target({1 + c.target.x, 1 + c.target.y, 0}),
+                                   ChainLengthResolver::Manually, 0);
+        ik->ikMuscleForce = 3;
+        Frames(1);
+        EXPECT_EQ(ik->chainLength, 0);
+        EXPECT_FLOAT_EQ(hand->muscleRotation, 12) << "the old angle stays";
+        EXPECT_EQ(hand->isMuscleActive, c.switchesWritten);
+        EXPECT_FLOAT_EQ(hand->muscleForce, c.switchesWritten ? 3 : 7);
+        EndCase(ik, {hand});
     }
 }
 
@@ -233,14 +268,17 @@ TEST_F(RagdollLimbIKTest, OutOfReachTheChainLiesStraightTowardTheTarget) {
     struct Case {
         const char* name;
         Vector2 target;
+        int iterations;
     };
-    // The second target is exactly the arm's length from the shoulder.
-    const Case cases[] = {{"far", {3, -4}}, {"at full length", {0.6f, -0.8f}}};
+    // The second target is exactly the arm's length from the shoulder; without iterations only
+    // laying the chain straight can reach it.
+    const Case cases[] = {{"far", {3, -4}, 10}, {"at full length", {0.6f, -0.8f}, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const Arm arm = MakeArm({0, 0}, 0);
         RagdollLimbIK* ik = MakeIK(arm.hand, arm.upper, Target({c.target.x, c.target.y, 0}),
                                    ChainLengthResolver::Automatic);
+        ik->iterations = c.iterations;
         Frames(1);
         ExpectBonesKept(*ik, {0, 0});
         const Vector2 d = c.target.Normalized();
@@ -251,9 +289,7 @@ TEST_F(RagdollLimbIKTest, OutOfReachTheChainLiesStraightTowardTheTarget) {
         EXPECT_NEAR(p[2].y, d.y * (kUpperArm + kForearm), 1e-5f);
         for (const RagdollLimb* limb : {arm.upper, arm.fore})
             EXPECT_NEAR(limb->muscleRotation, AngleOf(d), 1e-3f);
-        for (const RagdollLimb* l : {arm.upper, arm.fore, arm.hand})
-            scene().DestroyImmediate(l->gameObject());
-        scene().DestroyImmediate(ik->gameObject());
+        EndCase(ik, {arm.upper, arm.fore, arm.hand});
     }
 }
 
@@ -294,9 +330,7 @@ TEST_F(RagdollLimbIKTest, AutomaticWithoutALastLimbRebuildsEveryFrame) {
         arm.hand->GetComponent<HingeJoint2D>()->SetConnectedBody(nullptr);
         Frames(1);
         EXPECT_EQ(ik->chainLength, c.lengthAfterTheHandLetsGo);
-        for (const RagdollLimb* l : {arm.upper, arm.fore, arm.hand})
-            scene().DestroyImmediate(l->gameObject());
-        scene().DestroyImmediate(ik->gameObject());
+        EndCase(ik, {arm.upper, arm.fore, arm.hand});
     }
 }
 
