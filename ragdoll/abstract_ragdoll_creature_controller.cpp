@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
 #include "engine/core/mathf.h"
 #include "engine/core/time.h"
 #include "engine/physics/rigidbody_2d.h"
@@ -40,6 +42,10 @@ RagdollCreatureMovement& AbstractRagdollCreatureController::movement() {
         // The shared record was destroyed under us: go on with the defaults on the same path.
         ownMovement_ = std::make_unique<RagdollCreatureMovement>();
         ownMovement_->useNewInputSystem = lastUseNewInputSystem_;
+        const RagdollCreature* creature = ragdollCreature_.get();
+        engine::Log::Warning(engine::Str(
+            "ragdoll creature '", creature ? creature->gameObject()->name() : "(gone)",
+            "': its RagdollCreatureMovement was destroyed, walking on with the default tuning"));
     }
     return *ownMovement_;
 }

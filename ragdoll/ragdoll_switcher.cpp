@@ -1,7 +1,7 @@
 #include "ragdoll/ragdoll_switcher.h"
 
 #include "engine/core/scene.h"
-#include "engine/input/input.h"
+#include "ragdoll/input_polling.h"
 #include "ragdoll/ragdoll_creature.h"
 
 namespace ragdoll {
@@ -12,13 +12,7 @@ void RagdollSwitcher::OnRagdollSwitch(const engine::InputActionContext& context)
 
 void RagdollSwitcher::Update() {
     if (useNewInputSystem) return;
-    bool pressed = false;
-    try {
-        pressed = engine::Input::GetKeyDown(engine::KeyCode::R);
-    } catch (const engine::InputPollingDisabled&) {
-        // Polling is off in this build; the input-system switcher moves us to the action path.
-    }
-    if (pressed) Toggle();
+    if (InputPolling::KeyDown(engine::KeyCode::R)) Toggle();
 }
 
 void RagdollSwitcher::Toggle() {

@@ -71,7 +71,24 @@ public:
             } else {
                 using Param = std::tuple_element_t<0, std::tuple<A...>>;
                 using Arg = std::remove_cvref_t<Param>;
-                if constexpr (BoxableValue<Arg> || std::is_arithmetic_v<Arg>) {
+                if constexpr (std::is_enum_v<Arg>) {
+                    // Events and templates carry an enum as its int.
+                    int raw = 0;
+                    if (args.empty() || !UnboxValue(args[0], raw)) {
+                        Log::Error("method " + n + " called without a usable argument");
+                        return;
+                    }
+                    if (const EnumInfo* info = ComponentRegistry::FindEnum(typeid(Arg))) {
+                        bool known = false;
+                        for (const auto& entry : info->values) known |= entry.second == raw;
+                        if (!known) {
+                            Log::Error(Str("method ", n, " called with ", raw, ", no value of ",
+                                           info->name));
+                            return;
+                        }
+                    }
+                    (self->*fn)(static_cast<Arg>(raw));
+                } else if constexpr (BoxableValue<Arg> || std::is_arithmetic_v<Arg>) {
                     Arg value{};
                     if (args.empty() || !UnboxValue(args[0], value)) {
                         Log::Error("method " + n + " called without a usable argument");

@@ -31,8 +31,8 @@ const T* BorrowedAs(const Value& value) {
     return static_cast<const T*>(borrowed->pointer);
 }
 
-// Reads a boxed value as T, converting between numbers and bools; strings only as strings; any
-// other type only from a borrowed value of exactly that type.
+// Reads a boxed value as T, converting between numbers and bools; strings only as strings. A lent
+// value is read with BorrowedAs.
 template <class T>
 bool UnboxValue(const Value& value, T& out) {
     if constexpr (BoxableValue<T>) {
@@ -50,9 +50,6 @@ bool UnboxValue(const Value& value, T& out) {
                 if (!(*f >= -2147483648.0f && *f < 2147483648.0f)) return false;
             return out = static_cast<T>(*f), true;
         }
-    }
-    if constexpr (!BoxableValue<T> && std::is_copy_assignable_v<T>) {
-        if (const T* lent = BorrowedAs<T>(value)) return out = *lent, true;
     }
     return false;
 }

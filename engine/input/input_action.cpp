@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <sstream>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
@@ -14,6 +15,16 @@ namespace {
 std::vector<InputAction*>& EnabledActions() {
     static std::vector<InputAction*> actions;
     return actions;
+}
+
+std::vector<std::function<void()>>& PendingJobs() {
+    static std::vector<std::function<void()>> jobs;
+    return jobs;
+}
+
+int& RaiseDepth() {
+    static int depth = 0;
+    return depth;
 }
 
 std::vector<std::string> Split(const std::string& path) {
@@ -159,8 +170,20 @@ Vector2 InputAction::Read(const Binding& b, const InputSystem& in, bool& actuate
 void InputAction::Raise(Event<const InputActionContext&>& event, InputActionPhase phase) {
     phase_ = phase;
     InputActionContext context{this, phase, value_, Time::unscaledTime()};
+    struct Depth {
+        Depth() { ++RaiseDepth(); }
+        ~Depth() { --RaiseDepth(); }
+    } depth;
     event.Invoke(context);
     raised.Invoke(context);
+}
+
+bool InputAction::Raising() {
+    return RaiseDepth() > 0;
+}
+
+void InputAction::BeforeNextEvaluation(std::function<void()> job) {
+    PendingJobs().push_back(std::move(job));
 }
 
 void InputAction::Evaluate(const InputSystem& input) {
@@ -210,6 +233,9 @@ void InputAction::Evaluate(const InputSystem& input) {
 }
 
 void InputAction::EvaluateEnabled(const InputSystem& input) {
+    // Jobs asked for while these run wait for the evaluation after this one.
+    const std::vector<std::function<void()>> jobs = std::exchange(PendingJobs(), {});
+    for (const auto& job : jobs) job();
     // Callbacks may enable, disable or destroy actions: walk a copy and skip those gone since.
     const std::vector<InputAction*> snapshot = EnabledActions();
     for (InputAction* a : snapshot) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -88,6 +89,11 @@ public:
 
     // Runs every enabled action against `input` (the input system calls this once per frame).
     static void EvaluateEnabled(const InputSystem& input);
+    // True while the callbacks of any action run: the action raising them must outlive them.
+    static bool Raising();
+    // Runs `job` at the start of the next evaluation, before any action is read (for changes an
+    // action callback asks for that would destroy the action raising it).
+    static void BeforeNextEvaluation(std::function<void()> job);
 
 private:
     struct Binding {

@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/ref.h"
 
 namespace engine {
 
@@ -34,6 +35,29 @@ void PlayerInput::Awake() {
 }
 
 void PlayerInput::SetActions(std::vector<InputActionDef> defs) {
+    if (InputAction::Raising()) {
+        // The raising action may be one of ours, and its event one of `actions`: both must live
+        // until the raise returns.
+        const bool queued = pendingActions_.has_value();
+        pendingActions_ = std::move(defs);
+        if (!queued)
+            InputAction::BeforeNextEvaluation([self = Ref<PlayerInput>(this)] {
+                if (PlayerInput* p = self.get()) p->ApplyPendingActions();
+            });
+        return;
+    }
+    pendingActions_.reset();
+    Rebuild(std::move(defs));
+}
+
+void PlayerInput::ApplyPendingActions() {
+    if (!pendingActions_) return;
+    std::vector<InputActionDef> defs = std::move(*pendingActions_);
+    pendingActions_.reset();
+    Rebuild(std::move(defs));
+}
+
+void PlayerInput::Rebuild(std::vector<InputActionDef> defs) {
     OnDisable();
     actions = std::move(defs);
     Awake();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,14 +27,19 @@ struct InputActionDef {
 // raised on `onActionTriggered`.
 class PlayerInput : public Component {
 public:
+    // Read when the component wakes; change them only through SetActions (the built actions
+    // raise each one's `onAction` by its place in this list).
     std::vector<InputActionDef> actions;
     int playerIndex = 0;
-    int device = 0;  // which join binding of the manager brought this player in
+    // Which join binding of the manager brought this player in; 0 for one that joined no manager.
+    int device = 0;
     Event<const InputActionContext&> onActionTriggered;
 
     // Null when there is no action of that name.
     InputAction* FindAction(const std::string& name) const;
-    // Replaces the actions (rebuilt at once, enabled while the component is).
+    // Replaces the actions (rebuilt, enabled while the component is). Called from an action
+    // callback, the old actions run to the end of this frame and the new ones are built at the
+    // start of the next input phase (the last call wins).
     void SetActions(std::vector<InputActionDef> defs);
 
     void Awake() override;
@@ -41,7 +47,11 @@ public:
     void OnDisable() override;
 
 private:
+    void Rebuild(std::vector<InputActionDef> defs);
+    void ApplyPendingActions();
+
     std::vector<std::unique_ptr<InputAction>> built_;
+    std::optional<std::vector<InputActionDef>> pendingActions_;
 };
 
 }  // namespace engine

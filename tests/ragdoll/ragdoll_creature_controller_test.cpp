@@ -38,30 +38,37 @@ TEST_F(RagdollCreatureControllerTest, WalkStep) {
         const char* name;
         bool grounded;
         float h;
-        float startVx;       // the centre limb's, before the step
-        float footVx;        // the other limb's, before the step
-        float expectedVx;    // the centre limb's after one step
-        float expectedFoot;  // the other limb's after one step
+        Vector2 start;               // the centre limb's velocity, before the step
+        Vector2 foot;                // the other limb's, before the step
+        Vector2 expected;            // the centre limb's after one step
+        Vector2 expectedFoot;        // the other limb's after one step
+        bool keepOnTurning = false;  // a record that does not zero the limbs on a turn
     };
     const Case cases[] = {
-        {"grounded from rest", true, 1, 0, 0.7f, 9, 0.7f},
-        {"in the air the target is 8", false, 1, 0, 0.7f, 4, 0.7f},
-        {"turning zeroes every limb first", true, -1, 5, 3, -9, 0},
-        {"no input slows down, no turn", true, 0, 4, 3, 2, 3},
-        {"no input from the left", true, 0, -4, -3, -2, -3},
+        {"grounded from rest", true, 1, {0, 0}, {0.7f, 0}, {9, 0}, {0.7f, 0}},
+        {"in the air the target is 8", false, 1, {0, 0}, {0.7f, 0}, {4, 0}, {0.7f, 0}},
+        {"turning zeroes every limb first", true, -1, {5, 0}, {3, 0}, {-9, 0}, {0, 0}},
+        {"turning gives every limb the centre's vy", true, -1, {5, 1}, {3, -2}, {-9, 1}, {0, 1}},
+        {"turning without zeroing", true, -1, {5, 1}, {3, -2}, {-6.5f, 1}, {3, -2}, true},
+        {"no input slows down, no turn", true, 0, {4, 0}, {3, 0}, {2, 0}, {3, 0}},
+        {"no input from the left", true, 0, {-4, 0}, {-3, 0}, {-2, 0}, {-3, 0}},
     };
+    auto* keep = scene().CreateGameObject("Keep")->AddComponent<RagdollCreatureMovement>();
+    keep->isRemoveXVelocityBeforeDirectionSwitch = false;
     float x = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Walker w = MakeWalker(c.name, {x, 10}, c.grounded);
+        Walker w = MakeWalker(c.name, {x, 10}, c.grounded, c.keepOnTurning ? keep : nullptr);
         x += 100;  // far apart, each over its own ground
         Settle();
         ASSERT_EQ(w.creature->isGrounded, c.grounded);
         Hold(w, {c.h, 0});
-        SetAllVelocities(w, {c.startVx, 0}, {c.footVx, 0});
+        SetAllVelocities(w, c.start, c.foot);
         Frames(1);
-        EXPECT_NEAR(w.com().velocity().x, c.expectedVx, 1e-4f);
-        EXPECT_NEAR(w.footBody().velocity().x, c.expectedFoot, 1e-4f) << "only the centre walks";
+        EXPECT_NEAR(w.com().velocity().x, c.expected.x, 1e-4f);
+        EXPECT_NEAR(w.com().velocity().y, c.expected.y, 1e-4f);
+        EXPECT_NEAR(w.footBody().velocity().x, c.expectedFoot.x, 1e-4f) << "only the centre walks";
+        EXPECT_NEAR(w.footBody().velocity().y, c.expectedFoot.y, 1e-4f);
         scene().DestroyImmediate(w.root);
     }
 }
@@ -129,12 +136,15 @@ TEST_F(RagdollCreatureControllerTest, JumpsWaitForTheDelayOnTheGameClock) {
 TEST_F(RagdollCreatureControllerTest, JumpImpulse) {
     struct Case {
         float h;
+        bool keepFall;  // a record that leaves the y velocities before the impulse
     };
-    const Case cases[] = {{1}, {-1}, {0}};
+    const Case cases[] = {{1, false}, {-1, false}, {0, false}, {1, true}};
+    auto* keep = scene().CreateGameObject("Keep")->AddComponent<RagdollCreatureMovement>();
+    keep->isRemoveYVelocityBeforeJumping = false;
     float x = 0;
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.h);
-        Walker w = MakeWalker("Walker", {x, 10}, true);
+        SCOPED_TRACE(testing::Message() << "h " << c.h << (c.keepFall ? ", keeping the fall" : ""));
+        Walker w = MakeWalker("Walker", {x, 10}, true, c.keepFall ? keep : nullptr);
         x += 100;
         Hold(w, {0, 0});
         Settle();
@@ -143,13 +153,14 @@ TEST_F(RagdollCreatureControllerTest, JumpImpulse) {
         SetAllVelocities(w, {0, -3}, {0.4f, -2});
         Frames(1);
         // The walk step first (from rest: h * 9), then every limb takes that x velocity with no y
-        // velocity, then the impulse (h * 200, 200) on the centre limb adds impulse / mass.
+        // velocity (unless the record keeps them), then the impulse (h * 200, 200) on the centre
+        // limb adds impulse / mass.
         const float walked = c.h * 9;
         const float dv = 200 / kChestMass;
         EXPECT_NEAR(w.com().velocity().x, walked + c.h * dv, 1e-3f);
-        EXPECT_NEAR(w.com().velocity().y, dv, 1e-3f);
-        EXPECT_NEAR(w.footBody().velocity().x, walked, 1e-3f);
-        EXPECT_NEAR(w.footBody().velocity().y, 0, 1e-3f) << "y velocities zeroed first";
+        EXPECT_NEAR(w.com().velocity().y, (c.keepFall ? -3 : 0) + dv, 1e-3f);
+        EXPECT_NEAR(w.footBody().velocity().x, c.keepFall ? 0.4f : walked, 1e-3f);
+        EXPECT_NEAR(w.footBody().velocity().y, c.keepFall ? -2 : 0, 1e-3f);
         scene().DestroyImmediate(w.root);
     }
 }
@@ -236,9 +247,14 @@ TEST_F(RagdollCreatureControllerTest, TheDeadFallNormallyAndStopWalking) {
     w.creature->animator = animator;
     w.creature->useAnimation = true;
     Settle();
-    Hold(w, {1, 1});
-    Frames(1);
+    // Walking in place past the first jump time, so a living walker would jump below.
+    Hold(w, {1, 0});
+    while (Time::time() < 0.75f + kStep) {
+        SetAllVelocities(w, {0, 0}, {0, 0});
+        Frames(1);
+    }
     EXPECT_TRUE(animator->GetBool("WalkRight")) << "the living set the walk flags";
+    ASSERT_TRUE(w.creature->isGrounded);
 
     w.creature->isDead = true;
     Hold(w, {-1, 1});
@@ -276,16 +292,36 @@ TEST_F(RagdollCreatureControllerTest, WithoutACentreBodyNothingMoves) {
 }
 
 TEST_F(RagdollCreatureControllerTest, ACreatureWithoutLimbsIsLeftAlone) {
+    LogCapture log;
     GameObject* root = scene().CreateGameObject("Empty");
     auto* creature = root->AddComponent<RagdollCreature>();
     auto* controller = root->AddComponent<RagdollCreatureController>();
     controller->SetUseNewInputSystem(true);
     controller->OnMove(Move({1, 1}));
     Frames(3);
-    EXPECT_FALSE(creature->centerOfMass);
+    ASSERT_FALSE(creature->centerOfMass);
     creature->isDead = true;
     Frames(1);
-    EXPECT_TRUE(controller->UseNewInputSystem());
+    EXPECT_EQ(log.Count(LogLevel::Error), 0u) << "nothing to move is no fault";
+    EXPECT_EQ(log.Count(LogLevel::Warning), 0u);
+}
+
+TEST_F(RagdollCreatureControllerTest, ALostRecordIsReportedOnceByTheCreaturesName) {
+    GameObject* holder = scene().CreateGameObject("Tuning");
+    auto* tuning = holder->AddComponent<RagdollCreatureMovement>();
+    Walker w = MakeWalker("Runner", {0, 10}, true, tuning);
+    Walker other = MakeWalker("Stroller", {100, 10}, true);
+    Settle();
+    LogCapture log;
+    Hold(w, {1, 0});
+    Hold(other, {1, 0});
+    Frames(3);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 0u) << "a live record and the own default are quiet";
+    scene().DestroyImmediate(holder);
+    Frames(3);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1u);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "'Runner'"));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "RagdollCreatureMovement was destroyed"));
 }
 
 TEST_F(RagdollCreatureControllerTest, AControllerWithoutACreatureReportsIt) {

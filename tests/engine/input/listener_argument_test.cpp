@@ -10,11 +10,15 @@ using namespace engine;
 
 namespace {
 
+enum class Side { Left = 0, Right = 1, Both = 5 };
+
 // Raises events whose arguments are no plain values.
 class Emitter : public Component {
 public:
     Event<const InputActionContext&> onContext;
     Event<GameObject*> onObject;
+    Event<Side> onSide;
+    Event<> onPing;
 };
 
 class Receiver : public Component {
@@ -29,6 +33,8 @@ public:
     }
     void OnObject(GameObject* o) { objects.push_back(o); }
     void OnCount(int n) { counts.push_back(n); }
+    std::vector<Side> sides;
+    void OnSide(Side side) { sides.push_back(side); }
     // Changing its own copy must not change what later listeners see.
     void Scribble(InputActionContext& c) { c.value = Vector2(99, 99); }
 };
@@ -39,11 +45,15 @@ protected:
         runtime.scene().MakeCurrent();
         RegisterComponent<Emitter>("Emitter")
             .Field("onContext", &Emitter::onContext)
-            .Field("onObject", &Emitter::onObject);
+            .Field("onObject", &Emitter::onObject)
+            .Field("onSide", &Emitter::onSide)
+            .Field("onPing", &Emitter::onPing);
+        RegisterEnum<Side>("Side", {{"Left", 0}, {"Right", 1}, {"Both", 5}});
         RegisterComponent<Receiver>("Receiver")
             .Method("OnMove", &Receiver::OnMove)
             .Method("OnObject", &Receiver::OnObject)
             .Method("OnCount", &Receiver::OnCount)
+            .Method("OnSide", &Receiver::OnSide)
             .Method("Scribble", &Receiver::Scribble);
     }
 
@@ -131,6 +141,33 @@ TEST_F(ListenerArgumentTest, MismatchedArgumentsAreReportedNotPassed) {
         EXPECT_TRUE(hand->counts.empty());
         EXPECT_TRUE(log.Contains(LogLevel::Error, "without a usable argument"));
     }
+}
+
+// An enum travels as its int: from the raising event, or fixed in the template.
+TEST_F(ListenerArgumentTest, EnumArgumentsArriveAsTheirValue) {
+    Ref<GameObject> go = Load(R"("onSide": [{"target": "Hand", "method": "OnSide"}],
+        "onPing": [{"target": "Hand", "method": "OnSide", "argument": 5},
+                   {"target": "Hand", "method": "OnSide", "argument": 1}])");
+    ASSERT_TRUE(go);
+    auto* emitter = go->GetComponent<Emitter>();
+    Receiver* hand = HandOf(go.get());
+    LogCapture log;
+    emitter->onSide.Invoke(Side::Right);
+    emitter->onSide.Invoke(Side::Both);
+    emitter->onPing.Invoke();
+    EXPECT_EQ(hand->sides, (std::vector<Side>{Side::Right, Side::Both, Side::Both, Side::Right}));
+    EXPECT_EQ(log.Count(LogLevel::Error), 0u);
+}
+
+TEST_F(ListenerArgumentTest, AnIntThatNamesNoEnumValueIsReported) {
+    Ref<GameObject> go = Load(R"("onPing": [{"target": "Hand", "method": "OnSide", "argument": 3},
+        {"target": "Hand", "method": "OnSide", "argument": "Left"}])");
+    ASSERT_TRUE(go);
+    LogCapture log;
+    go->GetComponent<Emitter>()->onPing.Invoke();
+    EXPECT_TRUE(HandOf(go.get())->sides.empty());
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "called with 3, no value of Side"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "OnSide called without a usable argument"));
 }
 
 TEST_F(ListenerArgumentTest, AMethodChangesOnlyItsOwnCopy) {

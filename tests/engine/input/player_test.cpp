@@ -24,6 +24,23 @@ public:
     }
 };
 
+// Swaps its player's actions for a single "Fire" from inside the jump callback.
+class Rebinder : public Component {
+public:
+    int swaps = 0;
+    void Swap(const InputActionContext& c) {
+        if (!c.started()) return;
+        ++swaps;
+        InputActionDef fire;
+        fire.name = "Fire";
+        fire.type = InputActionType::Button;
+        fire.bindings = {"key/f"};
+        std::vector<InputActionDef> defs;
+        defs.push_back(std::move(fire));
+        GetComponent<PlayerInput>()->SetActions(std::move(defs));
+    }
+};
+
 class PlayerTest : public InputFixture {
 protected:
     void SetUp() override {
@@ -39,6 +56,7 @@ protected:
         RegisterComponent<JumpCounter>("JumpCounter")
             .Method("OnJump", &JumpCounter::OnJump)
             .Method("OnPlayerJoined", &JumpCounter::OnPlayerJoined);
+        RegisterComponent<Rebinder>("Rebinder").Method("Swap", &Rebinder::Swap);
         // Player 0 jumps with W, player 1 with the up arrow; both may fire with F.
         templates["Jumper"] = Template::Parse("Jumper", R"({"name": "Jumper",
             "components": [{"type": "PlayerInput", "actions": [
@@ -211,6 +229,45 @@ TEST_F(PlayerTest, AManagerFromATemplateTellsBoundMethodsWhoJoined) {
     EXPECT_EQ(spawner->joined[0]->FindAction("Jump")->bindings(),
               (std::vector<std::string>{"key/up"}))
         << "the player's device is known before its actions are built";
+}
+
+// The action raising the callback, and the listener list it runs, outlive the swap; the new actions
+// are in place from the next input phase.
+TEST_F(PlayerTest, ActionsReplacedFromTheirOwnCallbackTakeOverNextFrame) {
+    std::string error;
+    auto tpl = Template::Parse("Rebinding", R"({"name": "Rebinding", "components": [
+        {"type": "Rebinder"},
+        {"type": "PlayerInput", "actions": [{"name": "Jump", "type": "Button",
+            "bindings": ["key/w"], "onAction": [{"target": "", "method": "Swap"},
+                                                {"target": "", "method": "Swap"}]}]}]})",
+                               &error);
+    ASSERT_TRUE(tpl) << error;
+    Ref<GameObject> go = runtime.scene().Instantiate(*tpl, nullptr, &error);
+    ASSERT_TRUE(go) << error;
+    auto* player = go->GetComponent<PlayerInput>();
+    auto* rebinder = go->GetComponent<Rebinder>();
+    std::vector<std::string> seen;
+    player->onActionTriggered.AddListener([&](const InputActionContext& c) {
+        seen.push_back(c.action->name() + (c.started()    ? " started"
+                                           : c.canceled() ? " canceled"
+                                                          : " performed"));
+    });
+
+    script().KeyDown(KeyCode::W).KeyDown(KeyCode::F);
+    Frame();
+    EXPECT_EQ(rebinder->swaps, 2) << "both listeners of the raise still ran";
+    EXPECT_EQ(seen, (std::vector<std::string>{"Jump started", "Jump performed"}));
+    EXPECT_NE(player->FindAction("Jump"), nullptr) << "the old actions last out the frame";
+    EXPECT_EQ(player->FindAction("Fire"), nullptr);
+
+    seen.clear();
+    Frame();
+    EXPECT_EQ(player->FindAction("Jump"), nullptr);
+    ASSERT_NE(player->FindAction("Fire"), nullptr);
+    ASSERT_EQ(player->actions.size(), 1u);
+    EXPECT_EQ(player->actions[0].name, "Fire");
+    EXPECT_EQ(seen, (std::vector<std::string>{"Jump canceled", "Fire started", "Fire performed"}));
+    EXPECT_EQ(rebinder->swaps, 2) << "the old action's cancel is no new start";
 }
 
 }  // namespace
