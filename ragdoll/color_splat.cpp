@@ -1,20 +1,28 @@
 #include "ragdoll/color_splat.h"
 
-#include <set>
 #include <string>
+#include <unordered_set>
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/core/scene.h"
+#include "engine/core/scene_system.h"
 #include "engine/core/transform.h"
 
 namespace ragdoll {
 
 namespace {
 
-// Splats come by the hundred: say once per kind of splat that it has nothing to choose from.
-void ReportNoSprites(const std::string& name) {
-    static std::set<std::string> reported;
-    if (!reported.insert(name).second) return;
+// The kinds of splat that have said in this scene that they have no sprites.
+class SpritelessSplats : public engine::SceneSystem {
+public:
+    std::unordered_set<std::string> reported;
+};
+
+// Splats come by the hundred: say once per kind of splat and scene that it has nothing to choose
+// from.
+void ReportNoSprites(engine::Scene* scene, const std::string& name) {
+    if (scene && !scene->GetSystem<SpritelessSplats>().reported.insert(name).second) return;
     engine::Log::Warning(engine::Str("ColorSplat '", name, "' has no sprites: it keeps its own"));
 }
 
@@ -25,7 +33,7 @@ void ColorSplat::Start() {
     spriteRenderer_ = GetComponent<engine::SpriteRenderer>();
     if (engine::SpriteRenderer* renderer = spriteRenderer_.get()) {
         if (sprites.empty()) {
-            ReportNoSprites(gameObject()->name());
+            ReportNoSprites(scene(), gameObject()->name());
         } else {
             const int index = random.Range(0, static_cast<int>(sprites.size()));
             if (sprites[index]) renderer->sprite = sprites[index];

@@ -2,10 +2,10 @@
 
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
-#include "engine/core/template.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/physics_2d.h"
 #include "engine/render/sprite_renderer.h"
+#include "ragdoll/template_spawn.h"
 
 namespace ragdoll {
 
@@ -33,7 +33,6 @@ void ColorSplatParticles::Awake() {
                                        "' has no ParticleSystem: it makes no splats"));
         return;
     }
-    InstallPhysicsCollisionProbe();
     engine::Ref<ColorSplatParticles> self(this);
     listener_ = particles_->onParticleCollision.AddListener(
         [self](const engine::ParticleCollision& collision) {
@@ -48,19 +47,18 @@ void ColorSplatParticles::OnDestroy() {
 void ColorSplatParticles::OnParticleCollision(const engine::ParticleCollision& collision) {
     engine::Scene* s = scene();
     if (!s || !particles_ || IsBeingDestroyed()) return;
+    // Splats come by the hundred: a template that failed once is not tried for every particle.
+    if (failedTemplate_ == colorSplatPrefab) return;
     const engine::Color color = particles_->startColor;
-    const auto& resolve = s->templateResolver();
-    std::shared_ptr<const engine::Template> tpl = resolve ? resolve(colorSplatPrefab) : nullptr;
-    if (!tpl) {
-        if (!reportedMissing_)
-            engine::Log::Error(engine::Str("ColorSplatParticles on '", gameObject()->name(),
-                                           "': splat template '", colorSplatPrefab, "' not found"));
-        reportedMissing_ = true;
+    std::string error;
+    engine::Ref<engine::GameObject> splat = SpawnTemplate(
+        *s, colorSplatPrefab, collision.intersection, engine::Quaternion::Identity(), &error);
+    if (!splat) {
+        failedTemplate_ = colorSplatPrefab;
+        engine::Log::Error(engine::Str("ColorSplatParticles on '", gameObject()->name(),
+                                       "': no splat from '", colorSplatPrefab, "': ", error));
         return;
     }
-    engine::Ref<engine::GameObject> splat =
-        s->Instantiate(*tpl, collision.intersection, engine::Quaternion::Identity());
-    if (!splat) return;  // the scene logged why
     if (engine::Transform* parent = colorSplatParent.get())
         splat->transform()->SetParent(parent, true);
     if (auto* renderer = splat->GetComponent<engine::SpriteRenderer>()) renderer->color = color;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/core/component.h"
@@ -25,12 +26,13 @@ public:
 
     // Lets colliding particles find the physics world's colliders: a particle stops at the first
     // solid collider its path enters (triggers and colliders it starts inside do not count).
+    // RegisterRagdollComponents installs it; the splats rely on it.
     static void InstallPhysicsCollisionProbe();
 
 private:
     engine::Ref<engine::ParticleSystem> particles_;
     engine::ListenerId listener_ = 0;
-    bool reportedMissing_ = false;
+    std::optional<std::string> failedTemplate_;  // the splat template that could not be made
 };
 
 }  // namespace ragdoll

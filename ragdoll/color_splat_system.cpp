@@ -2,10 +2,10 @@
 
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
-#include "engine/core/template.h"
 #include "engine/render/sprite_renderer.h"
 #include "ragdoll/ragdoll_creature.h"
 #include "ragdoll/ragdoll_limb.h"
+#include "ragdoll/template_spawn.h"
 #include "ragdoll/touched_weapon.h"
 
 namespace ragdoll {
@@ -13,12 +13,7 @@ namespace ragdoll {
 using engine::Vector3;
 
 void ColorSplatSystem::Update() {
-    engine::Scene* s = scene();
-    if (!s) return;
-    engine::Ref<ColorSplatSystem> self(this);
-    subscriptions_.SubscribeNew(*s, [self](RagdollLimb* limb, const engine::Collision2D& report) {
-        if (self && !self->IsBeingDestroyed()) self->doColorSplat(limb, report);
-    });
+    subscriptions_.SubscribeNew(*this, &ColorSplatSystem::doColorSplat);
 }
 
 void ColorSplatSystem::OnDestroy() {
@@ -81,29 +76,24 @@ void ColorSplatSystem::PlayEffect(engine::Ref<engine::ParticleSystem>& slot,
 
 engine::ParticleSystem* ColorSplatSystem::MakeEffect(const std::string& templateName) {
     engine::Scene* s = scene();
-    if (!s) return nullptr;
-    const auto& resolve = s->templateResolver();
-    std::shared_ptr<const engine::Template> tpl = resolve ? resolve(templateName) : nullptr;
-    if (!tpl) {
-        ReportOnce(templateName, "template not found");
-        return nullptr;
-    }
+    // A template that gave no effect once never will: no new instance on every hit.
+    if (!s || failed_.count(templateName)) return nullptr;
     std::string error;
-    engine::Ref<engine::GameObject> instance = s->Instantiate(*tpl, nullptr, &error);
+    engine::Ref<engine::GameObject> instance = SpawnTemplate(*s, templateName, &error);
     if (!instance) {
-        ReportOnce(templateName, error);
+        Fail(templateName, error);
         return nullptr;
     }
     auto* effect = instance->GetComponentInChildren<engine::ParticleSystem>(true);
     if (!effect) {
-        ReportOnce(templateName, "the template has no ParticleSystem");
+        Fail(templateName, "the template has no ParticleSystem");
         s->Destroy(instance.get());
     }
     return effect;
 }
 
-void ColorSplatSystem::ReportOnce(const std::string& templateName, const std::string& why) {
-    if (!reported_.insert(templateName).second) return;
+void ColorSplatSystem::Fail(const std::string& templateName, const std::string& why) {
+    failed_.insert(templateName);
     engine::Log::Error(engine::Str("ColorSplatSystem on '", gameObject()->name(),
                                    "': no effect from '", templateName, "': ", why));
 }

@@ -20,7 +20,8 @@ class RagdollLimb;
 // Sprays paint where weapons hit the limbs of living creatures: a splat effect in the limb's colour
 // for blades and bullets, and a hit effect along the bullet's path for bullets. One instance of
 // each effect (templates named by the two fields) is made on first use and moved to every hit;
-// one that was destroyed is made again.
+// one that was destroyed is made again. A template that gives no effect is reported once and not
+// tried again.
 class ColorSplatSystem : public engine::Component {
 public:
     std::string colorSplatParticleSystemPrefab;
@@ -47,12 +48,13 @@ private:
                     const engine::Color& color, const engine::Vector3& position,
                     const engine::Quaternion& rotation);
     engine::ParticleSystem* MakeEffect(const std::string& templateName);
-    void ReportOnce(const std::string& templateName, const std::string& why);
+    // Remembers that `templateName` gives no effect and says why (once: it is not tried again).
+    void Fail(const std::string& templateName, const std::string& why);
 
     engine::Ref<engine::ParticleSystem> splatParticles_;
     engine::Ref<engine::ParticleSystem> hitParticles_;
     CreatureSubscriptions subscriptions_;
-    std::unordered_set<std::string> reported_;
+    std::unordered_set<std::string> failed_;
 };
 
 }  // namespace ragdoll

@@ -4,12 +4,16 @@
 
 namespace ragdoll {
 
-void CreatureSubscriptions::SubscribeNew(engine::Scene& scene, const Listener& listener) {
-    for (RagdollCreature* creature : scene.FindObjectsOfType<RagdollCreature>()) {
-        if (!seen_.insert(creature->InstanceId()).second) continue;
-        creatures_.emplace_back(creature);
-        listenerIds_.push_back(creature->OnRagdollLimbCollisionEnter2D.AddListener(listener));
-    }
+size_t CreatureSubscriptions::CollectNew(engine::Scene& scene) {
+    const size_t first = creatures_.size();
+    for (RagdollCreature* creature : scene.FindObjectsOfType<RagdollCreature>())
+        if (seen_.insert(creature->InstanceId()).second) creatures_.emplace_back(creature);
+    return first;
+}
+
+void CreatureSubscriptions::AddListeners(size_t first, const Listener& listener) {
+    for (size_t i = first; i < creatures_.size(); ++i)
+        listenerIds_.push_back(creatures_[i]->OnRagdollLimbCollisionEnter2D.AddListener(listener));
 }
 
 void CreatureSubscriptions::UnsubscribeAll() {

@@ -9,7 +9,7 @@ namespace ragdoll {
 
 // Pushes the centre limbs of the creatures around it away on a press: every centre limb with a
 // collider in the circle gets an impulse of (its position - ours) * `explosionForce`, once per such
-// collider, so the push grows with the distance (as the kit's samples expect).
+// collider. The offset is deliberately not normalised: farther centre limbs are thrown harder.
 class Explosion : public engine::Component, public IInputSystem {
 public:
     float explosionRadius = 2;

@@ -1,7 +1,10 @@
 #include "ragdoll/health_system.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include "engine/core/random.h"
-#include "engine/core/scene.h"
 #include "engine/physics/joint_2d.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "ragdoll/health.h"
@@ -17,13 +20,7 @@ constexpr int kScatterForce = 300;
 }  // namespace
 
 void HealthSystem::Update() {
-    engine::Scene* s = scene();
-    if (!s) return;
-    engine::Ref<HealthSystem> self(this);
-    subscriptions_.SubscribeNew(*s, [self](RagdollLimb* limb, const engine::Collision2D& report) {
-        // The creatures outlive a system that is being removed: its listener goes quiet at once.
-        if (self && !self->IsBeingDestroyed()) self->doHitDamage(limb, report);
-    });
+    subscriptions_.SubscribeNew(*this, &HealthSystem::doHitDamage);
 }
 
 void HealthSystem::OnDestroy() {
@@ -38,9 +35,10 @@ void HealthSystem::doHitDamage(RagdollLimb* limb, const engine::Collision2D& rep
     if (!health) return;
     IWeapon* weapon = TouchedWeapon(report);
     if (!weapon || weapon->GetWeaponType() == WeaponType::Harmless) return;
-    const int damage = weapon->GetDamage();
-    if (health->health - damage >= 1) {
-        health->health -= damage;
+    // Wide enough for any health and damage a template can hold; a heal stops at the top.
+    const int64_t left = int64_t{health->health} - weapon->GetDamage();
+    if (left >= 1) {
+        health->health = static_cast<int>(std::min<int64_t>(left, std::numeric_limits<int>::max()));
         return;
     }
     health->health = 0;

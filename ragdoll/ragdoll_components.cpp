@@ -4,6 +4,7 @@
 #include "engine/core/layers.h"
 #include "engine/core/type_builder.h"
 #include "engine/physics/register_physics_components.h"
+#include "ragdoll/color_splat_particles.h"
 #include "ragdoll/disable_collider_2d.h"
 #include "ragdoll/health_components.h"
 #include "ragdoll/hold_components.h"
@@ -93,6 +94,7 @@ void RegisterRagdollComponents() {
     RegisterHoldComponents();
     RegisterIkComponents();
     RegisterHealthComponents();
+    ColorSplatParticles::InstallPhysicsCollisionProbe();
 }
 
 }  // namespace ragdoll

@@ -1,14 +1,14 @@
 #include "ragdoll/sniper.h"
 
-#include <memory>
+#include <string>
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
-#include "engine/core/template.h"
 #include "engine/core/time.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "ragdoll/sniper_bullet.h"
+#include "ragdoll/template_spawn.h"
 
 namespace ragdoll {
 
@@ -21,12 +21,10 @@ void Sniper::interact(engine::GameObject* parent) {
     };
     if (!s || !muzzle) return fail("no muzzle (startPosition) to fire from");
     const engine::Vector3 from = muzzle->position() - transform()->position();
-    const auto& resolve = s->templateResolver();
-    std::shared_ptr<const engine::Template> tpl = resolve ? resolve(bulletPrefab) : nullptr;
-    if (!tpl) return fail("bullet template '" + bulletPrefab + "' not found");
+    std::string error;
     engine::Ref<engine::GameObject> bullet =
-        s->Instantiate(*tpl, muzzle->position(), muzzle->rotation());
-    if (!bullet) return;
+        SpawnTemplate(*s, bulletPrefab, muzzle->position(), muzzle->rotation(), &error);
+    if (!bullet) return fail("bullet " + error);
     auto* body = bullet->GetComponent<engine::Rigidbody2D>();
     if (!body) {
         // It could never fly, and every shot would leave one more of them behind.

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/core/runtime.h"
+#include "engine/core/type_builder.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
@@ -14,6 +16,7 @@
 #include "ragdoll/color_splat_particles.h"
 #include "ragdoll/color_splat_system.h"
 #include "ragdoll/health_system.h"
+#include "ragdoll/ragdoll_components.h"
 #include "tests/ragdoll/health_scene.h"
 #include "tests/ragdoll/offscreen.h"
 
@@ -55,10 +58,7 @@ protected:
         AddTemplate("HitFx", kHitFx);
         AddTemplate("Splat", kSplat);
     }
-    void TearDown() override {
-        Sprite::SetResolver(nullptr);
-        ParticleSystem::SetCollisionProbe(nullptr);
-    }
+    void TearDown() override { Sprite::SetResolver(nullptr); }
 
     ColorSplatSystem* Splats(const std::string& splatFx = "SplatFx") {
         auto* system =
@@ -264,6 +264,81 @@ TEST_F(ColorSplatTest, AMissingEffectTemplateIsReportedOnceAndSkipped) {
     EXPECT_EQ(reports, 1);
 }
 
+// Counts the objects built with it: shows how often a template is made.
+class BuildCounter : public Component {
+public:
+    static inline int awakes = 0;
+    void Awake() override { ++awakes; }
+};
+
+TEST_F(ColorSplatTest, AnEffectTemplateWithoutParticlesIsBuiltOnceNotOnEveryHit) {
+    RegisterComponent<BuildCounter>("BuildCounter");
+    BuildCounter::awakes = 0;
+    AddTemplate("CountedFx", R"({"name": "CountedFx", "components": [{"type": "BuildCounter"}]})");
+    ColorSplatSystem* system = Splats("CountedFx");
+    Dummy d = MakeDummy();
+    Frames(1);
+    for (RagdollLimb* limb : d.limbs()) Hit(limb, WeaponType::Meele, 1);
+    EXPECT_EQ(system->splatParticles(), nullptr);
+    EXPECT_EQ(BuildCounter::awakes, 1);
+    EXPECT_TRUE(scene().FindAllByName("CountedFx").empty()) << "the useless instance went";
+}
+
+TEST_F(ColorSplatTest, ABrokenSplatSetupSaysSoOnceAndLeavesNoSplats) {
+    AddTemplate("NoParticlesFx", R"({"name": "NoParticlesFx", "components": []})");
+    // The sprayer sits on the root, its particles on a child it cannot hear.
+    AddTemplate("ChildFx", R"({"name": "ChildFx",
+        "components": [{"type": "ColorSplatParticles", "colorSplatPrefab": "Splat"}],
+        "children": [{"name": "Spray", "components": [
+            {"type": "ParticleSystem", "playOnAwake": false, "looping": false, "duration": 0.5,
+             "emissionRate": 0, "bursts": [{"time": 0, "count": 8}], "startSpeed": 5,
+             "startLifetime": 1, "direction": [0, -1, 0], "spreadAngle": 30, "collision": true}]}]})");
+    AddTemplate("LostSplatFx", R"({"name": "LostSplatFx", "components": [
+        {"type": "ParticleSystem", "playOnAwake": false, "looping": false, "duration": 0.5,
+         "emissionRate": 0, "bursts": [{"time": 0, "count": 8}], "startSpeed": 5,
+         "startLifetime": 1, "direction": [0, -1, 0], "spreadAngle": 30, "collision": true},
+        {"type": "ColorSplatParticles", "colorSplatPrefab": "NoSuchSplat"}]})");
+    struct Case {
+        const char* name;
+        const char* effect;
+        const char* named;  // what the one report names; null: no report, and splats
+    };
+    const Case cases[] = {
+        {"sound effect", "SplatFx", nullptr},
+        {"effect without a ParticleSystem", "NoParticlesFx", "NoParticlesFx"},
+        {"sprayer without a ParticleSystem", "ChildFx", "ChildFx"},
+        {"missing splat template", "LostSplatFx", "NoSuchSplat"},
+    };
+    Ground({0, -2});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LogCapture log;
+        ColorSplatSystem* system = Splats(c.effect);
+        Dummy d = MakeDummy();
+        Frames(1);
+        Hit(d.chest, WeaponType::Meele, 1);
+        Frames(30);
+        Hit(d.arm, WeaponType::Meele, 1);
+        Frames(60);
+        const size_t splats = scene().FindObjectsOfType<ColorSplat>().size();
+        const std::vector<LogRecord> records = log.Records();
+        if (!c.named) {
+            EXPECT_GT(splats, 8u) << "both sprays left splats";
+            EXPECT_TRUE(records.empty());
+        } else {
+            EXPECT_EQ(splats, 0u);
+            ASSERT_EQ(records.size(), 1u);
+            EXPECT_EQ(records[0].level, LogLevel::Error);
+            EXPECT_NE(records[0].message.find(c.named), std::string::npos) << records[0].message;
+        }
+        for (ColorSplat* splat : scene().FindObjectsOfType<ColorSplat>())
+            scene().DestroyImmediate(splat->gameObject());
+        for (GameObject* go : scene().FindAllByName(c.effect)) scene().DestroyImmediate(go);
+        scene().DestroyImmediate(d.root);
+        scene().DestroyImmediate(system->gameObject());
+    }
+}
+
 // --- Splat sprites ----------------------------------------------------------------------------
 
 class SplatParticlesTest : public ColorSplatTest {
@@ -322,6 +397,26 @@ TEST_F(SplatParticlesTest, SplatsLandingAfterARecolourTakeTheNewColour) {
         EXPECT_EQ(s->GetComponent<SpriteRenderer>()->color, Color(1, 1, 0, 1));
 }
 
+TEST_F(SplatParticlesTest, ParticlesStopAtThePhysicsWorldsCollidersOnceTheKitIsRegistered) {
+    ParticleSystem::SetCollisionProbe(nullptr);
+    RegisterRagdollComponents();
+    GameObject* ground = Ground({0, -0.5f})->gameObject();
+    Ref<GameObject> fx =
+        scene().Instantiate(*templates["HitFx"], Vector3(0, 1, 0), Quaternion::Identity());
+    auto* particles = fx->GetComponent<ParticleSystem>();
+    particles->direction = Vector3(0, -1, 0);
+    particles->collision = true;
+    particles->onParticleCollision.AddListener(
+        [this](const ParticleCollision& c) { collisions.push_back(c); });
+    particles->Play();
+    Frames(50);
+    ASSERT_EQ(collisions.size(), 4u) << "a plain effect, no splat sprayer on it";
+    for (const ParticleCollision& c : collisions) {
+        EXPECT_NEAR(c.intersection.y, 0, 1e-3f) << "on the ground's top";
+        EXPECT_EQ(c.other, ground);
+    }
+}
+
 TEST_F(SplatParticlesTest, ASplatPicksOneOfItsSpritesASizeAndATurn) {
     std::set<std::string> shown;
     std::set<int> turns;
@@ -348,7 +443,7 @@ TEST_F(SplatParticlesTest, ASplatPicksOneOfItsSpritesASizeAndATurn) {
     EXPECT_GE(turns.size(), 6u) << "turned every which way";
 }
 
-TEST_F(SplatParticlesTest, ASplatWithoutSpritesKeepsItsOwnAndSaysSoOnce) {
+TEST_F(SplatParticlesTest, ASplatWithoutSpritesKeepsItsOwnAndSaysSoOncePerScene) {
     AddTemplate("BareSplat", R"({"name": "BareSplat", "components": [
         {"type": "SpriteRenderer", "sprite": "SplatB"}, {"type": "ColorSplat", "sprites": []}]})");
     LogCapture log;
@@ -358,10 +453,21 @@ TEST_F(SplatParticlesTest, ASplatWithoutSpritesKeepsItsOwnAndSaysSoOnce) {
         EXPECT_EQ(go->GetComponent<SpriteRenderer>()->sprite, sprites["SplatB"]);
         EXPECT_EQ(go->GetComponent<SpriteRenderer>()->sortingOrder, 5);
     }
-    int reports = 0;
-    for (const LogRecord& r : log.Records())
-        if (r.message.find("BareSplat") != std::string::npos) ++reports;
-    EXPECT_EQ(reports, 1);
+    auto reports = [&log] {
+        int count = 0;
+        for (const LogRecord& r : log.Records())
+            if (r.message.find("BareSplat") != std::string::npos) ++count;
+        return count;
+    };
+    EXPECT_EQ(reports(), 1);
+    {
+        // Another scene has not heard it yet.
+        Runtime other;
+        for (int i = 0; i < 2; ++i) other.scene().Instantiate(*templates["BareSplat"]);
+        other.RunFrames(1);
+    }
+    scene().MakeCurrent();
+    EXPECT_EQ(reports(), 2);
 }
 
 // --- Drawn -------------------------------------------------------------------------------------

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <iterator>
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "engine/core/random.h"
+#include "engine/core/time.h"
 #include "engine/physics/joint_2d.h"
 #include "ragdoll/color_splat_system.h"
 #include "ragdoll/health_system.h"
@@ -29,6 +33,8 @@ protected:
 };
 
 TEST_F(HealthSystemTest, DamageTable) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
     struct Case {
         const char* name;
         int health;
@@ -41,6 +47,10 @@ TEST_F(HealthSystemTest, DamageTable) {
         {"5 - 25 is below 1: death", 30, {25, 25}, 0, true},
         {"26 - 25 leaves 1 alive", 26, {25}, 1, false},
         {"25 - 25 dies", 25, {25}, 0, true},
+        {"the largest damage kills", 30, {kMax}, 0, true},
+        {"the most negative damage heals up to the top", 30, {kMin}, kMax, false},
+        {"a heal at the top stays there", kMax, {-1}, kMax, false},
+        {"the top less the largest damage dies", kMax, {kMax}, 0, true},
     };
     HealthSystem* system = System();
     float x = 0;
@@ -55,7 +65,7 @@ TEST_F(HealthSystemTest, DamageTable) {
         EXPECT_EQ(d.creature->isDead, c.dead);
         EXPECT_EQ(deaths.size(), c.dead ? 1u : 0u);
     }
-    EXPECT_EQ(system->subscribedCreatures().size(), 4u);
+    EXPECT_EQ(system->subscribedCreatures().size(), std::size(cases));
 }
 
 TEST_F(HealthSystemTest, HarmlessWeaponsAndCreaturesWithoutHealthTakeNothing) {
@@ -115,10 +125,6 @@ TEST_F(HealthSystemTest, DeathOrder) {
         EXPECT_FALSE(limb->GetComponent<Joint2D>()->isActive());
     }
     for (RagdollLimb* limb : d.limbs()) EXPECT_FALSE(limb->isMuscleActive);
-    // The limbs were scattered: each floating limb moves, and no longer together.
-    Frames(5);
-    EXPECT_GT(d.arm->rigidbody->velocity().Magnitude(), 0.01f);
-    EXPECT_GT(d.leg->rigidbody->velocity().Magnitude(), 0.01f);
 }
 
 TEST_F(HealthSystemTest, DeathPushesEachLimbByItsOwnRandomForce) {
@@ -189,7 +195,6 @@ TEST_F(HealthSystemTest, TheKitRifleWoundsThenKillsAndItsBulletsSplat) {
 TEST_F(HealthSystemTest, TheDeadTakeNoMoreDamage) {
     System();
     Dummy d = MakeDummy({0, 0}, 10);
-    d.health->health = 10;
     Frames(1);
     Hit(d.chest, WeaponType::Bullet, 25);
     ASSERT_TRUE(d.creature->isDead);
@@ -223,6 +228,76 @@ TEST_F(HealthSystemTest, ARemovedSystemStopsListening) {
     Hit(d.chest, WeaponType::Bullet, 10);
     EXPECT_EQ(d.health->health, 30);
     EXPECT_EQ(d.creature->OnRagdollLimbCollisionEnter2D.RuntimeListenerCount(), 0u);
+}
+
+// A death listener removes one of the systems; the other dummy's hit, heard later in the same
+// frame, reaches only the system that is left.
+TEST_F(HealthSystemTest, ASystemRemovedByADeathIgnoresTheNextHitOfTheSameFrame) {
+    AddTemplate("Fx", R"({"name": "Fx", "components": [{"type": "ParticleSystem",
+        "playOnAwake": false}]})");
+    struct Heard {
+        RagdollCreature* creature;
+        Vector2 point;
+        int64_t frame;
+    };
+    float x = 0;
+    for (bool removeHealth : {true, false}) {
+        SCOPED_TRACE(removeHealth ? "health system removed" : "splat system removed");
+        deaths.clear();
+        // The splats subscribe first, so they hear each contact before the damage does.
+        auto* splats = scene().CreateGameObject("Splats")->AddComponent<ColorSplatSystem>();
+        splats->colorSplatParticleSystemPrefab = "Fx";
+        splats->hitParticleSystemPrefab = "Fx";
+        HealthSystem* health = System();
+        Ref<GameObject> removed(removeHealth ? health->gameObject() : splats->gameObject());
+        Ref<ParticleSystem> fx;  // the splat effect outlives a removed splat system
+        health->OnDeath.AddListener([&](GameObject*) {
+            if (!fx) fx = splats->splatParticles();
+            if (removed) scene().Destroy(removed.get());
+        });
+        const Dummy dummies[] = {MakeDummy({x, 0}, 10), MakeDummy({x, 3}, 10)};
+        x += 20;
+        std::vector<Heard> heard;
+        for (const Dummy& d : dummies) {
+            RagdollCreature* creature = d.creature;
+            creature->OnRagdollLimbCollisionEnter2D.AddListener(
+                [&heard, creature](RagdollLimb*, const Collision2D& report) {
+                    heard.push_back({creature, report.contacts[0].point, Time::frameCount()});
+                });
+        }
+        Frames(1);
+        for (const Dummy& d : dummies) Launch(Projectile(WeaponType::Bullet, 25), d.chest);
+        for (int i = 0; i < 50 && heard.size() < 2; ++i) Frames(1);
+        ASSERT_EQ(heard.size(), 2u);
+        ASSERT_EQ(heard[0].frame, heard[1].frame) << "both hits in one frame";
+        ASSERT_NE(heard[0].creature, heard[1].creature);
+        RagdollCreature* first = heard[0].creature;
+        RagdollCreature* second = heard[1].creature;
+        Frames(1);
+        EXPECT_FALSE(removed) << "gone at the end of that frame";
+
+        ASSERT_TRUE(fx);
+        const Vector3 at = fx->transform()->position();
+        // The splats stop where the first hit was when they went; otherwise they follow the second.
+        const Vector2 want = removeHealth ? heard[1].point : heard[0].point;
+        EXPECT_NEAR(at.x, want.x, 1e-5f);
+        EXPECT_NEAR(at.y, want.y, 1e-5f);
+        EXPECT_TRUE(first->isDead);
+        if (removeHealth) {
+            EXPECT_EQ(deaths, std::vector<GameObject*>{first->gameObject()});
+            EXPECT_FALSE(second->isDead);
+            EXPECT_EQ(second->GetComponent<Health>()->health, 10) << "no damage";
+        } else {
+            EXPECT_EQ(deaths.size(), 2u);
+            EXPECT_TRUE(second->isDead);
+        }
+        for (GameObject* go : scene().FindAllByName("Fx")) scene().DestroyImmediate(go);
+        for (const Dummy& d : dummies) scene().DestroyImmediate(d.root);
+        if (removeHealth)
+            scene().DestroyImmediate(splats->gameObject());
+        else
+            scene().DestroyImmediate(health->gameObject());
+    }
 }
 
 }  // namespace
