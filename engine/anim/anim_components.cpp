@@ -51,7 +51,8 @@ Json WriteField(const std::shared_ptr<const AnimationClip>& value, FieldWriter&)
 void RegisterAnimComponents() {
     RegisterComponent<Animator>("Animator")
         .Field("controller", &Animator::controller_)
-        .Field("speed", &Animator::speed);
+        .Field("speed", &Animator::speed)
+        .Field("applyRootMotion", &Animator::applyRootMotion);
     RegisterComponent<Animation>("Animation")
         .Field("clip", &Animation::clip)
         .Field("clips", &Animation::clips)

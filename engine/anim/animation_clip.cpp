@@ -15,7 +15,8 @@ public:
     explicit AnimationClipReader(std::string& error) : json_(error) {}
 
     bool Read(const Json& doc, AnimationClip& clip) {
-        if (!json_.Object(doc, "", {"name", "length", "loop", "curves", "events"})) return false;
+        if (!json_.Object(doc, "", {"name", "length", "loop", "curves", "events", "rootMotion"}))
+            return false;
         if (!json_.Require(doc, "length", "") || !json_.Number(doc, "length", "", clip.length_))
             return false;
         if (clip.length_ < 0) return json_.Fail("length", "must not be negative");
@@ -38,6 +39,10 @@ public:
         std::stable_sort(
             clip.events_.begin(), clip.events_.end(),
             [](const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; });
+        if (auto it = doc.find("rootMotion"); it != doc.end()) {
+            if (!ReadRootMotion(*it, "rootMotion", clip)) return false;
+            clip.hasRootMotion_ = true;
+        }
         return true;
     }
 
@@ -144,6 +149,29 @@ private:
         if (event.time < 0 || event.time > length)
             return json_.Fail(AnimJson::Key(path, "time"),
                               "outside the clip (0 to " + std::to_string(length) + " s)");
+        return true;
+    }
+
+    bool ReadRootMotion(const Json& j, const std::string& path, AnimationClip& clip) {
+        if (!json_.Object(j, path, {"velocity", "angularSpeed"})) return false;
+        if (auto it = j.find("velocity"); it != j.end()) {
+            const std::string at = AnimJson::Key(path, "velocity");
+            if (!it->is_array() || it->size() != 3)
+                return json_.Fail(at, "expected [x, y, z], got " + JsonExcerpt(*it));
+            float v[3] = {0, 0, 0};
+            for (size_t i = 0; i < 3; ++i) {
+                const Json& n = (*it)[i];
+                // Finite as a float too: 1e39 would turn into infinity and move the object to it.
+                if (!n.is_number() || !std::isfinite(static_cast<float>(n.get<double>())))
+                    return json_.Fail(AnimJson::Index(at, i),
+                                      "expected a finite number, got " + JsonExcerpt(n));
+                v[i] = static_cast<float>(n.get<double>());
+            }
+            clip.rootVelocity_ = Vector3(v[0], v[1], v[2]);
+        }
+        if (!json_.Number(j, "angularSpeed", path, clip.rootAngularSpeed_)) return false;
+        if (!std::isfinite(clip.rootAngularSpeed_))
+            return json_.Fail(AnimJson::Key(path, "angularSpeed"), "out of range");
         return true;
     }
 

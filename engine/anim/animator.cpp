@@ -7,7 +7,11 @@
 
 #include "engine/anim/animation_clip.h"
 #include "engine/anim/animation_library.h"
+#include "engine/anim/animator_move_handler.h"
+#include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/mathf.h"
+#include "engine/core/transform.h"
 
 namespace engine {
 
@@ -25,6 +29,15 @@ const char* TypeName(AnimatorParameterType type) {
             return "trigger";
     }
     return "";
+}
+
+// Seconds of its clip that `play` runs through in `delta`: a non-looping clip stops at its end.
+double ClipSeconds(const ClipPlayback& play, double delta) {
+    if (!play.clip() || delta <= 0) return 0;
+    if (play.loop()) return delta;
+    const double length = play.length();
+    return std::max(0.0,
+                    std::min(play.elapsed() + delta, length) - std::min(play.elapsed(), length));
 }
 
 }  // namespace
@@ -366,12 +379,31 @@ bool Animator::Step(size_t layer, ClipPlayback& play, double delta) {
     return intact;
 }
 
+void Animator::AddRootMotion(const ClipPlayback& play, double delta, double weight) {
+    const AnimationClip* clip = play.clip();
+    if (!clip || !clip->hasRootMotion() || weight <= 0) return;
+    const double seconds = ClipSeconds(play, delta) * weight;
+    rootShift_ += clip->rootVelocity() * static_cast<float>(seconds);
+    rootTurn_ += clip->rootAngularSpeed() * seconds;
+}
+
 void Animator::AdvanceLayer(size_t layer, double delta) {
     const AnimatorLayer& def = controller_->layers()[layer];
+    // Only the base layer moves the root. During a crossfade each state's motion counts by the
+    // weight its curves get when sampled after this advance.
+    double nextWeight = 0;
+    {
+        const LayerRun& run = layers_[layer];
+        if (run.next >= 0)
+            nextWeight =
+                run.fadeDuration > 0 ? std::min(1.0, (run.fade + delta) / run.fadeDuration) : 1.0;
+    }
     {
         LayerRun& run = layers_[layer];
         const double from = run.play.normalizedTime();
-        if (!Step(layer, run.play, delta * StateSpeed(def.states[run.state]))) return;
+        const double step = delta * StateSpeed(def.states[run.state]);
+        if (layer == 0) AddRootMotion(run.play, step, 1 - nextWeight);
+        if (!Step(layer, run.play, step)) return;
         LayerRun& after = layers_[layer];
         after.lastFrom = from;
         after.lastTo = after.play.normalizedTime();
@@ -379,7 +411,9 @@ void Animator::AdvanceLayer(size_t layer, double delta) {
     }
     LayerRun& run = layers_[layer];
     const double from = run.nextPlay.normalizedTime();
-    if (!Step(layer, run.nextPlay, delta * StateSpeed(def.states[run.next]))) return;
+    const double step = delta * StateSpeed(def.states[run.next]);
+    if (layer == 0) AddRootMotion(run.nextPlay, step, nextWeight);
+    if (!Step(layer, run.nextPlay, step)) return;
     LayerRun& after = layers_[layer];
     after.fade += delta;
     if (after.fade < after.fadeDuration) return;
@@ -411,21 +445,67 @@ void Animator::Sample() {
 }
 
 void Animator::Advance(float deltaTime) {
-    if (!controller_) return;
+    rootShift_ = Vector3();
+    rootTurn_ = 0;
     const auto hold = controller_;  // an event handler may replace it
-    const uint64_t generation = generation_;
     const double delta = static_cast<double>(deltaTime) * std::max(0.0f, speed);
-    if (delta <= 0) {
+    if (controller_ && delta <= 0) {
         // Paused (time scale 0, speed 0): states hold, transitions wait.
         Sample();
-        return;
+    } else if (controller_) {
+        const uint64_t generation = generation_;
+        bool intact = true;
+        for (size_t i = 0; i < layers_.size() && intact; ++i) {
+            TryTransition(i);
+            AdvanceLayer(i, delta);
+            intact = generation_ == generation;
+        }
+        if (intact) Sample();
     }
-    for (size_t i = 0; i < layers_.size(); ++i) {
-        TryTransition(i);
-        AdvanceLayer(i, delta);
-        if (generation_ != generation) return;
+    MoveRoot(deltaTime);
+}
+
+Vector3 Animator::velocity() const {
+    return frameSeconds_ > 0 ? deltaPosition_ / frameSeconds_ : Vector3();
+}
+
+Vector3 Animator::angularVelocity() const {
+    if (frameSeconds_ <= 0) return Vector3();
+    return Vector3::Up() * (turnDegrees_ * Mathf::Deg2Rad / frameSeconds_);
+}
+
+void Animator::MoveRoot(float deltaTime) {
+    Transform* t = transform();
+    const Quaternion rotation = t->rotation();
+    frameSeconds_ = std::max(0.0f, deltaTime);
+    deltaPosition_ = rotation * rootShift_;
+    turnDegrees_ = static_cast<float>(rootTurn_);
+    deltaRotation_ = rootTurn_ != 0 ? Quaternion::AngleAxis(turnDegrees_, Vector3::Up())
+                                    : Quaternion::Identity();
+    rootPosition_ = t->position() + deltaPosition_;
+    rootRotation_ = (deltaRotation_ * rotation).Normalized();
+    // An event of this advance may have stopped the animator or destroyed its object.
+    if (IsBeingDestroyed() || !isActiveAndEnabled()) return;
+    if (SendAnimatorMove() || !applyRootMotion) return;
+    // Nothing to move: leave the transform (and any body on it) untouched.
+    if (rootShift_ == Vector3() && rootTurn_ == 0) return;
+    t->SetPositionAndRotation(rootPosition_, rootRotation_);
+}
+
+bool Animator::SendAnimatorMove() {
+    GameObject* object = gameObject();
+    bool handled = false;
+    // By index: a handler may add components to this object, or disable and destroy them.
+    for (size_t i = 0; i < object->components().size(); ++i) {
+        if (IsBeingDestroyed() || !isActiveAndEnabled()) return true;
+        Component* c = object->components()[i].get();
+        if (!c || !c->IsAlive() || c->IsBeingDestroyed() || !c->isActiveAndEnabled()) continue;
+        auto* handler = dynamic_cast<IAnimatorMoveHandler*>(c);
+        if (!handler) continue;
+        handled = true;
+        handler->OnAnimatorMove();
     }
-    Sample();
+    return handled;
 }
 
 }  // namespace engine

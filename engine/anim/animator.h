@@ -10,6 +10,8 @@
 #include "engine/anim/animated_component.h"
 #include "engine/anim/animator_controller.h"
 #include "engine/anim/clip_playback.h"
+#include "engine/core/quaternion.h"
+#include "engine/core/vector3.h"
 
 namespace engine {
 
@@ -33,10 +35,31 @@ struct AnimatorStateInfo {
 // and events fire. A transition with a duration crossfades: both states play, the new one's values
 // blend in linearly over the duration, and no other transition fires until it ends. Layers are
 // applied in order, each over the ones before by its weight.
+//
+// Root motion: the base layer's playing clips move the object by their "rootMotion" (a crossfade
+// blends both states' motion by the same weight as their curves; each state's speed scales it; a
+// non-looping clip stops moving at its end). After each advance, enabled IAnimatorMoveHandler
+// components on this object get OnAnimatorMove and the animator moves nothing; without one, the
+// motion is put on the transform when applyRootMotion is on.
 class Animator : public AnimatedComponent {
 public:
     // Multiplies every state's speed; below 0 counts as 0.
     float speed = 1;
+    // Puts the root motion on the transform (unless a move handler takes it).
+    bool applyRootMotion = false;
+
+    // This frame's root motion, valid after each advance (zero while paused or without a
+    // controller). World space: the clips' local velocity turned by the object's rotation.
+    Vector3 deltaPosition() const { return deltaPosition_; }
+    // A turn about the world up axis.
+    Quaternion deltaRotation() const { return deltaRotation_; }
+    // deltaPosition per second of the frame; zero for a frame of no time.
+    Vector3 velocity() const;
+    // World up axis times radians per second; zero for a frame of no time.
+    Vector3 angularVelocity() const;
+    // Where the motion takes the object: its world pose at the advance, moved and turned.
+    Vector3 rootPosition() const { return rootPosition_; }
+    Quaternion rootRotation() const { return rootRotation_; }
 
     const std::shared_ptr<const AnimatorController>& controller() const { return controller_; }
     // Parameters go back to their defaults and every layer to its default state.
@@ -127,6 +150,13 @@ private:
     void AdvanceLayer(size_t layer, double delta);
     bool Step(size_t layer, ClipPlayback& play, double delta);
     float StateSpeed(const AnimatorState& state) const;
+    // Adds what `play` moves the root in `delta` seconds of its clip, times `weight`.
+    void AddRootMotion(const ClipPlayback& play, double delta, double weight);
+    // Turns the frame's root motion into world terms, then hands it to the move handlers or puts
+    // it on the transform.
+    void MoveRoot(float deltaTime);
+    // Calls OnAnimatorMove on the object's enabled handlers; false when there was none.
+    bool SendAnimatorMove();
     AnimatorStateInfo Info(const AnimatorState& state, const ClipPlayback& play) const;
     void Sample();
 
@@ -136,6 +166,16 @@ private:
     std::vector<Slot> slots_;
     std::vector<LayerRun> layers_;
     mutable std::vector<std::string> warned_;
+
+    // Root motion of the current advance, in the object's axes (shift) and degrees (turn).
+    Vector3 rootShift_;
+    double rootTurn_ = 0;
+    float frameSeconds_ = 0;
+    float turnDegrees_ = 0;
+    Vector3 deltaPosition_;
+    Quaternion deltaRotation_ = Quaternion::Identity();
+    Vector3 rootPosition_;
+    Quaternion rootRotation_ = Quaternion::Identity();
 };
 
 }  // namespace engine
