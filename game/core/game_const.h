@@ -56,6 +56,9 @@ inline constexpr std::string_view kAniRiding = "Ride";          // bool, on a mo
 inline constexpr std::string_view kAniDeath = "Die";            // trigger, creatures
 inline constexpr std::string_view kAniWalkRight = "WalkRight";  // ragdoll walk flags
 inline constexpr std::string_view kAniWalkLeft = "WalkLeft";
+// Screen button animator triggers (UI_anim_Bt): pointer down, pointer up.
+inline constexpr std::string_view kAniButtonPress = "Press";
+inline constexpr std::string_view kAniButtonRelease = "Release";
 
 // Limb object names. Back sprites follow the three torso names.
 inline constexpr std::string_view kTorsoName1 = kLimbTag;

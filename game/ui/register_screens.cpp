@@ -16,6 +16,7 @@
 #include "game/ui/toast_ui.h"
 #include "game/ui/touch_ui.h"
 #include "game/ui/ui.h"
+#include "game/ui/widget_components.h"
 
 namespace game {
 
@@ -135,6 +136,7 @@ void RegisterScreenComponents() {
         .Field("tips", &TeachUI::tips)
         .Field("topPos", &TeachUI::topPos)
         .Field("bottomPos", &TeachUI::bottomPos);
+    RegisterWidgetComponents();
 }
 
 }  // namespace game

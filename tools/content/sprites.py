@@ -611,6 +611,42 @@ def ui_sprites():
     }
 
 
+# --- Screen widgets of the widgets sample scene ----------------------------------------------
+
+EFF_BURST_FRAMES = 8
+
+
+def burst_frame(i, frames=EFF_BURST_FRAMES, size=160):
+    """Frame i of a burst: a hot core that shrinks while a ring and eight sparks fly out."""
+    t = i / (frames - 1)
+    c = Canvas(size, size)
+    mid = size / 2
+    ring = shade(hex_colour("#ffb020"), 1.1 - 0.45 * t)
+    c.ring(mid, mid, 18 + 58 * t, 4 + 10 * (1 - t), ring)
+    for k in range(8):
+        a = k * math.pi / 4 + t * 0.6
+        inner, outer = 14 + 50 * t, 30 + 48 * t
+        c.line(mid + math.cos(a) * inner, mid + math.sin(a) * inner,
+               mid + math.cos(a) * outer, mid + math.sin(a) * outer, 6 - 3 * t,
+               hex_colour("#fff1a8"))
+    if t < 1:
+        c.circle(mid, mid, 30 * (1 - t), hex_colour("#fff6d8"))
+    return c
+
+
+def widget_sprites():
+    handle = Canvas(40, 40)
+    handle.ring(20, 20, 19, 3, hex_colour("#ffd84a", 220))
+    handle.circle(20, 20, 5, hex_colour("#ffd84a", 220))
+    out = {
+        "UI_StickHandle": handle,
+        "UI_WidgetGlow": outline_frame(220, 84, hex_colour("#ffd84a"), radius=18, width=6),
+    }
+    for i in range(EFF_BURST_FRAMES):
+        out["UI_Eff_Burst_%d" % i] = burst_frame(i)
+    return out
+
+
 # --- The ragdoll kit's sample scenes ---------------------------------------------------------
 # Limbs are near white so that a renderer's colour (a player's tint, a splat's paint) shows as it
 # is. Held items are drawn with their grip at the canvas centre, where the sprite's pivot is.
@@ -735,6 +771,8 @@ def all_sprites():
     for name, canvas in effect_sprites().items():
         out[("effects", name)] = canvas
     for name, canvas in ui_sprites().items():
+        out[("ui", name)] = canvas
+    for name, canvas in widget_sprites().items():
         out[("ui", name)] = canvas
     for name, canvas in kit_sprites().items():
         out[("kit", name)] = canvas

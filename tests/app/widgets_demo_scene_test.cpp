@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "app/game_app.h"
+#include "engine/anim/animator.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/scene.h"
+#include "engine/store/user_data_folder.h"
+#include "engine/ui/image.h"
+#include "game/core/builtin_resources.h"
+#include "game/core/game_set.h"
+#include "game/ui/joysticks_panel.h"
+#include "game/ui/stick_readout.h"
+#include "game/ui/ui_eff.h"
+#include "tests/engine/store/temp_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::test_support::TempFolder;
+
+fs::path ShotFolder() {
+    const fs::path folder = fs::path(BRAWLSAND_BINARY_DIR) / "test-output" / "widgets-demo";
+    fs::create_directories(folder);
+    return folder;
+}
+
+// The widgets sample scene played headless by a script, on 0.02 s frames, ending after
+// `seconds` or at the script's quit; its last frame is written as `shot`.png. No error may be
+// logged.
+class WidgetsDemoSceneTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        game::BuiltinResources::SetFolder(fs::path(BRAWLSAND_BINARY_DIR) / "assets");
+        game::GameSet::ResetInstance();
+    }
+    void TearDown() override {
+        game::BuiltinResources::SetFolder({});
+        engine::SetUserDataFolderOverride({});
+        game::GameSet::ResetInstance();
+    }
+
+    void Play(const std::string& script, double seconds, const std::string& shot) {
+        const fs::path file = data / "run.script";
+        std::ofstream(file) << script;
+        app::AppOptions options;
+        options.headless = true;
+        options.scene = "widgets-demo";
+        options.fixedDt = 0.02f;
+        options.seconds = seconds;
+        options.dataDir = (data / "data").string();
+        options.scriptFile = file.string();
+        const fs::path path = ShotFolder() / (shot + ".png");
+        fs::remove(path);
+        options.screenshotFile = path.string();
+        engine::LogCapture log;
+        game_ = std::make_unique<app::GameApp>(options);
+        ASSERT_EQ(game_->Run(), 0);
+        for (const engine::LogRecord& record : log.Records())
+            EXPECT_LT(record.level, engine::LogLevel::Error) << record.message;
+        EXPECT_TRUE(fs::exists(path)) << path;
+    }
+
+    engine::Scene& Scene() { return game_->runtime().scene(); }
+    template <class T>
+    T* Get(const std::string& path) {
+        engine::GameObject* object = Scene().Find(path);
+        return object ? object->GetComponent<T>() : nullptr;
+    }
+
+    TempFolder data;
+    std::unique_ptr<app::GameApp> game_;
+};
+
+// Ends in the middle of a drag of each stick to the right: the stick and its readout show it.
+TEST_F(WidgetsDemoSceneTest, MidDragOfEachStick) {
+    struct Case {
+        const char* shot;
+        const char* drag;  // 140 px to the right over 1 s
+        const char* panel;
+        const char* readout;
+    };
+    const Case cases[] = {
+        {"fixed-stick-mid-drag", "drag 260 325 400 325 1", "Canvas/FixedStick",
+         "Canvas/FixedReadout"},
+        {"follow-stick-mid-drag", "drag 980 300 1120 300 1", "Canvas/FollowArea/FollowStick",
+         "Canvas/FollowArea/FollowReadout"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shot);
+        Play(std::string("wait 0.2\n") + c.drag + "\n", 0.9, c.shot);
+        auto* panel = Get<game::JoysticksPanel>(c.panel);
+        auto* readout = Get<game::StickReadout>(c.readout);
+        ASSERT_TRUE(panel && readout);
+        EXPECT_FLOAT_EQ(panel->Angle, 90);
+        EXPECT_GT(panel->Horizontal, 0.2f);
+        EXPECT_NEAR(panel->Vertical, 0, 1e-4f);
+        EXPECT_FLOAT_EQ(readout->horizontal, panel->Horizontal);
+        EXPECT_EQ(readout->label->text, readout->Line());
+    }
+}
+
+// Both sticks dragged and let go, both buttons clicked; the run quits in the middle of the
+// effect.
+TEST_F(WidgetsDemoSceneTest, SticksAndButtons) {
+    const fs::path midEffect = ShotFolder() / "effect-in-script.png";
+    fs::remove(midEffect);
+    Play("wait 0.2\n"
+         "drag 260 325 420 325 0.6\n"
+         "wait 0.2\n"
+         "drag 1000 300 1000 480 0.6\n"
+         "wait 0.2\n"
+         "click PressBtn\n"
+         "wait 0.3\n"
+         "click PlayEffBtn\n"
+         "wait 0.2\n"
+         "screenshot " + midEffect.string() + "\n"
+         "wait 0.06\n"
+         "quit\n",
+         20, "mid-effect");
+    EXPECT_TRUE(fs::exists(midEffect));
+
+    auto* fixed = Get<game::JoysticksPanel>("Canvas/FixedStick");
+    auto* follow = Get<game::JoysticksPanel>("Canvas/FollowArea/FollowStick");
+    auto* fixedReadout = Get<game::StickReadout>("Canvas/FixedReadout");
+    auto* followReadout = Get<game::StickReadout>("Canvas/FollowArea/FollowReadout");
+    ASSERT_TRUE(fixed && follow && fixedReadout && followReadout);
+    // Let go: axes back to 0, the last bearing kept.
+    EXPECT_EQ(fixed->Horizontal, 0);
+    EXPECT_EQ(fixed->Vertical, 0);
+    EXPECT_FLOAT_EQ(fixed->Angle, 90);
+    EXPECT_FLOAT_EQ(follow->Angle, 360);
+    EXPECT_FLOAT_EQ(fixedReadout->angle, 90);
+    EXPECT_FLOAT_EQ(followReadout->angle, 360);
+    EXPECT_EQ(followReadout->vertical, 0);
+    EXPECT_FALSE(follow->isEnter);
+    auto* followRect = Get<engine::RectTransform>("Canvas/FollowArea/FollowStick");
+    auto* followKnob = Get<engine::RectTransform>("Canvas/FollowArea/FollowKnob");
+    ASSERT_TRUE(followRect && followKnob);
+    EXPECT_EQ(followKnob->anchoredPosition(), followRect->anchoredPosition())
+        << "back together where the stick started";
+
+    auto* animator = Get<engine::Animator>("Canvas/PressBtn");
+    ASSERT_NE(animator, nullptr);
+    EXPECT_TRUE(animator->GetCurrentStateInfo().IsName("Released"));
+
+    // About 0.3 s into the 0.64 s effect: one of its middle frames is showing.
+    auto* eff = Get<game::UIEff>("Canvas/Effect");
+    ASSERT_TRUE(eff && eff->ima);
+    EXPECT_TRUE(eff->ima->enabled());
+    const auto shown = std::find(eff->allIma.begin(), eff->allIma.end(), eff->ima->sprite);
+    ASSERT_NE(shown, eff->allIma.end());
+    const auto index = shown - eff->allIma.begin();
+    EXPECT_GT(index, 1);
+    EXPECT_LT(index, static_cast<long>(eff->allIma.size()) - 2);
+}
+
+}  // namespace
