@@ -2,6 +2,7 @@
 
 #include "engine/core/type_builder.h"
 #include "engine/nav/nav_mesh_agent.h"
+#include "engine/nav/nav_mesh_surface.h"
 
 namespace engine {
 
@@ -16,6 +17,13 @@ void RegisterNavComponents() {
         .Field("updateRotation", &NavMeshAgent::updateRotation)
         .Field("areaMask", &NavMeshAgent::areaMask)
         .Method("ResetPath", &NavMeshAgent::ResetPath);
+    RegisterComponent<NavMeshSurface>("NavMeshSurface")
+        .Field("agentRadius", &NavMeshSurface::agentRadius)
+        .Field("agentHeight", &NavMeshSurface::agentHeight)
+        .Field("agentMaxClimb", &NavMeshSurface::agentMaxClimb)
+        .Field("agentMaxSlope", &NavMeshSurface::agentMaxSlope)
+        .Field("cellSize", &NavMeshSurface::cellSize)
+        .Field("cellHeight", &NavMeshSurface::cellHeight);
 }
 
 }  // namespace engine

@@ -2,7 +2,7 @@
 
 namespace engine {
 
-// Makes NavMeshAgent available to templates. Safe to call again.
+// Makes NavMeshAgent and NavMeshSurface available to templates. Safe to call again.
 void RegisterNavComponents();
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include "engine/physics/distance_joint_2d.h"
 #include "engine/physics/fixed_joint_2d.h"
 #include "engine/physics/hinge_joint_2d.h"
+#include "engine/physics/mesh_collider.h"
 #include "engine/physics/polygon_collider_2d.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/physics/spring_joint_2d.h"
@@ -101,6 +102,7 @@ void RegisterPhysicsComponents() {
         .Field("suspension", &WheelJoint2D::suspension_)
         .Field("useMotor", &WheelJoint2D::useMotor_)
         .Field("motor", &WheelJoint2D::motor_);
+    RegisterComponent<MeshCollider>("MeshCollider").Field("sharedMesh", &MeshCollider::sharedMesh);
 }
 
 }  // namespace engine

@@ -1,0 +1,134 @@
+#include "engine/physics/mesh_collider.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "engine/core/log.h"
+#include "engine/core/scene.h"
+#include "engine/core/transform.h"
+#include "engine/physics/mesh_collider_system.h"
+#include "engine/render/mesh_renderer.h"
+
+namespace engine {
+
+namespace {
+
+bool Finite(const Vector3& v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
+// Whether the ray meets the box within [0, maxDistance]. The box is grown a little so that flat
+// meshes (a quad's box has no depth) and faces lying on the box are not culled by rounding.
+bool HitsBox(const Vector3& origin, const Vector3& direction, const Bounds& box, float maxDistance) {
+    const float o[3] = {origin.x, origin.y, origin.z};
+    const float d[3] = {direction.x, direction.y, direction.z};
+    const Vector3 lo = box.min(), hi = box.max();
+    const float mins[3] = {lo.x, lo.y, lo.z};
+    const float maxs[3] = {hi.x, hi.y, hi.z};
+    float enter = 0, leave = maxDistance;
+    for (int axis = 0; axis < 3; ++axis) {
+        const float pad = 1e-4f * (1 + std::abs(mins[axis]) + std::abs(maxs[axis]));
+        const float a = mins[axis] - pad, b = maxs[axis] + pad;
+        if (d[axis] == 0) {
+            if (o[axis] < a || o[axis] > b) return false;
+            continue;
+        }
+        float t0 = (a - o[axis]) / d[axis], t1 = (b - o[axis]) / d[axis];
+        if (t0 > t1) std::swap(t0, t1);
+        enter = std::max(enter, t0);
+        leave = std::min(leave, t1);
+        if (enter > leave) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+const Mesh* MeshCollider::mesh() const {
+    if (sharedMesh) return sharedMesh.get();
+    const MeshFilter* filter = GetComponent<MeshFilter>();
+    return filter ? filter->mesh.get() : nullptr;
+}
+
+bool MeshCollider::Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) {
+    const Mesh* m = mesh();
+    if (!m || m->triangles.empty()) return false;
+    const Matrix4x4& toWorld = transform()->localToWorldMatrix();
+    const Matrix4x4 toLocal = toWorld.Inverse();
+    // An object scaled to nothing in some axis has no inverse, and no surface to hit.
+    if (toLocal.m[15] == 0) return false;
+    // In local space the ray keeps its parameter: local point o + t d maps to world origin + t
+    // direction, so t is the world distance even under non-uniform scale.
+    const Vector3 o = toLocal.MultiplyPoint3x4(ray.origin);
+    const Vector3 d = toLocal.MultiplyVector(ray.direction);
+    if (!Finite(o) || !Finite(d)) return false;
+    if (!HitsBox(o, d, m->bounds(), maxDistance)) return false;
+
+    if (const std::string problem = m->Validate(); !problem.empty()) {
+        if (!warnedInvalid_)
+            Log::Warning(Str("MeshCollider on '", gameObject()->name(), "': mesh '", m->name,
+                             "' is skipped by ray casts: ", problem));
+        warnedInvalid_ = true;
+        return false;
+    }
+    warnedInvalid_ = false;
+
+    float best = maxDistance;
+    int bestTriangle = -1;
+    float bestU = 0, bestV = 0;
+    Vector3 bestNormal;
+    const std::vector<int>& tris = m->triangles;
+    const std::vector<Vector3>& verts = m->vertices;
+    for (size_t t = 0; t + 2 < tris.size(); t += 3) {
+        const Vector3& a = verts[tris[t]];
+        const Vector3 e1 = verts[tris[t + 1]] - a;
+        const Vector3 e2 = verts[tris[t + 2]] - a;
+        const Vector3 p = Vector3::Cross(d, e2);
+        // Positive exactly when the ray meets the counter-clockwise (front) side; this holds in
+        // world space too, since the surface normal maps with the inverse transpose.
+        const float det = Vector3::Dot(e1, p);
+        if (!(det > 0)) continue;
+        const Vector3 s = o - a;
+        const float u = Vector3::Dot(s, p) / det;
+        if (u < 0 || u > 1) continue;
+        const Vector3 q = Vector3::Cross(s, e1);
+        const float v = Vector3::Dot(d, q) / det;
+        if (v < 0 || u + v > 1) continue;
+        const float dist = Vector3::Dot(e2, q) / det;
+        if (dist < 0 || dist > best || (dist == best && bestTriangle >= 0)) continue;
+        best = dist;
+        bestTriangle = static_cast<int>(t / 3);
+        bestU = u;
+        bestV = v;
+        bestNormal = Vector3::Cross(e1, e2);
+    }
+    if (bestTriangle < 0) return false;
+
+    // Normals map with the inverse transpose.
+    const Vector3 n = bestNormal;
+    const Vector3 worldNormal{toLocal(0, 0) * n.x + toLocal(1, 0) * n.y + toLocal(2, 0) * n.z,
+                              toLocal(0, 1) * n.x + toLocal(1, 1) * n.y + toLocal(2, 1) * n.z,
+                              toLocal(0, 2) * n.x + toLocal(1, 2) * n.y + toLocal(2, 2) * n.z};
+    hit.point = ray.GetPoint(best);
+    hit.normal = worldNormal.Normalized();
+    hit.distance = best;
+    hit.collider = this;
+    hit.triangleIndex = bestTriangle;
+    hit.barycentricCoordinate = Vector3(1 - bestU - bestV, bestU, bestV);
+    return true;
+}
+
+void MeshCollider::OnEnable() {
+    scene()->GetSystem<MeshColliderSystem>().Add(this);
+}
+
+void MeshCollider::OnDisable() {
+    if (auto* system = scene()->FindSystem<MeshColliderSystem>()) system->Remove(this);
+}
+
+void MeshCollider::OnDestroy() {
+    if (auto* system = scene()->FindSystem<MeshColliderSystem>()) system->Remove(this);
+}
+
+}  // namespace engine
