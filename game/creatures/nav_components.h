@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+// The navigation agents' template types.
+void RegisterNavAgentComponents();
+
+}  // namespace game
