@@ -152,8 +152,8 @@ bool GaitstrideNavMeshAgent::SetForward(const Vector3& forward, bool stopMoving,
     StopRotating();
     const Vector3 flat = Flat(forward);
     if (flat.Magnitude() < kNoDirection) {
-        engine::Log::Error("GaitstrideNavMeshAgent on '" + gameObject()->name() +
-                           "': facing " + Point(forward) + " has no ground direction to turn to");
+        engine::Log::Error("GaitstrideNavMeshAgent on '" + gameObject()->name() + "': facing " +
+                           Point(forward) + " has no ground direction to turn to");
         if (onStop) onStop(true);
         return false;
     }
@@ -247,16 +247,15 @@ float GaitstrideNavMeshAgent::GetRemainingLinearSqrDistance(
             }
             break;
         default:
-            throw std::out_of_range(engine::Str(
-                "distanceType: ", static_cast<int>(distanceType),
-                " is none of PathEnd (0), WayPoint (1) and SteeringPoint (2)"));
+            throw std::out_of_range(
+                engine::Str("distanceType: ", static_cast<int>(distanceType),
+                            " is none of PathEnd (0), WayPoint (1) and SteeringPoint (2)"));
     }
     if (!destination_) return 0;
     return (to - transform()->position()).SqrMagnitude();
 }
 
-float GaitstrideNavMeshAgent::GetRemainingLinearDistance(
-    RemainingDistanceType distanceType) const {
+float GaitstrideNavMeshAgent::GetRemainingLinearDistance(RemainingDistanceType distanceType) const {
     return std::sqrt(GetRemainingLinearSqrDistance(distanceType));
 }
 
@@ -318,11 +317,11 @@ float GaitstrideNavMeshAgent::RotateCharacter(float dt) {
     }
     // Turn about the up axis only, by at most the agent's turning speed.
     engine::Transform* t = transform();
-    const float angle =
-        Vector3::SignedAngle(Flat(t->forward()), wanted, Vector3::Up());
+    const float angle = Vector3::SignedAngle(Flat(t->forward()), wanted, Vector3::Up());
     const float step = std::max(0.0f, dt * AngularSpeed());
     const float turn = engine::Mathf::Clamp(angle, -step, step);
-    if (turn != 0) t->SetRotation(engine::Quaternion::AngleAxis(turn, Vector3::Up()) * t->rotation());
+    if (turn != 0)
+        t->SetRotation(engine::Quaternion::AngleAxis(turn, Vector3::Up()) * t->rotation());
     const float left = FacingAngle(wanted);
     if (!destination_ && left < RotateStopAngle) {
         targetForward_.reset();
@@ -350,8 +349,8 @@ void GaitstrideNavMeshAgent::Update() {
                 return;
             }
         }
-        wanted = std::min(DampMovingSpeedByDeflection(deflection),
-                          DampMovingSpeedByRemainingDistance());
+        wanted =
+            std::min(DampMovingSpeedByDeflection(deflection), DampMovingSpeedByRemainingDistance());
     }
     locomotionValue = engine::Mathf::SmoothDamp(locomotionValue, wanted, locomotionVelocity,
                                                 _animationLocomotionValueDampTime, dt);

@@ -3,6 +3,7 @@
 #include "engine/core/type_builder.h"
 #include "game/creatures/gaitstride_nav.h"
 #include "game/creatures/gaitstride_nav_mesh_agent.h"
+#include "game/creatures/nav_demo_driver.h"
 
 namespace game {
 
@@ -35,6 +36,11 @@ void RegisterNavAgentComponents() {
         .Field("animator", &GaitstrideNav::animator)
         .Field("agent", &GaitstrideNav::agent)
         .Field("targetPoint", &GaitstrideNav::targetPoint);
+    RegisterComponent<NavDemoDriver>("NavDemoDriver")
+        .Field("walker", &NavDemoDriver::walker)
+        .Field("patrol", &NavDemoDriver::patrol)
+        .Field("pathColor", &NavDemoDriver::pathColor)
+        .Field("pathLift", &NavDemoDriver::pathLift);
 }
 
 }  // namespace game

@@ -2,7 +2,7 @@
 
 namespace game {
 
-// The navigation agents' template types.
+// The navigation agents' template types, and the nav-demo scene's driver.
 void RegisterNavAgentComponents();
 
 }  // namespace game
