@@ -36,7 +36,7 @@ protected:
         RegisterAllComponents();
         engine::AnimationLibrary::Register("TestNavWalker_Walk",
                                            R"({"length": 1, "loop": true,
-            "curves": []})");  // TEMPRM
+            "rootMotion": {"velocity": [0, 0, 3]}})");
         engine::AnimationLibrary::Register(kController, R"({
             "parameters": [{"name": "Locomotion", "type": "float"}],
             "defaultState": "Walk",
