@@ -17,6 +17,9 @@ namespace game {
 namespace {
 
 constexpr float kClickReach = 100.0f;
+// Each frame's path lines outlive the frame a little, so a screenshot taken between two frames
+// (as scripts take them) still shows the path.
+constexpr float kPathLineSeconds = 0.1f;
 
 // Logs how a move or a turn of the demo walker ended.
 GaitstrideNavMeshAgent::StopCallback Report(std::string what) {
@@ -28,12 +31,19 @@ GaitstrideNavMeshAgent::StopCallback Report(std::string what) {
 }  // namespace
 
 void NavDemoDriver::Start() {
+    linesWereShown_ = engine::DebugDraw::shown();
+    engine::DebugDraw::SetShown(true);
+    showingLines_ = true;
     if (!walker)
         engine::Log::Error("NavDemoDriver on '" + gameObject()->name() +
                            "': no walker (GaitstrideNavMeshAgent) to drive");
     if (!patrol)
         engine::Log::Error("NavDemoDriver on '" + gameObject()->name() +
                            "': no patrol object, P does nothing");
+}
+
+void NavDemoDriver::OnDestroy() {
+    if (showingLines_) engine::DebugDraw::SetShown(linesWereShown_);
 }
 
 void NavDemoDriver::Update() {
@@ -79,7 +89,8 @@ void NavDemoDriver::DrawPath() const {
     const std::vector<engine::Vector3> corners = agent->NavPathCorners();
     const engine::Vector3 lift(0, pathLift, 0);
     for (size_t i = 1; i < corners.size(); ++i)
-        engine::DebugDraw::Line(corners[i - 1] + lift, corners[i] + lift, pathColor);
+        engine::DebugDraw::Line(corners[i - 1] + lift, corners[i] + lift, pathColor,
+                                kPathLineSeconds);
 }
 
 }  // namespace game

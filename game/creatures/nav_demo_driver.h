@@ -11,7 +11,8 @@ namespace game {
 // Drives the nav-demo scene's full walker from the mouse and keys: a left click on a collider
 // sends it there, P walks it once round the patrol loop (the patrol object's children in order,
 // back to the first), F turns it in place toward the camera. It draws the walker's current path.
-// Each move's and turn's end is logged, so runs can be read back.
+// Each move's and turn's end is logged, so runs can be read back. Showing the path is what the
+// sample is for, so it shows development lines while it lives, whatever the game chose.
 class NavDemoDriver : public engine::Component {
 public:
     engine::Ref<GaitstrideNavMeshAgent> walker;
@@ -22,12 +23,16 @@ public:
 
     void Start() override;
     void Update() override;
+    void OnDestroy() override;
 
 private:
     void WalkToPointer();
     void Patrol();
     void FaceTheCamera();
     void DrawPath() const;
+
+    bool linesWereShown_ = true;
+    bool showingLines_ = false;
 };
 
 }  // namespace game
