@@ -77,7 +77,8 @@ protected:
 
 // A left click sends the orange walker round the long block to the point; P walks it once round
 // the patrol loop (back to its first point); a right click at the same point sends the blue walker
-// there while the orange one patrols. A shot mid-way shows both walkers, the blocks and the path.
+// there while the orange one patrols; back at its first point, F turns it in place to face the
+// camera. A shot mid-way shows both walkers, the blocks and the path.
 TEST_F(NavDemoSceneTest, WalkersReachWhatTheyAreSentTo) {
     const Vector3 target(2.5f, 0, 3.5f);
     const Vector3 patrolStart(1, 0, -4);
@@ -93,7 +94,9 @@ TEST_F(NavDemoSceneTest, WalkersReachWhatTheyAreSentTo) {
                           << "wait 0.3\n"
                           << "hold mouseright 0.05\n"
                           << "wait 1.2\n"
-                          << "screenshot \"" << walking.string() << "\"\n";
+                          << "screenshot \"" << walking.string() << "\"\n"
+                          << "wait 12\n"
+                          << "key f\n";
     app::AppOptions options;
     options.headless = true;
     options.scene = "nav-demo";
@@ -109,6 +112,7 @@ TEST_F(NavDemoSceneTest, WalkersReachWhatTheyAreSentTo) {
         EXPECT_LT(record.level, engine::LogLevel::Error) << record.message;
     EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "nav-demo: walk done"));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "nav-demo: patrol done"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "nav-demo: turn done"));
     EXPECT_FALSE(log.Contains("cut short"));
     EXPECT_TRUE(fs::exists(walking));
     EXPECT_TRUE(fs::exists(last));
@@ -122,7 +126,11 @@ TEST_F(NavDemoSceneTest, WalkersReachWhatTheyAreSentTo) {
     engine::GameObject* walker = Root(scene, "Walker");
     engine::GameObject* clicker = Root(scene, "Clicker");
     ASSERT_TRUE(walker && clicker);
-    EXPECT_LT(GroundDistance(walker->transform()->position(), patrolStart), 0.4f);
+    const Vector3 at = walker->transform()->position();
+    EXPECT_LT(GroundDistance(at, patrolStart), 0.4f);
+    const Vector3 facing = walker->transform()->forward();
+    const Vector3 toCamera = eye->transform()->position() - at;
+    EXPECT_LT(Vector3::Angle({facing.x, 0, facing.z}, {toCamera.x, 0, toCamera.z}), 1.0f);
     // It stands within 0.3 of the point hit, which the pixel grid puts a few hundredths off.
     EXPECT_LT(GroundDistance(clicker->transform()->position(), target), 0.35f);
 }
