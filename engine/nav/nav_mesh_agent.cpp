@@ -165,6 +165,9 @@ void NavMeshAgent::SetNextPosition(const Vector3& position) {
     if (!mesh) return;
     if (!location_ && !Place(position)) return;
     location_ = mesh->MoveAlongSurface(location_, position, areaMask);
+    // The caller walks its own line: a corner it passed wide would stay ahead and pull it back
+    // round, so the way on is planned again from where it is now.
+    if (hasPath_ && !arrived_) Plan(goal_);
     if (updatePosition) WriteTransform();
 }
 

@@ -59,6 +59,8 @@ inline constexpr std::string_view kAniWalkLeft = "WalkLeft";
 // Screen button animator triggers (UI_anim_Bt): pointer down, pointer up.
 inline constexpr std::string_view kAniButtonPress = "Press";
 inline constexpr std::string_view kAniButtonRelease = "Release";
+// Navigation walkers' float: standing (0) to full walking speed (1), the root motion's speed.
+inline constexpr std::string_view kAniLocomotion = "Locomotion";
 
 // Limb object names. Back sprites follow the three torso names.
 inline constexpr std::string_view kTorsoName1 = kLimbTag;

@@ -7,6 +7,7 @@
 #include "game/creatures/animal_rock_car.h"
 #include "game/creatures/animal_tank.h"
 #include "game/creatures/mo_to.h"
+#include "game/creatures/nav_components.h"
 
 namespace game {
 
@@ -73,6 +74,7 @@ void RegisterCreatureComponents() {
         .Field("eff", &MoTo::eff)
         .Field("startPoint", &MoTo::startPoint)
         .Field("endPoint", &MoTo::endPoint);
+    RegisterNavAgentComponents();
 }
 
 }  // namespace game

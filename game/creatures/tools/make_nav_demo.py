@@ -1,0 +1,159 @@
+#!/usr/bin/env python3
+"""Writes the nav-demo sample scene (assets/scenes/nav-demo.json) that `brawlsand --scene nav-demo`
+opens: a floor and three blocks under a NavMeshSurface, an orange walker with the full navigation
+agent driven by NavDemoDriver, a blue click-to-move walker, the patrol loop and the key help line.
+
+Run from anywhere: python3 game/creatures/tools/make_nav_demo.py [--check]. The file is checked
+in; rerun after changing this script. --check writes nothing and fails when the committed file
+differs from what would be written or is missing.
+
+The floor is laid in 1 x 1 tiles (quads turned to face up): meshes are painter-sorted by
+triangle, and one floor-sized face would be drawn over the walkers and blocks standing on it.
+"""
+
+import json
+import os
+import sys
+
+ROOT = os.path.abspath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../.."))
+OUT = os.path.join(ROOT, "assets", "scenes", "nav-demo.json")
+
+FLOOR_X = (-8, 8)
+FLOOR_Z = (-6, 6)
+# Turns the built-in quad (facing +z) to face up.
+TILE_ROTATION = [-90, 0, 0]
+TILE_COLOURS = ("#56654f", "#5f6f58")
+BLOCK_COLOUR = "#8a7f72"
+BLOCK_HEIGHT = 1.5
+# Centre (x, z) and size (x, z) of each block.
+BLOCKS = [
+    ("BlockWest", (-1.5, 1), (1.5, 5)),
+    ("BlockEast", (3.5, -1.5), (3, 1.5)),
+    ("BlockNorth", (-5, 3.5), (2, 1.5)),
+]
+# Round the east block; the walker goes back to the first point at the end.
+PATROL = [(1, -4), (6, -4), (6, 0.8), (1, 0.8)]
+KEYS = "Left click: walk there  Right click: the other walker  P: patrol  F: face the camera"
+
+
+def shape(mesh, name, transform, colour, extra=()):
+    return {
+        "name": name,
+        "transform": transform,
+        "components": [{"type": "MeshFilter", "mesh": mesh},
+                       {"type": "MeshRenderer", "color": colour, "shading": "Flat"}] + list(extra),
+    }
+
+
+def cube(name, position, scale, colour):
+    return shape("Cube", name, {"position": list(position), "scale": list(scale)}, colour)
+
+
+def walker(name, position, body, nose, steering):
+    return {
+        "name": name,
+        "transform": {"position": list(position)},
+        "components": [
+            {"type": "Animator", "controller": "NavWalker"},
+            {"type": "NavMeshAgent", "speed": 3, "angularSpeed": 360, "acceleration": 20,
+             "stoppingDistance": 0.2},
+            steering,
+        ],
+        "children": [
+            cube("Body", (0, 0.6, 0), (0.7, 1.2, 0.5), body),
+            cube("Nose", (0, 0.95, 0.4), (0.25, 0.25, 0.45), nose),
+        ],
+    }
+
+
+def floor_tiles():
+    tiles = []
+    for x in range(FLOOR_X[0], FLOOR_X[1]):
+        for z in range(FLOOR_Z[0], FLOOR_Z[1]):
+            colour = TILE_COLOURS[(x + z) % 2]
+            tiles.append(shape("Quad", "Tile_%d_%d" % (x, z),
+                               {"position": [x + 0.5, 0, z + 0.5], "rotation": TILE_ROTATION},
+                               colour, [{"type": "MeshCollider"}]))
+    return tiles
+
+
+def blocks():
+    return [cube(name, (cx, BLOCK_HEIGHT / 2, cz), (sx, BLOCK_HEIGHT, sz), BLOCK_COLOUR)
+            for name, (cx, cz), (sx, sz) in BLOCKS]
+
+
+def scene():
+    return {"scene": "nav-demo", "roots": [
+        {"name": "Main Camera", "tag": "MainCamera",
+         # Cameras look along their -z: from the +z side, down at the floor.
+         "transform": {"position": [0, 13, 12.5], "rotation": [-50, 0, 0]},
+         "components": [{"type": "Camera", "orthographic": False, "fieldOfView": 40,
+                         "nearClipPlane": 0.3, "farClipPlane": 100,
+                         "backgroundColor": "#1c222c"}]},
+        {"name": "Ground",
+         "components": [{"type": "NavMeshSurface", "agentRadius": 0.4, "agentHeight": 1.8,
+                         "agentMaxClimb": 0.3, "agentMaxSlope": 45, "cellSize": 0.1,
+                         "cellHeight": 0.02}],
+         "children": floor_tiles() + blocks()},
+        {"name": "Patrol",
+         "children": [{"name": "Point%d" % (i + 1), "transform": {"position": [x, 0, z]}}
+                      for i, (x, z) in enumerate(PATROL)]},
+        walker("Walker", (-5, 0, -3), "#e8823a", "#ffd27a", {"type": "GaitstrideNavMeshAgent"}),
+        walker("Clicker", (6.5, 0, 4.5), "#3a8fe8", "#a8d4ff", {"type": "GaitstrideNav"}),
+        {"name": "NavDemo",
+         "components": [{"type": "NavDemoDriver", "walker": "Walker", "patrol": "Patrol"}]},
+        {"name": "Canvas",
+         "components": [{"type": "RectTransform"},
+                        {"type": "Canvas", "scaleMode": "ScaleWithScreenSize",
+                         "referenceResolution": [1280, 720], "matchWidthOrHeight": 0.5}],
+         "children": [{"name": "Keys", "components": [
+             {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 0],
+              "pivot": [0.5, 0], "anchoredPosition": [0, 0], "sizeDelta": [0, 52]},
+             {"type": "Image", "color": "#000000b0", "raycastTarget": False}],
+             "children": [{"name": "Label", "components": [
+                 {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1],
+                  "sizeDelta": [-24, 0]},
+                 {"type": "Text", "text": KEYS, "fontSize": 24, "alignment": "MiddleCenter",
+                  "color": "#ffffff", "raycastTarget": False}]}]}]},
+    ]}
+
+
+def write_object(o, indent):
+    """An object without children on one line; children one a line below their parent."""
+    pad = " " * indent
+    children = o.get("children")
+    if not children:
+        return pad + json.dumps(o)
+    head = {k: v for k, v in o.items() if k != "children"}
+    lines = [pad + json.dumps(head)[:-1] + ', "children": [']
+    lines.append(",\n".join(write_object(c, indent + 2) for c in children))
+    lines.append(pad + "]}")
+    return "\n".join(lines)
+
+
+def text():
+    doc = scene()
+    body = ",\n".join(write_object(r, 2) for r in doc["roots"])
+    out = '{"scene": "%s", "roots": [\n%s\n]}\n' % (doc["scene"], body)
+    json.loads(out)  # stays valid JSON
+    return out
+
+
+def main():
+    wanted = text()
+    if "--check" in sys.argv[1:]:
+        try:
+            with open(OUT, encoding="utf-8") as f:
+                current = f.read()
+        except OSError:
+            current = None
+        if current != wanted:
+            sys.exit("out of date (rerun game/creatures/tools/make_nav_demo.py): " +
+                     os.path.relpath(OUT, ROOT))
+        return
+    with open(OUT, "w", encoding="utf-8") as f:
+        f.write(wanted)
+
+
+if __name__ == "__main__":
+    main()
