@@ -13,8 +13,9 @@ namespace game {
 
 // Forwards one object's pointer and drag events to actions, so that other components can listen
 // to an object without being its pointer handlers themselves. Each action is raised only while it
-// has listeners. Because it takes every pointer event, the events stop at its object instead of
-// bubbling further up.
+// has listeners. Because it handles them all, press, click and drag events on its object or its
+// children no longer reach handlers further up; enter and exit still go to every object the
+// pointer crosses.
 class Event_OnVantorEvent : public engine::Component,
                             public engine::IPointerDownHandler,
                             public engine::IPointerUpHandler,

@@ -21,11 +21,6 @@ engine::Vector2 LocalXY(const engine::RectTransform& rect) {
     return {p.x, p.y};
 }
 
-void SetLocalXY(engine::RectTransform& rect, const engine::Vector2& xy) {
-    const engine::Vector3 p = rect.transform()->localPosition();
-    rect.transform()->SetLocalPosition({xy.x, xy.y, p.z});
-}
-
 }  // namespace
 
 void JoysticksPanel::Start() {
@@ -119,12 +114,10 @@ void JoysticksPanel::OnDestroy() {
 }
 
 engine::Vector2 JoysticksPanel::PointerPosition(const engine::PointerEventData& data) {
-    try {
-        if (engine::Input::touchCount() > 0) return engine::Input::GetTouch(0).position;
-        return engine::Input::mousePosition();
-    } catch (const engine::InputPollingDisabled&) {
-        return data.position;
-    }
+    // With polling switched off the engine has no pointer to read; the event's is the next best.
+    if (!engine::Input::pollingEnabled()) return data.position;
+    if (engine::Input::touchCount() > 0) return engine::Input::GetTouch(0).position;
+    return engine::Input::mousePosition();
 }
 
 void JoysticksPanel::PlaceAtPointer(engine::RectTransform& rect,
@@ -134,10 +127,9 @@ void JoysticksPanel::PlaceAtPointer(engine::RectTransform& rect,
 }
 
 void JoysticksPanel::TouchStart(const engine::PointerEventData& data) {
-    if (!rectTransform || !handlerbarRect || !barRect) return;
-    PlaceAtPointer(*rectTransform, data);
-    PlaceAtPointer(*handlerbarRect, data);
-    PlaceAtPointer(*barRect, data);
+    // A rectangle destroyed with the scene still running must not keep the press from being told.
+    for (const engine::Ref<engine::RectTransform>& rect : {rectTransform, handlerbarRect, barRect})
+        if (rect) PlaceAtPointer(*rect, data);
     OnTouchStart.Invoke(true);
 }
 
@@ -192,16 +184,17 @@ void JoysticksPanel::OnDrag(const engine::PointerEventData& data) {
 }
 
 void JoysticksPanel::OnEndDrag(const engine::PointerEventData&) {
-    if (!rectTransform || !handlerbarRect || !barRect) return;
-    SetLocalXY(*handlerbarRect, {0, 0});
-    SetLocalXY(*barRect, {0, 0});
+    // Whatever rectangles are left go back; the release is told even when one is gone, so that
+    // listeners never keep a stick held.
+    for (const engine::Ref<engine::RectTransform>& rect : {handlerbarRect, barRect})
+        if (rect) rect->transform()->SetLocalPosition(engine::Vector3());
     Horizontal = 0;
     Vertical = 0;
     if (isMove) {
         const engine::Vector2 start(startPos.x, startPos.y);
-        rectTransform->SetAnchoredPosition(start);
-        handlerbarRect->SetAnchoredPosition(start);
-        barRect->SetAnchoredPosition(start);
+        for (const engine::Ref<engine::RectTransform>& rect :
+             {rectTransform, handlerbarRect, barRect})
+            if (rect) rect->SetAnchoredPosition(start);
     }
     isEnter = false;
     UpdateVertical.Invoke(0);

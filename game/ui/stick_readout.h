@@ -21,7 +21,7 @@ public:
     void SetVertical(float value);
     void SetAngle(float value);
 
-    // "H 0.50  V -0.25  Angle 90"
+    // "H 0.50   V -0.25   Angle 90"
     std::string Line() const;
 
     void Start() override;

@@ -17,11 +17,12 @@ void UI_anim_Bt::OnPointerUp(const engine::PointerEventData&) {
 }
 
 void UI_anim_Bt::Trigger(std::string_view name) {
+    // A press can come before Start: the animator is looked up then.
+    if (!animator) animator = GetComponent<engine::Animator>();
     if (animator) {
         animator->SetTrigger(name);
         return;
     }
-    // A press before Start, or a button without an animator: nothing to play.
     if (!warned_)
         engine::Log::Warning("UI_anim_Bt on '" + gameObject()->name() +
                              "': no Animator on the object, the press plays nothing");

@@ -6,10 +6,16 @@
 namespace game {
 
 void UIEff::Awake() {
-    if (HasImage()) ima->SetEnabled(false);
+    // No image yet is not a fault until something plays the effect.
+    if (ima) ima->SetEnabled(false);
 }
 
-void UIEff::OnDestroy() { flipSequence.Kill(); }
+void UIEff::OnDestroy() {
+    const bool playing = flipSequence.IsActive();
+    flipSequence.Kill();
+    // Stopped part way, the run would leave its image showing a middle frame for good.
+    if (playing && ima) ima->SetEnabled(false);
+}
 
 bool UIEff::HasImage() {
     if (ima) return true;

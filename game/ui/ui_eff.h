@@ -27,7 +27,7 @@ public:
     void OnDestroy() override;
 
 private:
-    // Null image: says so once, naming the object.
+    // Null image when played: says so once, naming the object.
     bool HasImage();
 
     engine::Sequence flipSequence;

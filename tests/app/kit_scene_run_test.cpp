@@ -29,6 +29,7 @@
 #include "ragdoll/ragdoll_limb.h"
 #include "ragdoll/sniper.h"
 #include "ragdoll/sword.h"
+#include "tests/app/test_output_folder.h"
 #include "tests/engine/store/temp_folder.h"
 
 namespace {
@@ -36,12 +37,7 @@ namespace {
 namespace fs = std::filesystem;
 using engine::test_support::TempFolder;
 
-// Where the kit scenes' screenshots go, to be looked at.
-fs::path ShotFolder() {
-    const fs::path folder = fs::path(BRAWLSAND_BINARY_DIR) / "test-output" / "kit-scenes";
-    fs::create_directories(folder);
-    return folder;
-}
+using app::test::ShotFolder;
 
 // Screen pixels of a world point with the sample scenes' camera (90 px a metre, centred on
 // (0, 2.8)), as a script writes them.
@@ -97,7 +93,8 @@ protected:
         options.dataDir = (data / "data").string();
         options.scriptFile = script.string();
         options.input = input;
-        const fs::path shot = ShotFolder() / (std::string(run.scene) + "-" + input + ".png");
+        const fs::path shot =
+            ShotFolder("kit-scenes") / (std::string(run.scene) + "-" + input + ".png");
         options.screenshotFile = shot.string();
         // Each run is a new process for the game's registry.
         game::GameSet::ResetInstance();

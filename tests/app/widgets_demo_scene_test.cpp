@@ -18,6 +18,7 @@
 #include "game/ui/joysticks_panel.h"
 #include "game/ui/stick_readout.h"
 #include "game/ui/ui_eff.h"
+#include "tests/app/test_output_folder.h"
 #include "tests/engine/store/temp_folder.h"
 
 namespace {
@@ -25,11 +26,8 @@ namespace {
 namespace fs = std::filesystem;
 using engine::test_support::TempFolder;
 
-fs::path ShotFolder() {
-    const fs::path folder = fs::path(BRAWLSAND_BINARY_DIR) / "test-output" / "widgets-demo";
-    fs::create_directories(folder);
-    return folder;
-}
+using app::test::ShotFolder;
+constexpr const char* kShots = "widgets-demo";
 
 // The widgets sample scene played headless by a script, on 0.02 s frames, ending after
 // `seconds` or at the script's quit; its last frame is written as `shot`.png. No error may be
@@ -56,7 +54,7 @@ protected:
         options.seconds = seconds;
         options.dataDir = (data / "data").string();
         options.scriptFile = file.string();
-        const fs::path path = ShotFolder() / (shot + ".png");
+        const fs::path path = ShotFolder(kShots) / (shot + ".png");
         fs::remove(path);
         options.screenshotFile = path.string();
         engine::LogCapture log;
@@ -85,12 +83,15 @@ TEST_F(WidgetsDemoSceneTest, MidDragOfEachStick) {
         const char* drag;  // 140 px to the right over 1 s
         const char* panel;
         const char* readout;
+        // The finger ends 0.7 s in, 98 px out, on a stick of radius 130: the fixed stick shows
+        // 98 / 130; the follow stick's base went to where the drag began, 4 frames (11.2 px) in.
+        const char* line;
     };
     const Case cases[] = {
         {"fixed-stick-mid-drag", "drag 260 325 400 325 1", "Canvas/FixedStick",
-         "Canvas/FixedReadout"},
+         "Canvas/FixedReadout", "H 0.75   V 0.00   Angle 90"},
         {"follow-stick-mid-drag", "drag 980 300 1120 300 1", "Canvas/FollowArea/FollowStick",
-         "Canvas/FollowArea/FollowReadout"},
+         "Canvas/FollowArea/FollowReadout", "H 0.67   V 0.00   Angle 90"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shot);
@@ -102,14 +103,14 @@ TEST_F(WidgetsDemoSceneTest, MidDragOfEachStick) {
         EXPECT_GT(panel->Horizontal, 0.2f);
         EXPECT_NEAR(panel->Vertical, 0, 1e-4f);
         EXPECT_FLOAT_EQ(readout->horizontal, panel->Horizontal);
-        EXPECT_EQ(readout->label->text, readout->Line());
+        EXPECT_EQ(readout->label->text, c.line);
     }
 }
 
 // Both sticks dragged and let go, both buttons clicked; the run quits in the middle of the
 // effect.
 TEST_F(WidgetsDemoSceneTest, SticksAndButtons) {
-    const fs::path midEffect = ShotFolder() / "effect-in-script.png";
+    const fs::path midEffect = ShotFolder(kShots) / "effect-in-script.png";
     fs::remove(midEffect);
     Play("wait 0.2\n"
          "drag 260 325 420 325 0.6\n"

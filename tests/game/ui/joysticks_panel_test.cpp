@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/transform.h"
+#include "engine/input/input.h"
 #include "game/ui/event_on_vantor_event.h"
 #include "game/ui/joysticks_panel.h"
 #include "game/ui/stick_readout.h"
@@ -24,6 +25,21 @@ std::string Describe(const std::vector<Call>& calls) {
     return out;
 }
 
+// The same actions in the same order, with values within float rounding.
+void ExpectCalls(const std::vector<Call>& actual, const std::vector<Call>& expected) {
+    ASSERT_EQ(actual.size(), expected.size()) << Describe(actual);
+    for (size_t i = 0; i < actual.size(); ++i) {
+        EXPECT_EQ(actual[i].action, expected[i].action) << i << ": " << Describe(actual);
+        EXPECT_NEAR(actual[i].value, expected[i].value, 1e-4f) << i << ": " << Describe(actual);
+    }
+}
+
+void ExpectNear(const engine::Vector2& actual, const engine::Vector2& expected,
+                const std::string& what) {
+    EXPECT_NEAR(actual.x, expected.x, 1e-3f) << what << " x";
+    EXPECT_NEAR(actual.y, expected.y, 1e-3f) << what << " y";
+}
+
 // The sample's two sticks: the fixed one on the left and the one that follows the finger on the
 // right, with every action of the stick under test recorded.
 class StickTest : public WidgetsFixture {
@@ -42,8 +58,14 @@ protected:
         panel->UpdateHorizontal.AddListener([this](float v) { Record("h", v); });
         panel->UpdateVertical.AddListener([this](float v) { Record("v", v); });
         panel->UpdateAngle.AddListener([this](float v) { Record("angle", v); });
-        panel->UpdateDir.AddListener([this](engine::Vector2) { Record("dir", 0); });
-        panel->UpdateDrag.AddListener([this](engine::Vector2) { Record("drag", 0); });
+        panel->UpdateDir.AddListener([this](engine::Vector2 d) {
+            Record("dir", 0);
+            dirs.push_back(d);
+        });
+        panel->UpdateDrag.AddListener([this](engine::Vector2 delta) {
+            Record("drag", 0);
+            drags.push_back(delta);
+        });
         panel->OnPointEnter.AddListener(
             [this](const engine::PointerEventData&) { Record("click", 0); });
     }
@@ -61,6 +83,8 @@ protected:
     engine::RectTransform* knob = nullptr;
     float radius = 0;
     std::vector<Call> calls;
+    std::vector<engine::Vector2> dirs;
+    std::vector<engine::Vector2> drags;
 };
 
 struct Direction {
@@ -88,9 +112,15 @@ TEST_F(StickTest, FixedStickBearingAndAxes) {
     for (const float reach : {80.0f, 250.0f}) {
         for (const Direction& dir : kDirections) {
             SCOPED_TRACE(std::string(dir.name) + " to " + std::to_string(reach));
+            // Out of the screen's plane, so that the release must put them back in it.
+            for (engine::RectTransform* rect : {handle, knob})
+                rect->transform()->SetLocalPosition({0, 0, 3});
             Down(centre);
             Move(Along(centre, dir.unit, 40 / CanvasPerPixel()));
+            EXPECT_FLOAT_EQ(panel->Angle, 360) << "no direction yet at the first step: up";
+            EXPECT_FALSE(panel->isEnter) << "only a drag of the follow stick sets it";
             Move(Along(centre, dir.unit, reach / CanvasPerPixel()));
+            EXPECT_FALSE(panel->isEnter);
             const float deflection = std::min(reach, radius) / radius;
             EXPECT_FLOAT_EQ(panel->Angle, dir.bearing);
             EXPECT_NEAR(panel->Horizontal, dir.unit.x * deflection, 1e-4f);
@@ -182,22 +212,41 @@ TEST_F(StickTest, FollowStickComesToTheFingerAndGoesBack) {
 }
 
 // Every drag step raises the angle, the axes, the direction and the drag delta; the end of the
-// drag sends both axes as 0 and never the angle.
+// drag sends both axes as 0 and never the angle. The handle rests on the centre, so the first
+// step has no direction (straight up, 360) and the knob goes straight up by the finger's
+// distance; the second takes its bearing from where the first left the handle, (30, 40) out
+// (36.87 degrees), and its distance from where the finger is now, 90 out.
 TEST_F(StickTest, DragStepsAndTheEndOfADrag) {
     Use("Canvas/FixedStick");
+    ASSERT_GT(radius, 90) << "both steps stay within the radius";
+    const float cpp = CanvasPerPixel();
     const engine::Vector2 centre = RestPixel();
+    const engine::Vector2 first = centre + engine::Vector2(30, 40) / cpp;
+    const engine::Vector2 second = centre + engine::Vector2(90, 0) / cpp;
     Down(centre);
-    Move(centre + engine::Vector2(30, 30));
-    const std::vector<Call> firstStep = {{"begin", 1},          {"angle", panel->Angle},
-                                         {"v", panel->Vertical}, {"h", panel->Horizontal},
-                                         {"dir", 0},            {"drag", 0}};
-    EXPECT_EQ(calls, firstStep) << Describe(calls);
+    Move(first);
+    ExpectCalls(
+        calls,
+        {{"begin", 1}, {"angle", 360}, {"v", 50 / radius}, {"h", 0}, {"dir", 0}, {"drag", 0}});
     calls.clear();
-    Move(centre + engine::Vector2(60, 60));
-    ASSERT_EQ(calls.size(), 5u) << Describe(calls);
-    EXPECT_EQ(calls[0].action, "angle");
+    Move(second);
+    const float bearing = std::atan2(30.0f, 40.0f) * 180 / 3.14159265f;
+    // The knob: 90 along the bearing, (sin, cos) = (0.6, 0.8).
+    ExpectCalls(calls, {{"angle", bearing},
+                        {"v", 90 * 0.8f / radius},
+                        {"h", 90 * 0.6f / radius},
+                        {"dir", 0},
+                        {"drag", 0}});
+    // The direction is the handle's offset before each step, in canvas units; the drag is the
+    // event's pixel delta.
+    ASSERT_EQ(dirs.size(), 2u);
+    ExpectNear(dirs[0], {0, 0}, "first direction");
+    ExpectNear(dirs[1], {30, 40}, "second direction");
+    ASSERT_EQ(drags.size(), 2u);
+    ExpectNear(drags[0], first - centre, "first drag");
+    ExpectNear(drags[1], second - first, "second drag");
     calls.clear();
-    Up(centre + engine::Vector2(60, 60));
+    Up(second);
     EXPECT_EQ(calls, (std::vector<Call>{{"click", 0}, {"v", 0}, {"h", 0}, {"begin", 0}}))
         << Describe(calls);
 }
@@ -227,12 +276,14 @@ TEST_F(StickTest, TheReadoutShowsTheOutputs) {
     EXPECT_FLOAT_EQ(readout->horizontal, panel->Horizontal);
     EXPECT_FLOAT_EQ(readout->vertical, panel->Vertical);
     EXPECT_FLOAT_EQ(readout->angle, 90);
+    // 80 units right of a 130 radius.
+    EXPECT_EQ(readout->label->text, "H 0.62   V 0.00   Angle 90");
     Screenshot("sticks_mid_drag");
     Up(centre + engine::Vector2(80, 0) / CanvasPerPixel());
     EXPECT_EQ(readout->horizontal, 0);
     EXPECT_EQ(readout->vertical, 0);
     EXPECT_FLOAT_EQ(readout->angle, 90) << "the end of a drag keeps the bearing";
-    EXPECT_EQ(readout->label->text, readout->Line());
+    EXPECT_EQ(readout->label->text, "H 0.00   V 0.00   Angle 90");
 }
 
 // The same placing rule on a screen of half the canvas's size: two canvas units per pixel.
@@ -370,6 +421,98 @@ TEST_F(StickTest, ZeroWidthPanelKeepsTheAxesAtZero) {
             record.message.find("'FixedStick'") != std::string::npos)
             ++warnings;
     EXPECT_EQ(warnings, 1u);
+}
+
+// A rectangle destroyed in the middle of a drag: the release still puts back what is left, ends
+// the drag and sends the axes as 0, and a new press of the follow stick still places what is left
+// and says so.
+TEST_F(StickTest, ARectangleDestroyedMidDrag) {
+    struct Case {
+        const char* panel;
+        const char* destroyed;
+        std::vector<Call> released;
+    };
+    const std::vector<Call> fixedRelease = {{"click", 0}, {"v", 0}, {"h", 0}, {"begin", 0}};
+    const std::vector<Call> followRelease = {
+        {"touch", 0}, {"click", 0}, {"v", 0}, {"h", 0}, {"begin", 0}};
+    const Case cases[] = {
+        {"Canvas/FixedStick", "Canvas/FixedStick/FixedHandle", fixedRelease},
+        {"Canvas/FixedStick", "Canvas/FixedStick/FixedKnob", fixedRelease},
+        {"Canvas/FollowArea/FollowStick", "Canvas/FollowArea/FollowHandle", followRelease},
+        {"Canvas/FollowArea/FollowStick", "Canvas/FollowArea/FollowKnob", followRelease},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.destroyed);
+        std::string error;
+        ASSERT_TRUE(LoadPackageScene(Scene(), "widgets-demo", &error)) << error;
+        Frame();
+        calls.clear();
+        Use(c.panel);
+        const bool follow = panel->isMove;
+        const engine::Vector2 start = base->anchoredPosition();
+        engine::LogCapture log;
+        const engine::Vector2 press = follow ? Pixel({1000, 300}) : RestPixel();
+        const engine::Vector2 to = press + engine::Vector2(0, 100) / CanvasPerPixel();
+        Down(press);
+        Move(press + engine::Vector2(0, 50) / CanvasPerPixel());
+        Move(to);
+        ASSERT_GT(panel->Vertical, 0);
+        EXPECT_EQ(panel->isEnter, follow);
+        Scene().Destroy(Find(c.destroyed));
+        Frame();
+        ASSERT_EQ(Find(c.destroyed), nullptr);
+        calls.clear();
+        Up(to);
+        ExpectCalls(calls, c.released);
+        EXPECT_FALSE(panel->isEnter);
+        EXPECT_EQ(panel->Horizontal, 0);
+        EXPECT_EQ(panel->Vertical, 0);
+        std::vector<engine::RectTransform*> left;
+        for (const engine::Ref<engine::RectTransform>& rect :
+             {panel->rectTransform, panel->handlerbarRect, panel->barRect})
+            if (rect) left.push_back(rect.get());
+        ASSERT_EQ(left.size(), 2u);
+        for (engine::RectTransform* rect : left) {
+            SCOPED_TRACE(rect->gameObject()->name());
+            EXPECT_EQ(rect->anchoredPosition(), start) << "back where the stick started";
+        }
+        if (follow) {
+            calls.clear();
+            const engine::Vector2 again = Pixel({900, 200});
+            Down(again);
+            ExpectCalls(calls, {{"touch", 1}});
+            for (engine::RectTransform* rect : left)
+                EXPECT_EQ(rect->anchoredPosition(), again * CanvasPerPixel())
+                    << rect->gameObject()->name();
+            Up(again);
+        }
+        for (const engine::LogRecord& record : log.Records())
+            EXPECT_LT(record.level, engine::LogLevel::Warning) << record.message;
+    }
+}
+
+// With the engine's input polling switched off the stick places its rectangles at the event's
+// position instead, and works the same.
+TEST_F(StickTest, WithPollingOffTheEventsPositionIsUsed) {
+    Use("Canvas/FollowArea/FollowStick");
+    struct PollingOff {
+        PollingOff() { engine::Input::SetPollingEnabled(false); }
+        ~PollingOff() { engine::Input::SetPollingEnabled(true); }
+    } off;
+    const engine::Vector2 press = Pixel({900, 200});
+    Down(press);
+    ExpectCalls(calls, {{"touch", 1}});
+    for (engine::RectTransform* rect : {base, handle, knob})
+        EXPECT_EQ(rect->anchoredPosition(), press * CanvasPerPixel()) << rect->gameObject()->name();
+    const engine::Vector2 right = press + engine::Vector2(40, 0) / CanvasPerPixel();
+    Move(right);
+    Move(right + engine::Vector2(40, 0) / CanvasPerPixel());
+    Move(right + engine::Vector2(300, 0) / CanvasPerPixel());
+    EXPECT_FLOAT_EQ(panel->Angle, 90);
+    EXPECT_NEAR(panel->Horizontal, 1, 1e-4f);
+    EXPECT_NEAR(panel->Vertical, 0, 1e-4f);
+    Up(right + engine::Vector2(300, 0) / CanvasPerPixel());
+    EXPECT_EQ(panel->Horizontal, 0);
 }
 
 // A stick that lacks its rectangles says which, and takes no touches.

@@ -112,21 +112,107 @@ TEST_F(UIEffTest, ThePlayButtonOfTheSceneStartsTheEffect) {
     EXPECT_EQ(Shown(), 0);
 }
 
-// An effect without its image says so once, naming the object, and plays nothing.
-TEST_F(UIEffTest, WithoutAnImageItSaysSoOnce) {
-    engine::LogCapture log;
-    eff->ima = nullptr;
-    eff->PlayEff();
-    eff->PlayEff();
-    Frame();
-    size_t errors = 0;
-    for (const engine::LogRecord& record : log.Records())
-        if (record.level == engine::LogLevel::Error) {
-            ++errors;
-            EXPECT_NE(record.message.find("'Effect'"), std::string::npos) << record.message;
+// An effect without its image says nothing until it is played, then says so once, naming the
+// object, and plays nothing.
+TEST_F(UIEffTest, WithoutAnImageItSaysSoOnceWhenPlayed) {
+    struct Case {
+        const char* name;
+        bool fromTheStart;  // made without one, rather than losing the scene's after it started
+    };
+    for (const Case& c : {Case{"image cleared", false}, Case{"never given one", true}}) {
+        SCOPED_TRACE(c.name);
+        engine::LogCapture log;
+        UIEff* played = eff;
+        std::string name = "Effect";
+        if (c.fromTheStart) {
+            name = "BareEffect";
+            engine::GameObject* bare = Scene().CreateGameObject(name, Find("Canvas")->transform());
+            bare->AddComponent<engine::RectTransform>();
+            played = bare->AddComponent<UIEff>();
+            Frame();
+            for (const engine::LogRecord& record : log.Records())
+                EXPECT_LT(record.level, engine::LogLevel::Warning)
+                    << "nothing to say before it plays: " << record.message;
+        } else {
+            eff->ima = nullptr;
         }
-    EXPECT_EQ(errors, 1u);
-    EXPECT_FALSE(image->enabled());
+        played->PlayEff();
+        played->PlayEff();
+        Frame();
+        size_t errors = 0;
+        for (const engine::LogRecord& record : log.Records())
+            if (record.level == engine::LogLevel::Error) {
+                ++errors;
+                EXPECT_NE(record.message.find("'" + name + "'"), std::string::npos)
+                    << record.message;
+            }
+        EXPECT_EQ(errors, 1u);
+        EXPECT_FALSE(image->enabled());
+    }
+}
+
+// Destroyed in the middle of a run, the effect hides its image if that is still there, rather
+// than leave a middle frame showing; an image destroyed in the middle ends the run quietly.
+TEST_F(UIEffTest, DestroyedMidPlay) {
+    enum class Gone { Effect, EffectsObject, Image };
+    struct Case {
+        const char* name;
+        bool imageElsewhere;  // on an object of its own rather than the effect's
+        Gone gone;
+    };
+    const Case cases[] = {
+        {"the effect, image on its object", false, Gone::Effect},
+        {"the effect, image elsewhere", true, Gone::Effect},
+        {"the effect's object, image elsewhere", true, Gone::EffectsObject},
+        {"the image, elsewhere", true, Gone::Image},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string error;
+        ASSERT_TRUE(LoadPackageScene(Scene(), "widgets-demo", &error)) << error;
+        Frame();
+        UIEff* effect = Get<UIEff>("Canvas/Effect");
+        ASSERT_TRUE(effect && effect->ima);
+        eff = effect;
+        image = effect->ima.get();
+        if (c.imageElsewhere) {
+            engine::GameObject* other =
+                Scene().CreateGameObject("OtherImage", Find("Canvas")->transform());
+            other->AddComponent<engine::RectTransform>();
+            image = other->AddComponent<engine::Image>();
+            effect->ima = image;
+        }
+        engine::Ref<engine::Image> shown(image);
+        engine::LogCapture log;
+        effect->PlayEff();
+        for (int k = 0; k < 10; ++k) Frame();  // 0.2 s: frame 2 of 8
+        ASSERT_EQ(Shown(), 2);
+        switch (c.gone) {
+            case Gone::Effect:
+                Scene().Destroy(effect);
+                break;
+            case Gone::EffectsObject:
+                Scene().Destroy(effect->gameObject());
+                break;
+            case Gone::Image:
+                Scene().Destroy(image->gameObject());
+                break;
+        }
+        Frame();
+        if (c.gone == Gone::Image) {
+            EXPECT_FALSE(shown);
+        } else {
+            ASSERT_TRUE(shown);
+            EXPECT_FALSE(shown->enabled()) << "hidden at once";
+        }
+        // Past the run's end: nothing of it is left to run.
+        for (int k = 0; k < 40; ++k) Frame();
+        if (shown) {
+            EXPECT_FALSE(shown->enabled());
+        }
+        for (const engine::LogRecord& record : log.Records())
+            EXPECT_LT(record.level, engine::LogLevel::Warning) << record.message;
+    }
 }
 
 }  // namespace

@@ -181,6 +181,22 @@ TEST_F(AnimButtonTest, PressAndReleaseClipsMoveTheFaceAndLightTheGlow) {
     EXPECT_FLOAT_EQ(glow->alpha, restAlpha);
 }
 
+// A press that comes in the frame the component is added, before its Start, still finds the
+// button's animator.
+TEST_F(AnimButtonTest, APressBeforeStartFindsTheAnimator) {
+    engine::GameObject* button = animator->gameObject();
+    Scene().Destroy(button->GetComponent<UI_anim_Bt>());
+    Frame();
+    ASSERT_EQ(button->GetComponent<UI_anim_Bt>(), nullptr);
+    animator->SetEnabled(false);  // keeps the trigger for us to see
+    engine::LogCapture log;
+    button->AddComponent<UI_anim_Bt>();
+    Down(centre);  // pointer events come before the frame's Starts
+    EXPECT_TRUE(animator->IsTriggerSet(GameConst::kAniButtonPress));
+    for (const engine::LogRecord& record : log.Records())
+        EXPECT_LT(record.level, engine::LogLevel::Warning) << record.message;
+}
+
 // A button without an animator warns once, naming itself, and never fails.
 TEST_F(AnimButtonTest, WithoutAnAnimatorItWarnsOnce) {
     engine::GameObject* canvas = Find("Canvas");
