@@ -282,7 +282,9 @@ TEST_F(TeachTest, StartingAtAMiddleStepRunsOnFromThere) {
         const engine::Vector2 at = CentreOf(target->gameObject());
         EXPECT_NEAR(Teach()->lookAt->transform()->position().x, at.x, 0.5f);
         EXPECT_NEAR(Teach()->lookAt->transform()->position().y, at.y, 0.5f);
-        if (i + 1 < kTeachSteps.size()) ASSERT_NO_FATAL_FAILURE(TapAndWait());
+        if (i + 1 < kTeachSteps.size()) {
+            ASSERT_NO_FATAL_FAILURE(TapAndWait());
+        }
     }
     EXPECT_EQ(Steps(), (std::vector<std::string>{"T1", "T5", "T6", "T7", "T8", "T9", "T10"}));
 }
@@ -339,7 +341,9 @@ TEST_F(TeachTest, EveryMissingTargetClosesTheOverlayNamingIt) {
         if (c.tapsBefore > 0) c.remove(*Game());
         for (int i = 0; i < 10 && Shown(Teach()->btn.get()); ++i)
             ASSERT_NO_FATAL_FAILURE(TapAndWait());
-        if (c.battle) ASSERT_TRUE(RunUntilGameOver());
+        if (c.battle) {
+            ASSERT_TRUE(RunUntilGameOver());
+        }
         runtime->RunSeconds(0.5f);  // the overlay's closing
         EXPECT_FALSE(Shown(Teach()));
         EXPECT_TRUE(capture.Contains(engine::LogLevel::Error, c.logged));
