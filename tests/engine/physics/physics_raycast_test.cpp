@@ -497,6 +497,28 @@ TEST_F(PhysicsRaycastTest, MeshWithBadIndicesIsSkippedWithOneWarningNamingTheObj
     EXPECT_EQ(hit.collider->gameObject(), bad);
 }
 
+TEST_F(PhysicsRaycastTest, IndexBrokenInPlaceAfterAHitIsSkippedAndWarnedOnce) {
+    auto mesh = std::make_shared<Mesh>(*Mesh::Cube());
+    GameObject* crate = scene().CreateGameObject("Crate");
+    crate->transform()->SetPosition({2, 0, 0});
+    crate->AddComponent<MeshCollider>()->sharedMesh = mesh;
+    Cube("Far", {5, 0, 0});
+    const Ray ray({0, 0.1f, 0.2f}, Vector3::Right());
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(ray, hit));
+    ASSERT_EQ(hit.collider->gameObject(), crate);
+
+    // The same lists, one index now past the vertices: it is never read.
+    mesh->triangles[4] = 99;
+    LogCapture log;
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(Physics::Raycast(ray, hit));
+        EXPECT_EQ(hit.collider->gameObject()->name(), "Far");
+    }
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1u);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "'Crate'"));
+}
+
 TEST_F(PhysicsRaycastTest, TemplateSetsTheMeshByNameOrTakesTheMeshFilters) {
     RegisterPhysicsComponents();
     RegisterRenderComponents();
