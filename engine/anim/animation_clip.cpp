@@ -154,6 +154,9 @@ private:
 
     bool ReadRootMotion(const Json& j, const std::string& path, AnimationClip& clip) {
         if (!json_.Object(j, path, {"velocity", "angularSpeed"})) return false;
+        // Motion runs with clip time, and a clip of length 0 has none.
+        if (clip.length_ == 0)
+            return json_.Fail(path, "a clip of length 0 cannot move; give it a length above 0");
         if (auto it = j.find("velocity"); it != j.end()) {
             const std::string at = AnimJson::Key(path, "velocity");
             if (!it->is_array() || it->size() != 3)

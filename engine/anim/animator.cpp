@@ -402,6 +402,7 @@ void Animator::AdvanceLayer(size_t layer, double delta) {
         LayerRun& run = layers_[layer];
         const double from = run.play.normalizedTime();
         const double step = delta * StateSpeed(def.states[run.state]);
+        // The step's motion counts before its events run, whatever they do to the animator.
         if (layer == 0) AddRootMotion(run.play, step, 1 - nextWeight);
         if (!Step(layer, run.play, step)) return;
         LayerRun& after = layers_[layer];
@@ -503,7 +504,9 @@ bool Animator::SendAnimatorMove() {
         auto* handler = dynamic_cast<IAnimatorMoveHandler*>(c);
         if (!handler) continue;
         handled = true;
-        handler->OnAnimatorMove();
+        // One added this frame has not started yet: it owns the motion but is called from the
+        // next frame on, after its Start.
+        if (c->hasStarted()) handler->OnAnimatorMove();
     }
     return handled;
 }

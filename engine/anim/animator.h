@@ -39,8 +39,9 @@ struct AnimatorStateInfo {
 // Root motion: the base layer's playing clips move the object by their "rootMotion" (a crossfade
 // blends both states' motion by the same weight as their curves; each state's speed scales it; a
 // non-looping clip stops moving at its end). After each advance, enabled IAnimatorMoveHandler
-// components on this object get OnAnimatorMove and the animator moves nothing; without one, the
-// motion is put on the transform when applyRootMotion is on.
+// components on this object get OnAnimatorMove and the animator moves nothing (one added this
+// frame, not yet started, is called from the next frame on, yet still keeps the animator from
+// moving the object); without one, the motion is put on the transform when applyRootMotion is on.
 class Animator : public AnimatedComponent {
 public:
     // Multiplies every state's speed; below 0 counts as 0.
@@ -155,7 +156,8 @@ private:
     // Turns the frame's root motion into world terms, then hands it to the move handlers or puts
     // it on the transform.
     void MoveRoot(float deltaTime);
-    // Calls OnAnimatorMove on the object's enabled handlers; false when there was none.
+    // Calls OnAnimatorMove on the object's enabled, started handlers; false when there was no
+    // enabled handler.
     bool SendAnimatorMove();
     AnimatorStateInfo Info(const AnimatorState& state, const ClipPlayback& play) const;
     void Sample();

@@ -37,6 +37,8 @@ public:
     // no callbacks and its routines do not resume, though it stays readable to the end of the
     // frame.
     bool IsBeingDestroyed() const;
+    // Start has run on it (it runs before the component's first Update).
+    bool hasStarted() const { return started_; }
 
     template <class T>
     T* GetComponent() const;

@@ -123,6 +123,11 @@ constexpr bool operator!=(const Vector3& a, const Vector3& b) {
     return !(a == b);
 }
 
+// No component is infinite or NaN.
+inline bool IsFinite(const Vector3& v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
 inline std::ostream& operator<<(std::ostream& out, const Vector3& v) {
     return out << '(' << v.x << ", " << v.y << ", " << v.z << ')';
 }

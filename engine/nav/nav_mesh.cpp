@@ -78,6 +78,60 @@ void AddBoxes(rcContext& ctx, const NavMeshGeometry& geometry, rcHeightfield& hf
     }
 }
 
+// Why the settings cannot build a mesh, naming the field; empty when they can. Sizes turn into
+// whole cell counts, so their ratios to the cell size must fit an int.
+std::string SettingsProblem(const NavMeshBuildSettings& s) {
+    constexpr float kMaxCells = 1 << 30;
+    constexpr int kMaxRegionSize = 46340;  // its square (an area in cells) still fits an int
+    const auto bad = [](const char* field, double value, const std::string& rule) {
+        return Str("the build setting ", field, " is ", value, ", out of range: ", rule);
+    };
+    const struct {
+        const char* field;
+        float value;
+        bool positive;  // above 0, else 0 or more
+    } sizes[] = {
+        {"cellSize", s.cellSize, true},
+        {"cellHeight", s.cellHeight, true},
+        {"agentHeight", s.agentHeight, true},
+        {"agentRadius", s.agentRadius, false},
+        {"agentMaxClimb", s.agentMaxClimb, false},
+        {"edgeMaxLength", s.edgeMaxLength, false},
+        {"edgeMaxError", s.edgeMaxError, false},
+        {"detailSampleDistance", s.detailSampleDistance, false},
+        {"detailSampleMaxError", s.detailSampleMaxError, false},
+    };
+    for (const auto& size : sizes) {
+        if (!std::isfinite(size.value))
+            return bad(size.field, size.value, "must be a finite number");
+        if (size.positive ? !(size.value > 0) : size.value < 0)
+            return bad(size.field, size.value,
+                       size.positive ? "must be above 0" : "must be 0 or more");
+    }
+    if (!std::isfinite(s.agentMaxSlope) || s.agentMaxSlope < 0 || s.agentMaxSlope > 90)
+        return bad("agentMaxSlope", s.agentMaxSlope, "must be 0 to 90 degrees");
+    const struct {
+        const char* field;
+        float cells;
+    } ratios[] = {
+        {"agentHeight", s.agentHeight / s.cellHeight},
+        {"agentMaxClimb", s.agentMaxClimb / s.cellHeight},
+        {"agentRadius", s.agentRadius / s.cellSize},
+        {"edgeMaxLength", s.edgeMaxLength / s.cellSize},
+    };
+    for (const auto& ratio : ratios)
+        if (!(ratio.cells < kMaxCells))
+            return Str("the build setting ", ratio.field, " is out of range: ", ratio.cells,
+                       " cells is too many for the cell size");
+    if (s.regionMinSize < 0 || s.regionMinSize > kMaxRegionSize)
+        return bad("regionMinSize", s.regionMinSize, "must be 0 to 46340 cells");
+    if (s.regionMergeSize < 0 || s.regionMergeSize > kMaxRegionSize)
+        return bad("regionMergeSize", s.regionMergeSize, "must be 0 to 46340 cells");
+    if (s.vertsPerPoly < 3 || s.vertsPerPoly > DT_VERTS_PER_POLYGON)
+        return bad("vertsPerPoly", s.vertsPerPoly, Str("must be 3 to ", DT_VERTS_PER_POLYGON));
+    return {};
+}
+
 }  // namespace
 
 NavMesh::~NavMesh() {
@@ -87,10 +141,9 @@ NavMesh::~NavMesh() {
 
 std::unique_ptr<NavMesh> NavMesh::Build(const NavMeshGeometry& geometry,
                                         const NavMeshBuildSettings& s, std::string* error) {
+    if (const std::string problem = SettingsProblem(s); !problem.empty())
+        return Fail(error, problem), nullptr;
     if (geometry.empty()) return Fail(error, "the geometry is empty"), nullptr;
-    if (!(s.cellSize > 0) || !(s.cellHeight > 0) || !(s.agentHeight > 0) || s.agentRadius < 0 ||
-        s.vertsPerPoly < 3 || s.vertsPerPoly > DT_VERTS_PER_POLYGON)
-        return Fail(error, "the build settings are out of range"), nullptr;
 
     std::vector<float> verts;
     std::vector<int> tris;

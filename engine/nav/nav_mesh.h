@@ -58,7 +58,8 @@ public:
     NavMesh(const NavMesh&) = delete;
     NavMesh& operator=(const NavMesh&) = delete;
 
-    // Null with `error` set when the geometry gives no walkable surface or the build fails.
+    // Null with `error` set when a setting is out of range (the error names it), the geometry
+    // gives no walkable surface or the build fails.
     static std::unique_ptr<NavMesh> Build(const NavMeshGeometry& geometry,
                                           const NavMeshBuildSettings& settings = {},
                                           std::string* error = nullptr);

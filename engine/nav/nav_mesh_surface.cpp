@@ -12,14 +12,6 @@
 
 namespace engine {
 
-namespace {
-
-bool Finite(const Vector3& v) {
-    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
-}
-
-}  // namespace
-
 void NavMeshSurface::Awake() {
     BuildNavMesh();
 }
@@ -71,11 +63,12 @@ void NavMeshSurface::Collect(GameObject& object, NavMeshGeometry& geometry) cons
         bool finite = true;
         for (size_t i = 0; i < world.size(); ++i) {
             world[i] = toWorld.MultiplyPoint3x4(mesh->vertices[i]);
-            finite = finite && Finite(world[i]);
+            finite = finite && IsFinite(world[i]);
         }
         if (!finite) {
             Log::Warning(Str("NavMeshSurface on '", gameObject()->name(), "': mesh '", mesh->name,
-                             "' on '", object.name(), "' is left out: its placement is not finite"));
+                             "' on '", object.name(),
+                             "' is left out: its placement is not finite"));
             continue;
         }
         const std::vector<int>& tris = mesh->triangles;

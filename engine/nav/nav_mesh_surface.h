@@ -6,9 +6,12 @@
 namespace engine {
 
 // Builds the scene's navigation mesh from the meshes under its object: the world-space triangles of
-// every MeshFilter on its object and its active descendants. Faces no steeper than agentMaxSlope are
-// walked on; steeper and downward faces only block, so boxes standing on a floor are obstacles.
-// Builds in Awake and hands the mesh to the scene's NavMeshSystem.
+// every MeshFilter on its object and its active descendants. Faces no steeper than agentMaxSlope
+// are walked on; steeper and downward faces only block, so boxes standing on a floor are obstacles.
+// Every MeshFilter below it counts, a character's own meshes too (they would become obstacles):
+// keep characters outside the surface's object.
+// Builds in Awake and hands the mesh to the scene's NavMeshSystem; the last surface built replaces
+// the scene's mesh. Disabling or destroying the surface leaves its mesh in place.
 class NavMeshSurface : public Component {
 public:
     float agentRadius = 0.5f;

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
@@ -14,13 +17,33 @@ namespace engine {
 
 namespace {
 
-bool Finite(const Vector3& v) {
-    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+// How far outside a triangle's edges (in barycentric terms) a ray still hits it: a ray exactly
+// along an edge shared by two triangles must not slip between them through rounding.
+constexpr float kEdgeTolerance = 1e-5f;
+
+bool Contains(const Bounds& box, const std::vector<Vector3>& points) {
+    const Vector3 lo = box.min(), hi = box.max();
+    for (const Vector3& p : points)
+        if (!(p.x >= lo.x && p.y >= lo.y && p.z >= lo.z && p.x <= hi.x && p.y <= hi.y &&
+              p.z <= hi.z))
+            return false;
+    return true;
+}
+
+Bounds BoxOf(const std::vector<Vector3>& points) {
+    if (points.empty()) return {};
+    Vector3 lo = points[0], hi = points[0];
+    for (const Vector3& p : points) {
+        lo = Vector3::Min(lo, p);
+        hi = Vector3::Max(hi, p);
+    }
+    return {(lo + hi) * 0.5f, hi - lo};
 }
 
 // Whether the ray meets the box within [0, maxDistance]. The box is grown a little so that flat
 // meshes (a quad's box has no depth) and faces lying on the box are not culled by rounding.
-bool HitsBox(const Vector3& origin, const Vector3& direction, const Bounds& box, float maxDistance) {
+bool HitsBox(const Vector3& origin, const Vector3& direction, const Bounds& box,
+             float maxDistance) {
     const float o[3] = {origin.x, origin.y, origin.z};
     const float d[3] = {direction.x, direction.y, direction.z};
     const Vector3 lo = box.min(), hi = box.max();
@@ -51,6 +74,25 @@ const Mesh* MeshCollider::mesh() const {
     return filter ? filter->mesh.get() : nullptr;
 }
 
+const MeshCollider::MeshFacts& MeshCollider::FactsFor(const Mesh& m) {
+    const size_t counts[5] = {m.vertices.size(), m.uv.size(), m.normals.size(), m.tangents.size(),
+                              m.triangles.size()};
+    const bool same = facts_.mesh == &m && facts_.vertexData == m.vertices.data() &&
+                      facts_.triangleData == m.triangles.data() &&
+                      std::equal(std::begin(counts), std::end(counts), std::begin(facts_.counts));
+    // Checking the box is a compare per vertex, far less than the triangle tests it saves; it
+    // catches vertices edited in place. Indices edited in place are caught in the triangle loop;
+    // an invalid mesh is checked again on every cast, so mending it in place is seen.
+    if (same && facts_.problem.empty() && Contains(facts_.box, m.vertices)) return facts_;
+    facts_.mesh = &m;
+    facts_.vertexData = m.vertices.data();
+    facts_.triangleData = m.triangles.data();
+    std::copy(std::begin(counts), std::end(counts), std::begin(facts_.counts));
+    facts_.box = BoxOf(m.vertices);
+    facts_.problem = m.Validate();
+    return facts_;
+}
+
 bool MeshCollider::Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) {
     const Mesh* m = mesh();
     if (!m || m->triangles.empty()) return false;
@@ -62,17 +104,17 @@ bool MeshCollider::Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) {
     // direction, so t is the world distance even under non-uniform scale.
     const Vector3 o = toLocal.MultiplyPoint3x4(ray.origin);
     const Vector3 d = toLocal.MultiplyVector(ray.direction);
-    if (!Finite(o) || !Finite(d)) return false;
-    if (!HitsBox(o, d, m->bounds(), maxDistance)) return false;
-
-    if (const std::string problem = m->Validate(); !problem.empty()) {
+    if (!IsFinite(o) || !IsFinite(d)) return false;
+    const MeshFacts& facts = FactsFor(*m);
+    if (!facts.problem.empty()) {
         if (!warnedInvalid_)
             Log::Warning(Str("MeshCollider on '", gameObject()->name(), "': mesh '", m->name,
-                             "' is skipped by ray casts: ", problem));
+                             "' is skipped by ray casts: ", facts.problem));
         warnedInvalid_ = true;
         return false;
     }
     warnedInvalid_ = false;
+    if (!HitsBox(o, d, facts.box, maxDistance)) return false;
 
     float best = maxDistance;
     int bestTriangle = -1;
@@ -80,7 +122,16 @@ bool MeshCollider::Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) {
     Vector3 bestNormal;
     const std::vector<int>& tris = m->triangles;
     const std::vector<Vector3>& verts = m->vertices;
+    const size_t vertexCount = verts.size();
     for (size_t t = 0; t + 2 < tris.size(); t += 3) {
+        // An index edited in place since the mesh was checked: never read past the vertices, and
+        // check the mesh again on the next cast (which warns and skips it).
+        if (static_cast<size_t>(tris[t]) >= vertexCount ||
+            static_cast<size_t>(tris[t + 1]) >= vertexCount ||
+            static_cast<size_t>(tris[t + 2]) >= vertexCount) {
+            facts_.mesh = nullptr;
+            return false;
+        }
         const Vector3& a = verts[tris[t]];
         const Vector3 e1 = verts[tris[t + 1]] - a;
         const Vector3 e2 = verts[tris[t + 2]] - a;
@@ -91,10 +142,10 @@ bool MeshCollider::Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) {
         if (!(det > 0)) continue;
         const Vector3 s = o - a;
         const float u = Vector3::Dot(s, p) / det;
-        if (u < 0 || u > 1) continue;
+        if (u < -kEdgeTolerance || u > 1 + kEdgeTolerance) continue;
         const Vector3 q = Vector3::Cross(s, e1);
         const float v = Vector3::Dot(d, q) / det;
-        if (v < 0 || u + v > 1) continue;
+        if (v < -kEdgeTolerance || u + v > 1 + kEdgeTolerance) continue;
         const float dist = Vector3::Dot(e2, q) / det;
         if (dist < 0 || dist > best || (dist == best && bestTriangle >= 0)) continue;
         best = dist;

@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <memory>
+#include <string>
 
 #include "engine/core/component.h"
 #include "engine/core/ray.h"
@@ -31,6 +32,20 @@ public:
     void OnDestroy() override;
 
 private:
+    // What the ray casts know of the mesh in use: its box, worked out from the vertices (a mesh
+    // built in code need not have had RecalculateBounds), and whether it is valid. Kept until the
+    // mesh or one of its lists changes size or storage, or a vertex falls outside the box.
+    struct MeshFacts {
+        const Mesh* mesh = nullptr;
+        const Vector3* vertexData = nullptr;
+        const int* triangleData = nullptr;
+        size_t counts[5] = {};
+        Bounds box;
+        std::string problem;
+    };
+    const MeshFacts& FactsFor(const Mesh& mesh);
+
+    MeshFacts facts_;
     bool warnedInvalid_ = false;
 };
 

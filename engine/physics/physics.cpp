@@ -12,15 +12,11 @@ namespace engine {
 
 namespace {
 
-bool Finite(const Vector3& v) {
-    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
-}
-
 // Runs `fn(hit)` for each collider the ray meets (its nearest face); nothing runs for a ray or a
 // distance that cannot hit anything.
 template <class Fn>
 void ForEachHit(const Ray& ray, float maxDistance, LayerMask mask, Fn&& fn) {
-    if (!(maxDistance > 0) || !Finite(ray.origin) || !Finite(ray.direction)) return;
+    if (!(maxDistance > 0) || !IsFinite(ray.origin) || !IsFinite(ray.direction)) return;
     // The distance is measured along a unit direction, whatever the caller put in the ray.
     const Vector3 direction = ray.direction.Normalized();
     if (direction.SqrMagnitude() == 0) return;
@@ -43,10 +39,9 @@ void ForEachHit(const Ray& ray, float maxDistance, LayerMask mask, Fn&& fn) {
 bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, LayerMask mask) {
     bool found = false;
     ForEachHit(ray, maxDistance, mask, [&](const RaycastHit& h) {
-        // Colliders come in the order they were enabled; on a tie the earlier-made one wins.
+        // On a tie the earlier-made collider (lower InstanceId) wins.
         if (!found || h.distance < hit.distance ||
-            (h.distance == hit.distance &&
-             h.collider->InstanceId() < hit.collider->InstanceId())) {
+            (h.distance == hit.distance && h.collider->InstanceId() < hit.collider->InstanceId())) {
             hit = h;
             found = true;
         }

@@ -18,8 +18,9 @@ float Along(const Vector2& v, int axis) {
     return axis == 0 ? v.x : v.y;
 }
 
-bool Finite(const Vector3& v) {
-    return std::isfinite(v.x) && std::isfinite(v.y);
+// Only x and y count on screen: a flat (zero) depth scale may leave z undefined.
+bool FiniteOnScreen(const Vector3& v) {
+    return IsFinite(Vector3(v.x, v.y));
 }
 
 // Bounds of `rect` in the local space of `space` (null: world).
@@ -30,7 +31,7 @@ bool BoundsIn(const RectTransform& rect, const Transform* space, Rect& out) {
     Vector2 lo(INFINITY, INFINITY), hi(-INFINITY, -INFINITY);
     for (Vector3 c : corners) {
         if (space) c = toSpace.MultiplyPoint3x4(c);
-        if (!Finite(c)) return false;
+        if (!FiniteOnScreen(c)) return false;
         lo = Vector2::Min(lo, Vector2(c));
         hi = Vector2::Max(hi, Vector2(c));
     }
@@ -96,7 +97,7 @@ bool ScrollRect::CursorInContentParent(const Vector2& screen, Vector2& local) co
     if (!c) return false;
     Vector3 p(screen.x, screen.y, 0);
     if (const Transform* parent = c->transform()->parent()) p = parent->InverseTransformPoint(p);
-    if (!Finite(p)) return false;
+    if (!FiniteOnScreen(p)) return false;
     local = Vector2(p);
     return true;
 }

@@ -1,4 +1,5 @@
 #include <functional>
+#include <iterator>
 #include <string>
 
 #include "anim_fixture.h"
@@ -75,10 +76,11 @@ protected:
     GameObject* MakeWalker(bool applyRootMotion, const Vector3& position = Vector3(),
                            const Vector3& euler = Vector3()) {
         std::string error;
-        auto tpl = Template::Parse("Walker", Str(R"({"name": "Walker",
+        auto tpl = Template::Parse("Walker",
+                                   Str(R"({"name": "Walker",
             "components": [{"type": "Receiver"},
                            {"type": "Animator", "controller": "Walker", "applyRootMotion": )",
-                                                 applyRootMotion ? "true" : "false", R"(}],
+                                       applyRootMotion ? "true" : "false", R"(}],
             "children": [{"name": "Leg", "components": [{"type": "Limb"}]}]})"),
                                    &error);
         EXPECT_TRUE(tpl) << error;
@@ -174,21 +176,20 @@ TEST_F(AnimatorRootMotionTest, CrossfadeBlendsBothStatesMotionByTheCurvesWeight)
     Limb* leg = LegOf(walker);
     Run(1);
     ASSERT_TRUE(animator->CrossFade("Strafe", 0.4f));
-    float previousWeight = 0;
-    for (int frame = 1; frame <= 6; ++frame) {
+    // A 0.4 s fade in 0.1 s frames: Strafe's weight after each frame, then it plays alone.
+    const float weights[] = {0.25f, 0.5f, 0.75f, 1, 1, 1};
+    for (size_t frame = 0; frame < std::size(weights); ++frame) {
+        const float weight = weights[frame];
+        const std::string what = Str("frame ", frame + 1, " weight ", weight);
         const Vector3 before = walker->transform()->position();
         Run(1);
-        // The leg's curve says how far Strafe has faded in.
-        const float weight = leg->angle / 10;
-        const std::string what = Str("frame ", frame, " weight ", weight);
-        EXPECT_GE(weight, previousWeight) << what;
-        previousWeight = weight;
+        // The leg's curve (Stride 0, Strafe 10) fades by the same weight.
+        EXPECT_NEAR(leg->angle, 10 * weight, 1e-4f) << what;
         const Vector3 expected((weight * kStrafeSpeed) * kStep, 0,
                                ((1 - weight) * kStrideSpeed) * kStep);
         ExpectNear(animator->deltaPosition(), expected, 1e-4f, what);
         ExpectNear(walker->transform()->position() - before, expected, 1e-4f, what);
     }
-    EXPECT_FLOAT_EQ(previousWeight, 1) << "the fade has ended";
     EXPECT_EQ(animator->GetCurrentStateInfo().name, "Strafe");
 }
 
@@ -205,7 +206,8 @@ TEST_F(AnimatorRootMotionTest, AngularSpeedTurnsTheObjectAboutTheWorldUpAxis) {
                        "a second of 90 degrees per second");
     ExpectNear(walker->transform()->position(), start, 1e-5f, "turning does not move it");
     ExpectSameRotation(animator->deltaRotation(),
-                       Quaternion::AngleAxis(kTurnSpeed * kStep, Vector3::Up()), "one frame's turn");
+                       Quaternion::AngleAxis(kTurnSpeed * kStep, Vector3::Up()),
+                       "one frame's turn");
     ExpectNear(animator->angularVelocity(), Vector3::Up() * (kTurnSpeed * Mathf::Deg2Rad), 1e-4f,
                "radians per second");
 }
@@ -243,10 +245,10 @@ TEST_F(AnimatorRootMotionTest, WithoutApplyRootMotionTheObjectStaysButTheMotionI
     animator->Play("Turn");
     Run(1);
     ExpectSameRotation(walker->transform()->rotation(), Quaternion::Euler(0, 90, 0), "not turned");
-    ExpectSameRotation(animator->rootRotation(),
-                       Quaternion::AngleAxis(kTurnSpeed * kStep, Vector3::Up()) *
-                           Quaternion::Euler(0, 90, 0),
-                       "root rotation");
+    ExpectSameRotation(
+        animator->rootRotation(),
+        Quaternion::AngleAxis(kTurnSpeed * kStep, Vector3::Up()) * Quaternion::Euler(0, 90, 0),
+        "root rotation");
 
     runtime.scene().clock().timeScale = 0;
     Run(2);
@@ -321,7 +323,7 @@ TEST_F(AnimatorRootMotionTest, HandlerThatDestroysOrDisablesThingsIsSafe) {
         {Act::DestroyObject, 0, 0},       {Act::DisableAnimator, 0, 0},
         {Act::DestroyAnimator, 0, 0},     {Act::DeactivateObject, 0, 0},
         {Act::DestroyOtherHandler, 0, 3}, {Act::DisableOtherHandler, 0, 3},
-        {Act::AddHandler, 1, 3},
+        {Act::AddHandler, 0, 3},  // not started yet: called from the next frame
     };
     for (const Case& c : cases) {
         const std::string what = Str("act ", static_cast<int>(c.act));
@@ -382,6 +384,42 @@ TEST_F(AnimatorRootMotionTest, HandlerThatDestroysOrDisablesThingsIsSafe) {
     }
 }
 
+// Adds a MoveHandler to `target` in its first Update, after the frame's Starts have run.
+struct HandlerAdder : Component {
+    GameObject* target = nullptr;
+    MoveHandler* added = nullptr;
+    std::function<void()> onMove;
+    void Update() override {
+        if (added) return;
+        added = target->AddComponent<MoveHandler>();
+        added->onMove = [this](MoveHandler&) { onMove(); };
+    }
+};
+
+TEST_F(AnimatorRootMotionTest, HandlerAddedThisFrameIsCalledOnlyOnceStartedYetOwnsTheMotion) {
+    GameObject* walker = MakeWalker(true);
+    ASSERT_TRUE(walker);
+    auto* animator = walker->GetComponent<Animator>();
+    Run(1);
+    const Vector3 start = walker->transform()->position();
+    ASSERT_NEAR(start.z, kStrideSpeed * kStep, 1e-4f);
+    auto* adder = runtime.scene().CreateGameObject("Adder")->AddComponent<HandlerAdder>();
+    adder->target = walker;
+    bool startedWhenCalled = true;
+    adder->onMove = [&] { startedWhenCalled &= adder->added->hasStarted(); };
+    const int calls[] = {0, 1, 2};  // after each frame
+    for (int frame = 0; frame < 3; ++frame) {
+        Run(1);
+        ASSERT_TRUE(adder->added);
+        EXPECT_EQ(adder->added->calls, calls[frame]) << "frame " << frame;
+        ExpectNear(animator->deltaPosition(), Vector3::Forward() * (kStrideSpeed * kStep), 1e-4f,
+                   "the motion is still worked out");
+    }
+    EXPECT_TRUE(startedWhenCalled);
+    ExpectNear(walker->transform()->position(), start, 1e-6f,
+               "the handler owns the motion from the frame it was added");
+}
+
 TEST_F(AnimatorRootMotionTest, ClipReadsItsRootMotion) {
     std::string error;
     auto moving = AnimationClip::Parse(
@@ -403,6 +441,7 @@ TEST_F(AnimatorRootMotionTest, BadRootMotionGivesAnErrorNamingTheClipAndThePath)
     struct Case {
         const char* rootMotion;
         const char* error;
+        float length = 1;
     };
     const Case cases[] = {
         {R"([0, 0, 1])", "rootMotion: expected an object"},
@@ -414,10 +453,12 @@ TEST_F(AnimatorRootMotionTest, BadRootMotionGivesAnErrorNamingTheClipAndThePath)
         {R"({"angularSpeed": "left"})", "rootMotion.angularSpeed: expected a number"},
         {R"({"angularSpeed": 1e39})", "rootMotion.angularSpeed: out of range"},
         {R"({"speed": 1})", "rootMotion.speed: unknown key"},
+        {R"({"velocity": [0, 0, 1]})", "rootMotion: a clip of length 0 cannot move", 0},
     };
     for (const Case& c : cases) {
         std::string error;
-        const std::string json = Str(R"({"length": 1, "rootMotion": )", c.rootMotion, "}");
+        const std::string json =
+            Str(R"({"length": )", c.length, R"(, "rootMotion": )", c.rootMotion, "}");
         EXPECT_FALSE(AnimationClip::Parse("Bad", json, &error)) << json;
         EXPECT_NE(error.find(Str("animation clip 'Bad': ", c.error)), std::string::npos)
             << "wanted: " << c.error << "\n got: " << error;

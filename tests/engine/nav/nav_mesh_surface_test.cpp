@@ -157,12 +157,50 @@ TEST_F(NavMeshSurfaceTest, FailedBuildLogsTheObjectAndReasonAndKeepsTheOldMesh) 
             named |= r.level == LogLevel::Error &&
                      r.message.find("'" + root->name() + "'") != std::string::npos &&
                      r.message.find(c.reason) != std::string::npos;
-        EXPECT_TRUE(named) << "no error naming '" << root->name() << "' and \"" << c.reason
-                           << "\"";
+        EXPECT_TRUE(named) << "no error naming '" << root->name() << "' and \"" << c.reason << "\"";
         EXPECT_EQ(mesh(), first);
         EXPECT_EQ(scene().GetSystem<NavMeshSystem>().generation(), generation);
         EXPECT_FALSE(root->GetComponent<NavMeshSurface>()->BuildNavMesh());
         EXPECT_EQ(mesh(), first);
+    }
+}
+
+TEST_F(NavMeshSurfaceTest, BadBuildSettingIsNamedWithTheObjectAndNothingIsBuilt) {
+    ASSERT_TRUE(Load(Level(1)));
+    const NavMesh* first = mesh();
+    ASSERT_NE(first, nullptr);
+    struct Case {
+        const char* settings;  // NavMeshSurface fields
+        const char* field;     // the one the error names
+    };
+    const Case cases[] = {
+        {R"("agentRadius": -0.5)", "agentRadius"},
+        {R"("agentHeight": 0)", "agentHeight"},
+        {R"("agentMaxClimb": -0.1)", "agentMaxClimb"},
+        {R"("agentMaxSlope": 120)", "agentMaxSlope"},
+        {R"("agentMaxSlope": -5)", "agentMaxSlope"},
+        {R"("cellSize": -0.2)", "cellSize"},
+        {R"("cellHeight": 0)", "cellHeight"},
+        {R"("cellHeight": 1e-30)", "agentHeight"},  // 2e30 cells high
+        {R"("cellSize": 1e-30)", "agentRadius"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.settings);
+        LogCapture log;
+        const Ref<GameObject> root = Load(Str(R"({"name": "Tuned",
+            "components": [{"type": "NavMeshSurface", )",
+                                              c.settings, R"(}],
+            "children": [{"name": "Ground", "transform": {"scale": [10, 1, 10]},
+                          "components": [{"type": "MeshFilter", "mesh": "Cube"}]}]})"));
+        ASSERT_TRUE(root);
+        bool named = false;
+        for (const LogRecord& r : log.Records())
+            named |= r.level == LogLevel::Error &&
+                     r.message.find("NavMeshSurface on 'Tuned'") != std::string::npos &&
+                     r.message.find(Str("build setting ", c.field, " ")) != std::string::npos;
+        EXPECT_TRUE(named) << "no error naming 'Tuned' and " << c.field;
+        EXPECT_EQ(mesh(), first) << "the scene keeps its mesh";
+        scene().DestroyImmediate(root.get());
     }
 }
 

@@ -1,3 +1,7 @@
+#include <functional>
+#include <limits>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/log.h"
@@ -139,6 +143,83 @@ TEST(NavMeshTest, BrokenGeometryOrSettingsFailWithAReason) {
         EXPECT_NE(error.find(c.reason), std::string::npos) << c.what << ": " << error;
         EXPECT_TRUE(log.Contains(LogLevel::Error, "navigation mesh")) << c.what;
     }
+}
+
+TEST(NavMeshTest, EveryBuildSettingIsCheckedAndNamedWhenOutOfRange) {
+    using S = NavMeshBuildSettings;
+    constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+    constexpr float kInf = std::numeric_limits<float>::infinity();
+    struct Case {
+        const char* field;
+        std::function<void(S&)> set;
+    };
+    const auto put = [](float S::*field, float value) {
+        return [field, value](S& s) { s.*field = value; };
+    };
+    const auto putInt = [](int S::*field, int value) {
+        return [field, value](S& s) { s.*field = value; };
+    };
+    const Case cases[] = {
+        {"cellSize", put(&S::cellSize, 0)},
+        {"cellSize", put(&S::cellSize, -0.1f)},
+        {"cellSize", put(&S::cellSize, kNaN)},
+        {"cellSize", put(&S::cellSize, kInf)},
+        {"cellHeight", put(&S::cellHeight, 0)},
+        {"agentHeight", put(&S::agentHeight, 0)},
+        {"agentHeight", put(&S::agentHeight, kInf)},
+        {"agentRadius", put(&S::agentRadius, -0.5f)},
+        {"agentRadius", put(&S::agentRadius, kNaN)},
+        {"agentMaxClimb", put(&S::agentMaxClimb, -0.1f)},
+        {"agentMaxClimb", put(&S::agentMaxClimb, kNaN)},
+        {"agentMaxSlope", put(&S::agentMaxSlope, -1)},
+        {"agentMaxSlope", put(&S::agentMaxSlope, 90.5f)},
+        {"agentMaxSlope", put(&S::agentMaxSlope, kNaN)},
+        {"edgeMaxLength", put(&S::edgeMaxLength, -1)},
+        {"edgeMaxError", put(&S::edgeMaxError, kInf)},
+        {"detailSampleDistance", put(&S::detailSampleDistance, -1)},
+        {"detailSampleMaxError", put(&S::detailSampleMaxError, kNaN)},
+        // Sizes in cells that do not fit an int.
+        {"agentHeight", put(&S::cellHeight, 1e-30f)},
+        {"agentMaxClimb",
+         [](S& s) {
+             s.cellHeight = 1e-10f;
+             s.agentHeight = 1e-10f;
+         }},
+        {"agentRadius", put(&S::cellSize, 1e-30f)},
+        {"edgeMaxLength",
+         [](S& s) {
+             s.cellSize = 1e-9f;
+             s.agentRadius = 0;
+         }},
+        {"regionMinSize", putInt(&S::regionMinSize, -1)},
+        {"regionMinSize", putInt(&S::regionMinSize, 50000)},
+        {"regionMergeSize", putInt(&S::regionMergeSize, -1)},
+        {"vertsPerPoly", putInt(&S::vertsPerPoly, 2)},
+        {"vertsPerPoly", putInt(&S::vertsPerPoly, 7)},
+    };
+    NavMeshGeometry floor;
+    floor.AddFieldRect({0, 0, 10, 10});
+    for (const Case& c : cases) {
+        S settings;
+        c.set(settings);
+        SCOPED_TRACE(c.field);
+        LogCapture log;
+        std::string error;
+        EXPECT_EQ(NavMesh::Build(floor, settings, &error), nullptr);
+        EXPECT_NE(error.find(Str("build setting ", c.field, " ")), std::string::npos) << error;
+        EXPECT_NE(error.find("out of range"), std::string::npos) << error;
+        EXPECT_TRUE(log.Contains(LogLevel::Error, c.field));
+    }
+
+    // The ends of the ranges still build.
+    S edges;
+    edges.agentRadius = 0;
+    edges.agentMaxClimb = 0;
+    edges.agentMaxSlope = 90;
+    edges.regionMinSize = 0;
+    edges.edgeMaxLength = 0;
+    std::string error;
+    EXPECT_NE(NavMesh::Build(floor, edges, &error), nullptr) << error;
 }
 
 TEST(NavMeshTest, FieldCoordinatesMapToTheGroundPlane) {

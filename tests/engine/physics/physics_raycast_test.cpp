@@ -1,5 +1,7 @@
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -34,7 +36,8 @@ protected:
     Scene& scene() { return runtime_.scene(); }
     void Frames(int n) { runtime_.RunFrames(n, 1.0f / 60); }
 
-    GameObject* Cube(const std::string& name, const Vector3& position, Transform* parent = nullptr) {
+    GameObject* Cube(const std::string& name, const Vector3& position,
+                     Transform* parent = nullptr) {
         GameObject* go = scene().CreateGameObject(name, parent);
         go->transform()->SetPosition(position);
         go->AddComponent<MeshCollider>()->sharedMesh = Mesh::Cube();
@@ -142,18 +145,38 @@ TEST_F(PhysicsRaycastTest, TransformedCubesAreHitOnTheirWorldSurfaceAtWorldDista
     };
     const Case cases[] = {
         // Scale x 4: the +x face sits at 10 + 2.
-        {"stretched along x", {10, 0, 0}, {0, 0, 0}, {4, 1, 1}, Ray({20, 0.2f, 0}, Vector3::Left()),
-         {12, 0.2f, 0}, Vector3::Right()},
+        {"stretched along x",
+         {10, 0, 0},
+         {0, 0, 0},
+         {4, 1, 1},
+         Ray({20, 0.2f, 0}, Vector3::Left()),
+         {12, 0.2f, 0},
+         Vector3::Right()},
         // Turned 90 degrees about y, local x runs along world -z: the z extent is scale.x = 2.
-        {"turned and stretched", {10, 0, 0}, {0, 90, 0}, {2, 1, 4}, Ray({10, 0, -10}, Vector3::Forward()),
-         {10, 0, -1}, Vector3::Back()},
+        {"turned and stretched",
+         {10, 0, 0},
+         {0, 90, 0},
+         {2, 1, 4},
+         Ray({10, 0, -10}, Vector3::Forward()),
+         {10, 0, -1},
+         Vector3::Back()},
         // Turned 45 degrees about z with scale y 2: the ray meets the local +x face (its y
         // extent of 2 reaches further) where local x = x cos 45 = 0.5.
-        {"slanted", {0, 0, 0}, {0, 0, 45}, {1, 2, 1}, Ray({5, 0, 0.1f}, Vector3::Left()),
-         {0.5f / std::cos(45 * Mathf::Deg2Rad), 0, 0.1f}, Vector3(1, 1, 0).Normalized()},
+        {"slanted",
+         {0, 0, 0},
+         {0, 0, 45},
+         {1, 2, 1},
+         Ray({5, 0, 0.1f}, Vector3::Left()),
+         {0.5f / std::cos(45 * Mathf::Deg2Rad), 0, 0.1f},
+         Vector3(1, 1, 0).Normalized()},
         // Mirrored: the outside is still the outside.
-        {"mirrored", {0, 0, 0}, {0, 0, 0}, {-2, 1, 1}, Ray({5, 0, 0}, Vector3::Left()),
-         {1, 0, 0}, Vector3::Right()},
+        {"mirrored",
+         {0, 0, 0},
+         {0, 0, 0},
+         {-2, 1, 1},
+         Ray({5, 0, 0}, Vector3::Left()),
+         {1, 0, 0},
+         Vector3::Right()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -169,6 +192,144 @@ TEST_F(PhysicsRaycastTest, TransformedCubesAreHitOnTheirWorldSurfaceAtWorldDista
         ExpectTriangleMatches(hit);
         scene().DestroyImmediate(go);
     }
+}
+
+// A ramp on the plane x + y = 1 (facing (1, 1, 0)), 2 deep in z, built in code without
+// RecalculateBounds.
+std::shared_ptr<Mesh> Ramp() {
+    auto mesh = std::make_shared<Mesh>();
+    mesh->name = "Ramp";
+    mesh->vertices = {{1, 0, -1}, {0, 1, -1}, {0, 1, 1}, {1, 0, 1}};
+    mesh->triangles = {0, 1, 2, 0, 2, 3};
+    return mesh;
+}
+
+TEST_F(PhysicsRaycastTest, SlantedFaceUnderNonUniformScaleHasItsWorldNormal) {
+    const float root17 = std::sqrt(17.0f);
+    struct Case {
+        const char* what;
+        Vector3 euler, scale;
+        Ray ray;
+        Vector3 point, normal;
+    };
+    const Case cases[] = {
+        // x stretched 4 times: the face becomes x / 4 + y = 1, far less steep.
+        {"scale x 4",
+         {0, 0, 0},
+         {4, 1, 1},
+         Ray({10, 0.5f, 0}, Vector3::Left()),
+         {2, 0.5f, 0},
+         Vector3(1, 4, 0) / root17},
+        // y stretched 4 times: x + y / 4 = 1, steeper.
+        {"scale y 4",
+         {0, 0, 0},
+         {1, 4, 1},
+         Ray({10, 2, 0.5f}, Vector3::Left()),
+         {0.5f, 2, 0.5f},
+         Vector3(4, 1, 0) / root17},
+        // Then turned 90 degrees about y: local x runs along world -z.
+        {"scale x 4, turned",
+         {0, 90, 0},
+         {4, 1, 1},
+         Ray({0, 0.5f, -10}, Vector3::Forward()),
+         {0, 0.5f, -2},
+         Vector3(0, 4, -1) / root17},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameObject* go = scene().CreateGameObject(c.what);
+        go->transform()->SetEulerAngles(c.euler);
+        go->transform()->SetLocalScale(c.scale);
+        go->AddComponent<MeshCollider>()->sharedMesh = Ramp();
+        RaycastHit hit;
+        ASSERT_TRUE(Physics::Raycast(c.ray, hit));
+        ExpectNear(hit.point, c.point);
+        ExpectNear(hit.normal, c.normal);
+        EXPECT_NEAR(hit.distance, Vector3::Distance(c.ray.origin, c.point), kTol);
+        ExpectTriangleMatches(hit);
+        scene().DestroyImmediate(go);
+    }
+}
+
+TEST_F(PhysicsRaycastTest, MeshBuiltOrEditedInCodeIsHitWhereItsVerticesAre) {
+    // Built in code, never given its bounds: its stored box is an empty one at the origin.
+    GameObject* ramp = scene().CreateGameObject("Ramp");
+    ramp->AddComponent<MeshCollider>()->sharedMesh = Ramp();
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(Ray({10, 0.25f, 0.5f}, Vector3::Left()), hit));
+    ExpectNear(hit.point, {0.75f, 0.25f, 0.5f});
+    scene().DestroyImmediate(ramp);
+
+    // A cube whose vertices are changed after it has been hit, its stored bounds left as they were.
+    auto mesh = std::make_shared<Mesh>(*Mesh::Cube());
+    scene().CreateGameObject("Crate")->AddComponent<MeshCollider>()->sharedMesh = mesh;
+    const std::vector<Vector3> original = mesh->vertices;
+    struct Step {
+        const char* what;
+        std::function<void(Mesh&)> edit;
+        float y;      // a ray along -x at this height hits the +x face...
+        float faceX;  // ...here
+        float missY;  // and one at this height misses
+    };
+    const Step steps[] = {
+        {"as made", [](Mesh&) {}, 0.2f, 0.5f, 3.2f},
+        {"moved up in place",
+         [](Mesh& m) {
+             for (Vector3& v : m.vertices) v.y += 3;
+         },
+         3.2f, 0.5f, 0.2f},
+        {"grown in place",
+         [](Mesh& m) {
+             for (Vector3& v : m.vertices) v = v * 4;
+         },
+         13, 2, 3.2f},
+        {"replaced by a list of the same size",
+         [&original](Mesh& m) {
+             std::vector<Vector3> shifted = original;
+             for (Vector3& v : shifted) v.y += 6;
+             m.vertices = shifted;
+         },
+         6.2f, 0.5f, 13},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.edit(*mesh);
+        ASSERT_TRUE(Physics::Raycast(Ray({40, step.y, 0.1f}, Vector3::Left()), hit));
+        EXPECT_NEAR(hit.point.x, step.faceX, kTol);
+        EXPECT_FALSE(Physics::Raycast(Ray({40, step.missY, 0.1f}, Vector3::Left()), hit));
+    }
+}
+
+TEST_F(PhysicsRaycastTest, RaysAlongTheEdgeBetweenTwoTrianglesAlwaysHit) {
+    // Each cube face is two triangles sharing the diagonal from its first corner to its third;
+    // rays aimed at points on that diagonal, turned and stretched, must hit every time.
+    GameObject* go = Cube("Crate", {1.5f, -2, 0.7f});
+    go->transform()->SetEulerAngles({17, 33, 61});
+    go->transform()->SetLocalScale({2, 0.7f, 3});
+    const Mesh& mesh = *ColliderOf(go)->mesh();
+    const Transform& t = *go->transform();
+    constexpr int kFaces = 6, kSteps = 200;
+    int missed = 0;
+    for (int face = 0; face < kFaces; ++face) {
+        const Vector3 from = mesh.vertices[mesh.triangles[face * 6]];
+        const Vector3 to = mesh.vertices[mesh.triangles[face * 6 + 2]];
+        const Vector3 outward = mesh.normals[mesh.triangles[face * 6]];
+        for (int i = 1; i < kSteps; ++i) {
+            const Vector3 local = Vector3::Lerp(from, to, static_cast<float>(i) / kSteps);
+            // Straight on, and slanted along the diagonal.
+            for (const Vector3& tilt : {Vector3(), (to - from) * 0.3f}) {
+                const Vector3 origin = t.TransformPoint(local + outward * 2 + tilt);
+                const Vector3 target = t.TransformPoint(local);
+                RaycastHit hit;
+                if (!Physics::Raycast(Ray(origin, (target - origin).Normalized()), hit)) {
+                    ++missed;
+                    continue;
+                }
+                ExpectNear(hit.point, target, 1e-3f);
+            }
+        }
+    }
+    EXPECT_EQ(missed, 0) << "of " << kFaces * (kSteps - 1) * 2 << " rays";
 }
 
 TEST_F(PhysicsRaycastTest, LayerMaskChoosesWhichCollidersCount) {
@@ -280,9 +441,9 @@ TEST_F(PhysicsRaycastTest, DegenerateRaysHitNothing) {
         float maxDistance;
     };
     const Case cases[] = {
-        {"zero direction", zero, kInf},     {"NaN origin", nanOrigin, kInf},
+        {"zero direction", zero, kInf},       {"NaN origin", nanOrigin, kInf},
         {"infinite origin", infOrigin, kInf}, {"NaN direction", nanDirection, kInf},
-        {"maxDistance 0", good, 0},          {"negative maxDistance", good, -1},
+        {"maxDistance 0", good, 0},           {"negative maxDistance", good, -1},
         {"NaN maxDistance", good, kNaN},
     };
     for (const Case& c : cases) {
@@ -336,6 +497,28 @@ TEST_F(PhysicsRaycastTest, MeshWithBadIndicesIsSkippedWithOneWarningNamingTheObj
     EXPECT_EQ(hit.collider->gameObject(), bad);
 }
 
+TEST_F(PhysicsRaycastTest, IndexBrokenInPlaceAfterAHitIsSkippedAndWarnedOnce) {
+    auto mesh = std::make_shared<Mesh>(*Mesh::Cube());
+    GameObject* crate = scene().CreateGameObject("Crate");
+    crate->transform()->SetPosition({2, 0, 0});
+    crate->AddComponent<MeshCollider>()->sharedMesh = mesh;
+    Cube("Far", {5, 0, 0});
+    const Ray ray({0, 0.1f, 0.2f}, Vector3::Right());
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(ray, hit));
+    ASSERT_EQ(hit.collider->gameObject(), crate);
+
+    // The same lists, one index now past the vertices: it is never read.
+    mesh->triangles[4] = 99;
+    LogCapture log;
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(Physics::Raycast(ray, hit));
+        EXPECT_EQ(hit.collider->gameObject()->name(), "Far");
+    }
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1u);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "'Crate'"));
+}
+
 TEST_F(PhysicsRaycastTest, TemplateSetsTheMeshByNameOrTakesTheMeshFilters) {
     RegisterPhysicsComponents();
     RegisterRenderComponents();
@@ -350,13 +533,14 @@ TEST_F(PhysicsRaycastTest, TemplateSetsTheMeshByNameOrTakesTheMeshFilters) {
             {"name": "Empty", "transform": {"position": [0, 0, 9]},
              "components": [{"type": "MeshCollider"}]}
         ]
-    })", &error);
+    })",
+                                     &error);
     ASSERT_TRUE(tpl) << error;
     ASSERT_TRUE(scene().Instantiate(*tpl, nullptr, &error)) << error;
     const std::vector<RaycastHit> hits = Physics::RaycastAll(Ray({0, 0, 20}, Vector3::Back()));
     EXPECT_EQ(Names(hits), (std::vector<std::string>{"Filtered", "Named"}));
     ASSERT_EQ(hits.size(), 2u);
-    EXPECT_NEAR(hits[0].distance, 14, kTol);    // the quad at z 6
+    EXPECT_NEAR(hits[0].distance, 14, kTol);     // the quad at z 6
     EXPECT_NEAR(hits[1].distance, 16.5f, kTol);  // the cube's face at z 3.5
 }
 
