@@ -13,7 +13,8 @@ void MeshColliderSystem::Add(MeshCollider* collider) {
 }
 
 void MeshColliderSystem::Remove(MeshCollider* collider) {
-    std::erase_if(colliders_, [&](const Ref<MeshCollider>& c) { return !c || c.get() == collider; });
+    std::erase_if(colliders_,
+                  [&](const Ref<MeshCollider>& c) { return !c || c.get() == collider; });
 }
 
 std::vector<MeshCollider*> MeshColliderSystem::Colliders() const {

@@ -133,7 +133,9 @@ void JoysticksPanel::TouchStart(const engine::PointerEventData& data) {
     OnTouchStart.Invoke(true);
 }
 
-void JoysticksPanel::TouchEnd(const engine::PointerEventData&) { OnTouchStart.Invoke(false); }
+void JoysticksPanel::TouchEnd(const engine::PointerEventData&) {
+    OnTouchStart.Invoke(false);
+}
 
 void JoysticksPanel::OnParentPanelPointEnter(const engine::PointerEventData& data) {
     if (isMove && rectTransform) PlaceAtPointer(*rectTransform, data);

@@ -4,7 +4,9 @@
 
 namespace game {
 
-void StickReadout::Start() { Show(); }
+void StickReadout::Start() {
+    Show();
+}
 
 void StickReadout::SetHorizontal(float value) {
     horizontal = value;

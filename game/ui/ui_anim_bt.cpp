@@ -6,7 +6,9 @@
 
 namespace game {
 
-void UI_anim_Bt::Start() { animator = GetComponent<engine::Animator>(); }
+void UI_anim_Bt::Start() {
+    animator = GetComponent<engine::Animator>();
+}
 
 void UI_anim_Bt::OnPointerDown(const engine::PointerEventData&) {
     Trigger(GameConst::kAniButtonPress);

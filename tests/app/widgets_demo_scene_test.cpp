@@ -112,19 +112,22 @@ TEST_F(WidgetsDemoSceneTest, MidDragOfEachStick) {
 TEST_F(WidgetsDemoSceneTest, SticksAndButtons) {
     const fs::path midEffect = ShotFolder(kShots) / "effect-in-script.png";
     fs::remove(midEffect);
-    Play("wait 0.2\n"
-         "drag 260 325 420 325 0.6\n"
-         "wait 0.2\n"
-         "drag 1000 300 1000 480 0.6\n"
-         "wait 0.2\n"
-         "click PressBtn\n"
-         "wait 0.3\n"
-         "click PlayEffBtn\n"
-         "wait 0.2\n"
-         "screenshot " + midEffect.string() + "\n"
-         "wait 0.06\n"
-         "quit\n",
-         20, "mid-effect");
+    Play(
+        "wait 0.2\n"
+        "drag 260 325 420 325 0.6\n"
+        "wait 0.2\n"
+        "drag 1000 300 1000 480 0.6\n"
+        "wait 0.2\n"
+        "click PressBtn\n"
+        "wait 0.3\n"
+        "click PlayEffBtn\n"
+        "wait 0.2\n"
+        "screenshot " +
+            midEffect.string() +
+            "\n"
+            "wait 0.06\n"
+            "quit\n",
+        20, "mid-effect");
     EXPECT_TRUE(fs::exists(midEffect));
 
     auto* fixed = Get<game::JoysticksPanel>("Canvas/FixedStick");

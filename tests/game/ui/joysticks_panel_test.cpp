@@ -128,9 +128,9 @@ TEST_F(StickTest, FixedStickBearingAndAxes) {
             const float knobDistance =
                 engine::Vector2::Distance(knob->anchoredPosition(), base->anchoredPosition());
             EXPECT_NEAR(knobDistance, std::min(reach, radius), 1e-3f);
-            EXPECT_NEAR(engine::Vector2::Distance(handle->anchoredPosition(),
-                                                  base->anchoredPosition()),
-                        reach, 1e-3f)
+            EXPECT_NEAR(
+                engine::Vector2::Distance(handle->anchoredPosition(), base->anchoredPosition()),
+                reach, 1e-3f)
                 << "the handle follows the finger without limit";
             Up(Along(centre, dir.unit, reach / CanvasPerPixel()));
             EXPECT_EQ(base->anchoredPosition(), rest) << "a fixed stick stays put";
@@ -525,8 +525,8 @@ TEST_F(StickTest, MissingRectanglesAreNamed) {
     Frame();
     ASSERT_FALSE(log.Records().empty());
     const std::string message = log.Records().back().message;
-    for (const char* what : {"'BareStick'", "rectTransform", "handlerbarRect", "barRect",
-                             "mainCanvas"})
+    for (const char* what :
+         {"'BareStick'", "rectTransform", "handlerbarRect", "barRect", "mainCanvas"})
         EXPECT_NE(message.find(what), std::string::npos) << message;
     EXPECT_EQ(bare->GetComponent<Event_OnVantorEvent>(), nullptr);
 }

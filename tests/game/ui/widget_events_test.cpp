@@ -54,10 +54,10 @@ protected:
     void Listen() {
         for (const ActionName& a : kActions) {
             const std::string name = a.name;
-            ids[name] = (forwarder->*a.field).AddListener(
-                [this, name](const engine::PointerEventData& data) {
-                    calls[name].push_back(data.position);
-                });
+            ids[name] = (forwarder->*a.field)
+                            .AddListener([this, name](const engine::PointerEventData& data) {
+                                calls[name].push_back(data.position);
+                            });
         }
     }
 
@@ -90,8 +90,8 @@ TEST_F(ForwarderTest, EachEventRaisesItsAction) {
         engine::Vector2 first;
     };
     const Case cases[] = {
-        {"enter", 2, inside},     {"down", 2, inside},     {"begin drag", 1, dragged},
-        {"drag", 2, dragged},     {"exit", 2, outside},    {"up", 2, outside},
+        {"enter", 2, inside},     {"down", 2, inside},  {"begin drag", 1, dragged},
+        {"drag", 2, dragged},     {"exit", 2, outside}, {"up", 2, outside},
         {"end drag", 1, outside}, {"click", 1, inside},  // released off it: no click
     };
     for (const Case& c : cases) {

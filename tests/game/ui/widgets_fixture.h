@@ -50,9 +50,7 @@ protected:
     // Canvas units per screen pixel along x (the sample's canvas is 1280 units wide).
     float CanvasPerPixel() const { return 1280.0f / ScreenSize().x; }
     // The screen pixel of a point given in canvas units.
-    engine::Vector2 Pixel(const engine::Vector2& canvas) const {
-        return canvas / CanvasPerPixel();
-    }
+    engine::Vector2 Pixel(const engine::Vector2& canvas) const { return canvas / CanvasPerPixel(); }
 
     void Frame(float seconds = kFrame) { runtime->RunFrames(1, seconds); }
     // Each finger step arrives in the next frame.
