@@ -64,7 +64,9 @@ public:
     Vector3 desiredVelocity() const;
     // The simulated position (the transform's when updatePosition is on).
     Vector3 nextPosition() const;
-    // Slides the simulated position toward `position` along the mesh.
+    // Slides the simulated position toward `position` along the mesh and, while following a path,
+    // plans the way on again from there (a corner the caller passed wide is dropped, not walked
+    // back to).
     void SetNextPosition(const Vector3& position);
 
     void OnEnable() override;

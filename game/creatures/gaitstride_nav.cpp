@@ -1,13 +1,14 @@
 #include "game/creatures/gaitstride_nav.h"
 
+#include <optional>
+
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
 #include "engine/input/input.h"
 #include "engine/input/input_event.h"
-#include "engine/physics/physics.h"
-#include "engine/render/camera.h"
 #include "game/core/game_const.h"
+#include "game/creatures/pointer_hit.h"
 
 namespace game {
 
@@ -45,13 +46,9 @@ void GaitstrideNav::Update() {
     if (engine::Animator* a = animator.get()) a->SetFloat(GameConst::kAniLocomotion, locomotion);
 
     if (!engine::Input::GetMouseButtonDown(static_cast<int>(engine::MouseButton::Right))) return;
-    engine::Camera* camera = engine::Camera::main();
-    if (!camera) return;
-    const engine::Vector2 pointer = engine::Input::mousePosition();
-    const engine::Ray ray = camera->ScreenPointToRay({pointer.x, pointer.y, 0});
-    engine::RaycastHit hit;
-    if (!engine::Physics::Raycast(ray, hit, kClickReach, engine::LayerMask::All())) return;
-    targetPoint = hit.point;
+    const std::optional<engine::RaycastHit> hit = PointerHit(kClickReach);
+    if (!hit) return;
+    targetPoint = hit->point;
     if (engine::NavMeshAgent* a = agent.get()) a->SetDestination(targetPoint);
 }
 

@@ -14,6 +14,7 @@
 #include "engine/core/transform.h"
 #include "engine/nav/nav_mesh_system.h"
 #include "game/core/game_const.h"
+#include "game/creatures/ground_plane.h"
 
 namespace game {
 
@@ -25,10 +26,6 @@ using engine::Vector3;
 constexpr float kApproachMargin = 0.00001f;
 // A direction whose ground part is shorter than this gives no facing.
 constexpr float kNoDirection = 1e-5f;
-
-Vector3 Flat(const Vector3& v) {
-    return {v.x, 0, v.z};
-}
 
 std::string Point(const Vector3& p) {
     return engine::Str("(", p.x, ", ", p.y, ", ", p.z, ")");
@@ -97,13 +94,34 @@ std::vector<Vector3> GaitstrideNavMeshAgent::NavPathCorners() const {
     return a ? a->pathCorners() : std::vector<Vector3>{};
 }
 
-void GaitstrideNavMeshAgent::SetEnabled(bool enabled) {
-    if (!enabled && this->enabled()) StopMoving();
-    Component::SetEnabled(enabled);
+void GaitstrideNavMeshAgent::OnDisable() {
+    StopMoving();
 }
 
-bool GaitstrideNavMeshAgent::SetDestination(const Vector3& destination, StopCallback onStop) {
-    StopMoving();
+void GaitstrideNavMeshAgent::EndUnderWay(bool moves, bool turns) {
+    const auto underWay = [&] { return (moves && destination_) || (turns && targetForward_); };
+    for (int round = 0; round < kEndRounds && underWay(); ++round) {
+        if (moves && destination_)
+            StopMoving();
+        else
+            StopRotating();
+    }
+    if (!underWay()) return;
+    engine::Log::Error(engine::Str("GaitstrideNavMeshAgent on '", gameObject()->name(),
+                                   "': its callbacks started a new move or turn ", kEndRounds,
+                                   " times in a row as each ended; the last ends unreported"));
+    if (moves && destination_) {
+        onMovingStop = nullptr;
+        StopMoving();
+    }
+    if (turns && targetForward_) {
+        onRotateStop = nullptr;
+        StopRotating();
+    }
+}
+
+bool GaitstrideNavMeshAgent::SetDestination(Vector3 destination, StopCallback onStop) {
+    EndUnderWay(true, false);
     engine::NavMeshAgent* a = Agent();
     if (!a || !a->SetDestination(destination)) {
         if (onStop) onStop(false);
@@ -114,9 +132,10 @@ bool GaitstrideNavMeshAgent::SetDestination(const Vector3& destination, StopCall
     return true;
 }
 
-void GaitstrideNavMeshAgent::SetPath(const std::vector<Vector3>& points, StopCallback onStop) {
-    StopMoving();
-    wayPoints = points;
+void GaitstrideNavMeshAgent::SetPath(std::vector<Vector3> points, StopCallback onStop) {
+    EndUnderWay(true, false);
+    const size_t count = points.size();
+    wayPoints = std::move(points);
     if (wayPoints.empty()) {
         if (onStop) onStop(true);
         return;
@@ -126,7 +145,7 @@ void GaitstrideNavMeshAgent::SetPath(const std::vector<Vector3>& points, StopCal
         return;
     }
     engine::Log::Error(engine::Str("GaitstrideNavMeshAgent on '", gameObject()->name(),
-                                   "': none of the ", points.size(),
+                                   "': none of the ", count,
                                    " waypoints of the path can be reached"));
     destination_.reset();
     if (onStop) onStop(false);
@@ -147,9 +166,8 @@ bool GaitstrideNavMeshAgent::TakeNextWayPoint() {
     return false;
 }
 
-bool GaitstrideNavMeshAgent::SetForward(const Vector3& forward, bool stopMoving,
-                                        StopCallback onStop) {
-    StopRotating();
+bool GaitstrideNavMeshAgent::SetForward(Vector3 forward, bool stopMoving, StopCallback onStop) {
+    EndUnderWay(false, true);
     const Vector3 flat = Flat(forward);
     if (flat.Magnitude() < kNoDirection) {
         engine::Log::Error("GaitstrideNavMeshAgent on '" + gameObject()->name() + "': facing " +
@@ -164,7 +182,8 @@ bool GaitstrideNavMeshAgent::SetForward(const Vector3& forward, bool stopMoving,
             if (onStop) onStop(false);
             return false;
         }
-        StopMoving();
+        // The move's report may start a turn or another move: those end too.
+        EndUnderWay(true, true);
     }
     targetForward_ = flat.Normalized();
     onRotateStop = std::move(onStop);
@@ -213,12 +232,12 @@ bool GaitstrideNavMeshAgent::MoveCharacter(const Vector3& targetPosition, bool s
         !mesh->SamplePosition(targetPosition, _maxNavMeshSampleDistance, _navMeshAreaMask, hit))
         return false;
     transform()->SetPosition(hit.position);
+    // The path agent goes along even when idle, or the next move would plan from where it was.
     engine::NavMeshAgent* a = Agent();
+    if (a) a->Warp(hit.position);
     if (stopMoving) {
-        if (a) a->Warp(hit.position);
         StopMoving();
     } else if (destination_ && a) {
-        a->Warp(hit.position);
         if (!a->SetDestination(*destination_)) {
             // Without a path the character would walk on blindly: the move ends here.
             engine::Log::Error("GaitstrideNavMeshAgent on '" + gameObject()->name() +
@@ -285,7 +304,9 @@ float GaitstrideNavMeshAgent::DampMovingSpeedByRemainingDistance() const {
                                        " is below the stopping distance ", stop));
     const float s = GetRemainingLinearSqrDistance(RemainingDistanceType::WayPoint);
     if (s < stop * stop) return 0;
-    if (s > _approachDistance * _approachDistance) return _animationMovingValue;
+    // Without an approach band there is nothing to slow down over (and no share to work out).
+    if (_approachDistance <= 0 || s > _approachDistance * _approachDistance)
+        return _animationMovingValue;
     const float t = std::sqrt(s) / _approachDistance;
     // Twice the distance share minus a quartic ease-in-out: a slow-down toward the middle of the
     // band that picks up again near its outer edge.

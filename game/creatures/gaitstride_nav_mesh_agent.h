@@ -80,18 +80,17 @@ public:
     // The waypoints still queued.
     const std::vector<engine::Vector3>& MovingPath() const { return wayPoints; }
     bool Enabled() const { return enabled(); }
-    // Disabling through here ends the current move first, reporting it.
-    void SetEnabled(bool enabled);
 
     // Starts a move to `destination`; false (reported to `onStop` too) when the agent finds no
-    // path. A move under way ends first and reports to its own callback.
-    bool SetDestination(const engine::Vector3& destination, StopCallback onStop = nullptr);
+    // path. A move under way ends first and reports to its own callback. The arguments are taken
+    // by value, so the walker's own Destination() or MovingPath() may be passed.
+    bool SetDestination(engine::Vector3 destination, StopCallback onStop = nullptr);
     // Starts a move along the waypoints in order. Unreachable waypoints are logged and skipped;
     // when none can be reached the move is reported failed.
-    void SetPath(const std::vector<engine::Vector3>& points, StopCallback onStop = nullptr);
+    void SetPath(std::vector<engine::Vector3> points, StopCallback onStop = nullptr);
     // Starts a turn in place to face `forward` (its ground part). False when that is no direction
     // (reported as done) or when moving without `stopMoving` (reported failed).
-    bool SetForward(const engine::Vector3& forward, bool stopMoving = false,
+    bool SetForward(engine::Vector3 forward, bool stopMoving = false,
                     StopCallback onStop = nullptr);
     // Ends the move; its callback hears whether the character is within the stopping distance.
     void StopMoving();
@@ -122,8 +121,18 @@ public:
     void Awake() override;
     void Update() override;
     void OnAnimatorMove() override;
+    // However it is disabled (this component or its object), the move under way ends, reported.
+    void OnDisable() override;
 
 private:
+    // A report may start the next move or turn at once; so many are ended in a row before the
+    // walker gives up on the callbacks.
+    static constexpr int kEndRounds = 8;
+
+    // Ends the moves (with `moves`) and the turns (with `turns`) under way, each reporting to its
+    // callback, so that a new one never overwrites one unreported. One that the callbacks keep
+    // restarting is dropped unreported after kEndRounds, with an error.
+    void EndUnderWay(bool moves, bool turns);
     // One turning step; returns the angle still to turn (0 when neither moving nor turning).
     float RotateCharacter(float dt);
     // Angle between the character's ground facing and `direction` (degrees).

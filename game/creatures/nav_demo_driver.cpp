@@ -1,5 +1,6 @@
 #include "game/creatures/nav_demo_driver.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,9 +9,9 @@
 #include "engine/input/input.h"
 #include "engine/input/input_event.h"
 #include "engine/input/key_code.h"
-#include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
+#include "game/creatures/pointer_hit.h"
 
 namespace game {
 
@@ -57,14 +58,8 @@ void NavDemoDriver::Update() {
 }
 
 void NavDemoDriver::WalkToPointer() {
-    engine::Camera* camera = engine::Camera::main();
-    if (!camera) return;
-    const engine::Vector2 pointer = engine::Input::mousePosition();
-    engine::RaycastHit hit;
-    if (!engine::Physics::Raycast(camera->ScreenPointToRay({pointer.x, pointer.y, 0}), hit,
-                                  kClickReach, engine::LayerMask::All()))
-        return;
-    walker->SetDestination(hit.point, Report("walk"));
+    if (const std::optional<engine::RaycastHit> hit = PointerHit(kClickReach))
+        walker->SetDestination(hit->point, Report("walk"));
 }
 
 void NavDemoDriver::Patrol() {

@@ -18,8 +18,6 @@
 #include "engine/physics/joint_2d.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/render/sprite_renderer.h"
-#include "engine/store/user_data_folder.h"
-#include "game/core/builtin_resources.h"
 #include "game/core/game_set.h"
 #include "ragdoll/grab.h"
 #include "ragdoll/health.h"
@@ -29,13 +27,12 @@
 #include "ragdoll/ragdoll_limb.h"
 #include "ragdoll/sniper.h"
 #include "ragdoll/sword.h"
+#include "tests/app/scene_run_fixture.h"
 #include "tests/app/test_output_folder.h"
-#include "tests/engine/store/temp_folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using engine::test_support::TempFolder;
 
 using app::test::ShotFolder;
 
@@ -64,16 +61,10 @@ struct KitRun {
     std::function<void(engine::Scene&)> check;
 };
 
-class KitSceneRunTest : public ::testing::TestWithParam<const char*> {
+class KitSceneRunTest : public app::test::SceneRunFixture<::testing::TestWithParam<const char*>> {
 protected:
-    void SetUp() override {
-        game::BuiltinResources::SetFolder(fs::path(BRAWLSAND_BINARY_DIR) / "assets");
-        game::GameSet::ResetInstance();
-    }
     void TearDown() override {
-        game::BuiltinResources::SetFolder({});
-        engine::SetUserDataFolderOverride({});
-        game::GameSet::ResetInstance();
+        SceneRunFixture::TearDown();
         // The app's choice is process-wide: the next test starts on the default path.
         ragdoll::InputSystemSwitcher::UseNewInputSystem = false;
     }
@@ -107,8 +98,6 @@ protected:
         EXPECT_TRUE(fs::exists(shot));
         run.check(game.runtime().scene());
     }
-
-    TempFolder data;
 };
 
 float Y(engine::Scene& scene, const std::string& path) {

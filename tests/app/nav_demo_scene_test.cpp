@@ -12,22 +12,16 @@
 #include "engine/core/scene.h"
 #include "engine/core/transform.h"
 #include "engine/render/camera.h"
-#include "engine/store/user_data_folder.h"
-#include "game/core/builtin_resources.h"
-#include "game/core/game_set.h"
-#include "tests/engine/store/temp_folder.h"
+#include "game/creatures/ground_plane.h"
+#include "tests/app/scene_run_fixture.h"
+#include "tests/app/test_output_folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using app::test::ShotFolder;
 using engine::Vector3;
-using engine::test_support::TempFolder;
-
-fs::path ShotFolder() {
-    const fs::path folder = fs::path(BRAWLSAND_BINARY_DIR) / "test-output" / "nav-demo";
-    fs::create_directories(folder);
-    return folder;
-}
+using game::GroundDistance;
 
 // The scene's camera: at (0, 13, 12.5), looking toward -z (as cameras do) pitched 50 degrees
 // down, 40 degrees of vertical view on a 1280 x 720 screen.
@@ -56,24 +50,7 @@ engine::GameObject* Root(engine::Scene& scene, const std::string& name) {
     return nullptr;
 }
 
-float GroundDistance(const Vector3& a, const Vector3& b) {
-    return std::hypot(a.x - b.x, a.z - b.z);
-}
-
-class NavDemoSceneTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        game::BuiltinResources::SetFolder(fs::path(BRAWLSAND_BINARY_DIR) / "assets");
-        game::GameSet::ResetInstance();
-    }
-    void TearDown() override {
-        game::BuiltinResources::SetFolder({});
-        engine::SetUserDataFolderOverride({});
-        game::GameSet::ResetInstance();
-    }
-
-    TempFolder data;
-};
+using NavDemoSceneTest = app::test::SceneRunFixture<>;
 
 // A left click sends the orange walker round the long block to the point; P walks it once round
 // the patrol loop (back to its first point); a right click at the same point sends the blue walker
@@ -82,8 +59,8 @@ protected:
 TEST_F(NavDemoSceneTest, WalkersReachWhatTheyAreSentTo) {
     const Vector3 target(2.5f, 0, 3.5f);
     const Vector3 patrolStart(1, 0, -4);
-    const fs::path walking = ShotFolder() / "nav-demo-walking.png";
-    const fs::path last = ShotFolder() / "nav-demo-end.png";
+    const fs::path walking = ShotFolder("nav-demo") / "nav-demo-walking.png";
+    const fs::path last = ShotFolder("nav-demo") / "nav-demo-end.png";
     fs::remove(walking);
     fs::remove(last);
     const fs::path script = data / "run.script";

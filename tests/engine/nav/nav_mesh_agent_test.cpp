@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/core/runtime.h"
 #include "engine/core/template.h"
 #include "engine/core/transform.h"
@@ -131,6 +133,26 @@ TEST_F(NavMeshAgentTest, UpdatePositionOffLeavesTheTransformAlone) {
     EXPECT_TRUE(agent->Warp({5, 0, 5}));
     EXPECT_EQ(agent->transform()->position(), Vector3(2, 0, 3));
     EXPECT_NEAR(agent->nextPosition().x, 5, 0.05f);
+}
+
+// A caller walking its own line round the block's end passes the first corner wide; told where it
+// is, the agent plans on from there and steers for the next corner instead of back to the first.
+TEST_F(NavMeshAgentTest, CallerPassingACornerWideSteersForTheNextOne) {
+    NavMeshAgent* agent = MakeAgent({2, 0, 8});
+    agent->updatePosition = false;
+    agent->updateRotation = false;
+    ASSERT_TRUE(agent->SetDestination({18, 0, 8}));
+    const std::vector<Vector3> before = agent->pathCorners();
+    ASSERT_EQ(before.size(), 4u) << "round the block's lower end";
+    const Vector3 first = before[1], second = before[2];
+    EXPECT_LT(first.z, kBlock.yMin());
+    EXPECT_LT(Vector3::Distance(agent->steeringTarget(), first), 1e-4f);
+    // Down past the first corner's height, then along beneath it, a unit wide of it.
+    agent->SetNextPosition({2, 0, first.z - 1});
+    agent->SetNextPosition({first.x + 1.5f, 0, first.z - 1});
+    EXPECT_NEAR(agent->nextPosition().x, first.x + 1.5f, 1e-3f);
+    EXPECT_LT(Vector3::Distance(agent->steeringTarget(), second), 0.05f);
+    EXPECT_EQ(agent->pathCorners().size(), 3u);
 }
 
 TEST_F(NavMeshAgentTest, MovedTransformIsFollowedWhenTheAgentOwnsThePosition) {

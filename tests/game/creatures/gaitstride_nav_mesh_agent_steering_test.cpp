@@ -93,16 +93,21 @@ TEST_F(GaitstrideNavMeshAgentSteeringTest, TurnInPlaceAtTheAgentsSpeedEndsReport
 
 TEST_F(GaitstrideNavMeshAgentSteeringTest, StopRotatingReportsByTheAngleLeft) {
     struct Case {
+        float degrees;  // the turn asked for
         float turnFor;  // seconds before StopRotating
         bool reported;
     };
-    for (const Case& c : {Case{0.25f, false}, Case{1.5f, true}}) {
+    // The last is within the 1 degree at once, so the stop itself reports it done.
+    for (const Case& c : {Case{90, 0.25f, false}, Case{90, 1.5f, true}, Case{0.5f, 0, true}}) {
+        SCOPED_TRACE(c.degrees);
         SCOPED_TRACE(c.turnFor);
         GaitstrideNavMeshAgent* walker = MakeWalker(kLeft);
         walker->SetAngularSpeed(90);
         Heard heard;
         // Reported by the per-frame step when it ends by itself; only the early stop remains.
-        ASSERT_TRUE(walker->SetForward({1, 0, 0}, false, heard.Callback()));
+        ASSERT_TRUE(walker->SetForward(
+            engine::Quaternion::AngleAxis(c.degrees, Vector3::Up()) * Vector3::Forward(), false,
+            heard.Callback()));
         Frames(static_cast<int>(std::lround(c.turnFor / kDt)));
         walker->StopRotating();
         EXPECT_EQ(heard.calls, std::vector<bool>{c.reported});
@@ -114,6 +119,39 @@ TEST_F(GaitstrideNavMeshAgentSteeringTest, StopRotatingReportsByTheAngleLeft) {
     ASSERT_TRUE(walker->SetForward({1, 0, 0}));
     walker->StopRotating();
     EXPECT_FALSE(walker->TargetForward());
+}
+
+TEST_F(GaitstrideNavMeshAgentSteeringTest, SetCanUpDatePositionSwitchesTheAgentsPositioning) {
+    GaitstrideNavMeshAgent* walker = MakeWalker(kLeft);
+    walker->SetCanUpDatePosition(true);
+    EXPECT_TRUE(walker->agent->updatePosition);
+    walker->SetCanUpDatePosition(false);
+    EXPECT_FALSE(walker->agent->updatePosition);
+}
+
+// Without an approach band (0 or less) there is nothing to slow down over: the moving value holds
+// wherever the walker is outside the stopping distance, and no invalid number reaches the animator.
+TEST_F(GaitstrideNavMeshAgentSteeringTest, NoApproachBandKeepsTheMovingValue) {
+    struct Case {
+        float approach;
+        float fromGoal;
+    };
+    for (const Case& c : {Case{0, 0}, Case{0, 0.3f}, Case{-0.5f, 0.2f}}) {
+        SCOPED_TRACE(c.approach);
+        SCOPED_TRACE(c.fromGoal);
+        GaitstrideNavMeshAgent* walker = MakeWalker(kLeft, 0);
+        walker->SetApproachDistance(c.approach);
+        walker->SetAnimationMovingValue(0.7f);
+        walker->animator->speed = 0;
+        ASSERT_TRUE(walker->SetDestination(kRight));
+        Place(walker, *walker->Destination() + Vector3(-c.fromGoal, 0, 0), Vector3::Right());
+        EXPECT_FLOAT_EQ(walker->DampMovingSpeedByRemainingDistance(), 0.7f);
+        Frames(1);
+        EXPECT_TRUE(std::isfinite(walker->locomotionValue));
+        EXPECT_TRUE(std::isfinite(Locomotion(walker)));
+        walker->StopMoving();
+        scene().DestroyImmediate(walker->gameObject());
+    }
 }
 
 // With the approach distance 0.8 and the stopping distance 0.1 the value between them follows
@@ -178,11 +216,17 @@ TEST_F(GaitstrideNavMeshAgentSteeringTest, ApproachBelowStoppingIsLoggedEveryTim
 
 // The value the animator gets is smoothed toward the smaller of the two dampings, critically
 // damped with the component's smoothing time. The turning speed is 0 here so the deflection holds.
+// The first two frames by hand, from 0 at rest toward w with smoothing time 0.2 and steps of 1/60:
+// omega = 2 / 0.2 = 10, x = omega / 60 = 1/6, e = 1 / (1 + x + 0.48 x^2 + 0.235 x^3) = 0.846677;
+// each step, c = value - w, t = (rate + omega c) / 60, value = w + (c + t) e, rate = (rate - omega
+// t) e. Frame 1: c = -w, t = -w/6, value = w (1 - 7/6 e) = 0.012210 w, rate = 1.411130 w. Frame 2:
+// c = -0.987790 w, t = -0.141113 w, value = w (1 - 1.128903 e) = 0.044184 w.
 TEST_F(GaitstrideNavMeshAgentSteeringTest, LocomotionIsSmoothedTowardTheDampedValue) {
     struct Case {
         float facingDegrees;  // away from the way to the first corner
         float wanted;
     };
+    constexpr float kFirstTwo[] = {0.012210f, 0.044184f};  // times the wanted value
     for (const Case& c : {Case{0, 1}, Case{90, 0.5f}, Case{135, 0.25f}}) {
         SCOPED_TRACE(c.facingDegrees);
         GaitstrideNavMeshAgent* walker = MakeWalker(kLeft);
@@ -200,6 +244,7 @@ TEST_F(GaitstrideNavMeshAgentSteeringTest, LocomotionIsSmoothedTowardTheDampedVa
             Frames(1);
             value = engine::Mathf::SmoothDamp(value, c.wanted, rate, 0.2f, kDt);
             ASSERT_NEAR(walker->locomotionValue, value, 1e-4f) << "frame " << i;
+            if (i < 2) ASSERT_NEAR(walker->locomotionValue, kFirstTwo[i] * c.wanted, 1e-5f) << i;
             ASSERT_FLOAT_EQ(Locomotion(walker), walker->locomotionValue);
         }
         EXPECT_NEAR(walker->locomotionValue, c.wanted, 0.05f);

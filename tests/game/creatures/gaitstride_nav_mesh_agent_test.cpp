@@ -1,5 +1,7 @@
+#include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "engine/core/template.h"
 #include "tests/game/creatures/nav_walker_fixture.h"
@@ -266,6 +268,173 @@ TEST_F(GaitstrideNavMeshAgentTest, CleanCallBackAndDisablingEndTheMoveQuietlyOrR
     EXPECT_FALSE(walker->Destination());
     walker->SetEnabled(false);
     EXPECT_EQ(heard.calls.size(), 1u);
+}
+
+// A report that starts the next move ("then go on") is honoured: that move is ended and reported
+// too before the new call's own begins, whichever call it is.
+TEST_F(GaitstrideNavMeshAgentTest, AMoveStartedByAReportIsEndedAndReportedToo) {
+    enum class Call { Destination, Path, Forward };
+    for (Call call : {Call::Destination, Call::Path, Call::Forward}) {
+        SCOPED_TRACE(static_cast<int>(call));
+        GaitstrideNavMeshAgent* walker = MakeWalker(kLeft);
+        std::vector<std::string> order;
+        const auto record = [&](const char* what) {
+            return [&order, what](bool r) {
+                order.push_back(std::string(what) + (r ? " true" : " false"));
+            };
+        };
+        ASSERT_TRUE(walker->SetDestination({6, 0, 3}, [&](bool r) {
+            order.push_back(std::string("first") + (r ? " true" : " false"));
+            walker->SetDestination({5, 0, 17}, record("then"));
+        }));
+        switch (call) {
+            case Call::Destination:
+                ASSERT_TRUE(walker->SetDestination(kRight, record("new")));
+                break;
+            case Call::Path:
+                walker->SetPath({kRight}, record("new"));
+                break;
+            case Call::Forward:
+                ASSERT_TRUE(walker->SetForward({1, 0, 0}, true, record("new")));
+                break;
+        }
+        EXPECT_EQ(order, (std::vector<std::string>{"first false", "then false"}));
+        if (call == Call::Forward) {
+            EXPECT_FALSE(walker->Destination());
+            EXPECT_TRUE(walker->TargetForward());
+            walker->StopRotating();
+        } else {
+            ASSERT_TRUE(walker->Destination());
+            EXPECT_LT(Ground(*walker->Destination(), kRight), 0.05f);
+            walker->StopMoving();
+        }
+        EXPECT_EQ(order.size(), 3u);
+        scene().DestroyImmediate(walker->gameObject());
+    }
+}
+
+TEST_F(GaitstrideNavMeshAgentTest, ATurnStartedByAReportIsEndedAndReportedToo) {
+    GaitstrideNavMeshAgent* walker = MakeWalker(kLeft);
+    Heard first, then, last;
+    ASSERT_TRUE(walker->SetForward({1, 0, 0}, false, [&](bool r) {
+        first.calls.push_back(r);
+        walker->SetForward({-1, 0, 0}, false, then.Callback());
+    }));
+    ASSERT_TRUE(walker->SetForward({0, 0, -1}, false, last.Callback()));
+    EXPECT_EQ(first.calls, std::vector<bool>{false});
+    EXPECT_EQ(then.calls, std::vector<bool>{false});
+    ASSERT_TRUE(walker->TargetForward());
+    EXPECT_LT(Vector3::Distance(*walker->TargetForward(), {0, 0, -1}), 1e-5f);
+    EXPECT_TRUE(last.calls.empty());
+}
+
+// A report that starts a move every time it is called cannot hold the walker forever: after 8
+// rounds the last restarted move is dropped unreported, with an error naming the walker.
+TEST_F(GaitstrideNavMeshAgentTest, ReportsThatKeepRestartingAreCutOffWithAnError) {
+    GaitstrideNavMeshAgent* walker = MakeWalker(kLeft);
+    int restarts = 0;
+    GaitstrideNavMeshAgent::StopCallback again;
+    again = [&](bool) {
+        ++restarts;
+        walker->SetDestination({5, 0, 17}, again);
+    };
+    ASSERT_TRUE(walker->SetDestination({6, 0, 3}, again));
+    engine::LogCapture log;
+    Heard heard;
+    ASSERT_TRUE(walker->SetDestination(kRight, heard.Callback()));
+    EXPECT_EQ(restarts, 8);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 1u);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "'Walker'"));
+    ASSERT_TRUE(walker->Destination());
+    EXPECT_LT(Ground(*walker->Destination(), kRight), 0.05f);
+    walker->StopMoving();
+    EXPECT_EQ(heard.calls, std::vector<bool>{false});
+    EXPECT_EQ(restarts, 8);
+}
+
+// The walker's own destination and queued waypoints can be handed back to it.
+TEST_F(GaitstrideNavMeshAgentTest, ItsOwnDestinationAndPathCanBeGivenBack) {
+    GaitstrideNavMeshAgent* walker = MakeWalker(kLeft);
+    const Vector3 a(5, 0, 2), b(15, 0, 2), c(17, 0, 17);
+    walker->SetPath({a, b, c});
+    ASSERT_EQ(walker->MovingPath(), (std::vector<Vector3>{b, c}));
+    walker->SetPath(walker->MovingPath());
+    ASSERT_TRUE(walker->Destination());
+    EXPECT_LT(Ground(*walker->Destination(), b), 0.05f);
+    EXPECT_EQ(walker->MovingPath(), std::vector<Vector3>{c});
+
+    const Vector3 goal = *walker->Destination();
+    Heard heard;
+    ASSERT_TRUE(walker->SetDestination(*walker->Destination(), heard.Callback()));
+    ASSERT_TRUE(walker->Destination());
+    EXPECT_LT(Ground(*walker->Destination(), goal), 1e-4f);
+    EXPECT_TRUE(walker->MovingPath().empty());
+    EXPECT_TRUE(heard.calls.empty());
+}
+
+// Placed while idle, the path agent goes along: the next move plans from the new place.
+TEST_F(GaitstrideNavMeshAgentTest, MoveCharacterWhileIdleTakesThePathAgentAlong) {
+    for (bool stopMoving : {false, true}) {
+        SCOPED_TRACE(stopMoving);
+        GaitstrideNavMeshAgent* walker = MakeWalker(kLeft);
+        ASSERT_TRUE(walker->MoveCharacter({14, 0, 3}, stopMoving));
+        EXPECT_LT(Ground(walker->agent->nextPosition(), {14, 0, 3}), 1e-3f);
+        ASSERT_TRUE(walker->SetDestination(kRight));
+        const std::vector<Vector3> corners = walker->NavPathCorners();
+        ASSERT_FALSE(corners.empty());
+        EXPECT_LT(Ground(corners.front(), {14, 0, 3}), 1e-3f);
+        EXPECT_EQ(corners.size(), 2u) << "straight on from there";
+        walker->StopMoving();
+        scene().DestroyImmediate(walker->gameObject());
+    }
+}
+
+// Placed where the destination cannot be reached from (the mesh was rebuilt without the
+// destination's part), the walker ends its move failed.
+TEST_F(GaitstrideNavMeshAgentTest, MoveCharacterWithNoWayOnEndsTheMoveFailed) {
+    GaitstrideNavMeshAgent* walker = MakeWalker(kLeft);
+    Heard heard;
+    ASSERT_TRUE(walker->SetDestination(kRight, heard.Callback()));
+    engine::NavMeshGeometry geometry;
+    geometry.AddFieldRect({0, 0, 6, 20});  // the left strip only
+    std::string error;
+    std::shared_ptr<engine::NavMesh> strip = engine::NavMesh::Build(geometry, {}, &error);
+    ASSERT_TRUE(strip) << error;
+    scene().GetSystem<engine::NavMeshSystem>().SetNavMesh(strip);
+    engine::LogCapture log;
+    ASSERT_TRUE(walker->MoveCharacter({3, 0, 5}, false));
+    EXPECT_LT(Ground(walker->transform()->position(), {3, 0, 5}), 1e-3f);
+    EXPECT_EQ(heard.calls, std::vector<bool>{false});
+    EXPECT_FALSE(walker->Destination());
+    EXPECT_FALSE(walker->agent->hasPath());
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 1u);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "'Walker': no path from (3, "));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "the move ends"));
+}
+
+// However the walker is switched off, the move under way ends, reported.
+TEST_F(GaitstrideNavMeshAgentTest, SwitchingItOffInAnyWayEndsTheMoveReported) {
+    struct Case {
+        const char* name;
+        void (*off)(GaitstrideNavMeshAgent*);
+    };
+    const Case cases[] = {
+        {"the component, as a component",
+         [](GaitstrideNavMeshAgent* w) { static_cast<engine::Component*>(w)->SetEnabled(false); }},
+        {"its object", [](GaitstrideNavMeshAgent* w) { w->gameObject()->SetActive(false); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GaitstrideNavMeshAgent* walker = MakeWalker(kLeft);
+        Heard heard;
+        ASSERT_TRUE(walker->SetDestination(kRight, heard.Callback()));
+        c.off(walker);
+        EXPECT_EQ(heard.calls, std::vector<bool>{false});
+        EXPECT_FALSE(walker->Destination());
+        EXPECT_FALSE(walker->agent->hasPath());
+        scene().DestroyImmediate(walker->gameObject());
+        EXPECT_EQ(heard.calls.size(), 1u);
+    }
 }
 
 TEST_F(GaitstrideNavMeshAgentTest, SettingsFromATemplateArePutRightWhenCreated) {

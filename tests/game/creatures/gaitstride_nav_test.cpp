@@ -123,5 +123,24 @@ TEST_F(GaitstrideNavTest, OtherClicksDoNotMoveIt) {
     }
 }
 
+// The locomotion value by the distance to the point last clicked (its own start until then):
+// standing within 0.3, a quarter of the distance up to 2, a cruise of 0.5 beyond.
+TEST_F(GaitstrideNavTest, LocomotionByTheDistanceToThePoint) {
+    struct Case {
+        float distance, locomotion;
+    };
+    for (const Case& c : {Case{0.2f, 0}, Case{1, 0.25f}, Case{3, 0.5f}}) {
+        SCOPED_TRACE(c.distance);
+        GaitstrideNav* nav = MakeClicker({3, 0, 10});
+        engine::Animator* animator = nav->GetComponent<engine::Animator>();
+        animator->speed = 0;  // the root motion holds it where it is put
+        nav->transform()->SetPosition({3 + c.distance, 0, 10});
+        Frames(1);
+        EXPECT_NEAR(nav->transform()->position().x, 3 + c.distance, 1e-4f);
+        EXPECT_NEAR(animator->GetFloat(GameConst::kAniLocomotion), c.locomotion, 1e-5f);
+        scene().DestroyImmediate(nav->gameObject());
+    }
+}
+
 }  // namespace
 }  // namespace game::test

@@ -101,5 +101,25 @@ TEST_F(GaitstrideRootMotionTest, RootMotionSyncByLife) {
     }
 }
 
+// A dead walker takes the rotation of the animation's root too; a living one keeps its own (the
+// steering turns it), however its clip turns.
+TEST_F(GaitstrideRootMotionTest, OnlyADeadWalkerTakesTheRootsRotation) {
+    engine::AnimationLibrary::Register("TestNavSpinner_Spin", R"({"length": 1, "loop": true,
+        "rootMotion": {"velocity": [0, 0, 0], "angularSpeed": 90}})");
+    engine::AnimationLibrary::Register("TestNavSpinner", R"({"defaultState": "Spin",
+        "states": [{"name": "Spin", "clip": "TestNavSpinner_Spin"}]})");
+    for (bool alive : {true, false}) {
+        SCOPED_TRACE(alive);
+        GaitstrideNavMeshAgent* walker = MakeWalker({3, 0, 3}, 0.1f, "TestNavSpinner");
+        walker->SetIsLife(alive);
+        Frames(60);  // a second: a quarter turn of the clip
+        const Vector3 wanted =
+            alive ? Vector3::Forward()
+                  : engine::Quaternion::AngleAxis(90, Vector3::Up()) * Vector3::Forward();
+        EXPECT_LT(Vector3::Angle(walker->transform()->forward(), wanted), 2.0f);
+        scene().DestroyImmediate(walker->gameObject());
+    }
+}
+
 }  // namespace
 }  // namespace game::test

@@ -18,6 +18,7 @@
 #include "engine/nav/nav_mesh_system.h"
 #include "game/core/game_const.h"
 #include "game/creatures/gaitstride_nav_mesh_agent.h"
+#include "game/creatures/ground_plane.h"
 #include "game/modules/all_components.h"
 
 namespace game::test {
@@ -58,12 +59,14 @@ protected:
 
     engine::Scene& scene() { return runtime->scene(); }
 
-    // A walker standing at `at` facing +z: animator, path agent, then the steering component.
-    GaitstrideNavMeshAgent* MakeWalker(const engine::Vector3& at, float stoppingDistance = 0.1f) {
+    // A walker standing at `at` facing +z: animator (by default the walking one), path agent, then
+    // the steering component.
+    GaitstrideNavMeshAgent* MakeWalker(const engine::Vector3& at, float stoppingDistance = 0.1f,
+                                       const char* controller = kController) {
         engine::GameObject* go = scene().CreateGameObject("Walker");
         go->transform()->SetPosition(at);
         engine::Animator* animator = go->AddComponent<engine::Animator>();
-        EXPECT_TRUE(animator->SetController(kController));
+        EXPECT_TRUE(animator->SetController(controller));
         engine::NavMeshAgent* nav = go->AddComponent<engine::NavMeshAgent>();
         nav->stoppingDistance = stoppingDistance;
         nav->angularSpeed = 360;
@@ -90,7 +93,7 @@ protected:
     }
 
     static float Ground(const engine::Vector3& a, const engine::Vector3& b) {
-        return std::hypot(a.x - b.x, a.z - b.z);
+        return GroundDistance(a, b);
     }
 
     // A callback that records what it hears.
