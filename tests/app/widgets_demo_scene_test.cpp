@@ -11,20 +11,16 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
-#include "engine/store/user_data_folder.h"
 #include "engine/ui/image.h"
-#include "game/core/builtin_resources.h"
-#include "game/core/game_set.h"
 #include "game/ui/joysticks_panel.h"
 #include "game/ui/stick_readout.h"
 #include "game/ui/ui_eff.h"
+#include "tests/app/scene_run_fixture.h"
 #include "tests/app/test_output_folder.h"
-#include "tests/engine/store/temp_folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using engine::test_support::TempFolder;
 
 using app::test::ShotFolder;
 constexpr const char* kShots = "widgets-demo";
@@ -32,18 +28,8 @@ constexpr const char* kShots = "widgets-demo";
 // The widgets sample scene played headless by a script, on 0.02 s frames, ending after
 // `seconds` or at the script's quit; its last frame is written as `shot`.png. No error may be
 // logged.
-class WidgetsDemoSceneTest : public ::testing::Test {
+class WidgetsDemoSceneTest : public app::test::SceneRunFixture<> {
 protected:
-    void SetUp() override {
-        game::BuiltinResources::SetFolder(fs::path(BRAWLSAND_BINARY_DIR) / "assets");
-        game::GameSet::ResetInstance();
-    }
-    void TearDown() override {
-        game::BuiltinResources::SetFolder({});
-        engine::SetUserDataFolderOverride({});
-        game::GameSet::ResetInstance();
-    }
-
     void Play(const std::string& script, double seconds, const std::string& shot) {
         const fs::path file = data / "run.script";
         std::ofstream(file) << script;
@@ -72,7 +58,6 @@ protected:
         return object ? object->GetComponent<T>() : nullptr;
     }
 
-    TempFolder data;
     std::unique_ptr<app::GameApp> game_;
 };
 
