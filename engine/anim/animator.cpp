@@ -495,19 +495,33 @@ void Animator::MoveRoot(float deltaTime) {
 
 bool Animator::SendAnimatorMove() {
     GameObject* object = gameObject();
+    if (handlersSeenOn_ == object && handlersSeenVersion_ == object->componentsVersion() &&
+        !hasHandlers_)
+        return false;
+    const uint64_t version = object->componentsVersion();
+    bool anyHandler = false;
     bool handled = false;
     // By index: a handler may add components to this object, or disable and destroy them.
     for (size_t i = 0; i < object->components().size(); ++i) {
-        if (IsBeingDestroyed() || !isActiveAndEnabled()) return true;
+        if (IsBeingDestroyed() || !isActiveAndEnabled()) {
+            handlersSeenOn_ = nullptr;  // not looked through to the end
+            return true;
+        }
         Component* c = object->components()[i].get();
-        if (!c || !c->IsAlive() || c->IsBeingDestroyed() || !c->isActiveAndEnabled()) continue;
         auto* handler = dynamic_cast<IAnimatorMoveHandler*>(c);
         if (!handler) continue;
+        anyHandler = true;
+        if (!c->IsAlive() || c->IsBeingDestroyed() || !c->isActiveAndEnabled()) continue;
         handled = true;
         // One added this frame has not started yet: it owns the motion but is called from the
         // next frame on, after its Start.
         if (c->hasStarted()) handler->OnAnimatorMove();
     }
+    // A handler disabled now may be enabled later without the list changing: remember that there
+    // is one at all, not whether it is enabled.
+    handlersSeenOn_ = object;
+    handlersSeenVersion_ = version;
+    hasHandlers_ = anyHandler;
     return handled;
 }
 

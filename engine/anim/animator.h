@@ -178,6 +178,12 @@ private:
     Quaternion deltaRotation_ = Quaternion::Identity();
     Vector3 rootPosition_;
     Quaternion rootRotation_ = Quaternion::Identity();
+    // Whether the object had a move handler when its components were last looked through, and
+    // which version of its component list that was (most animators have none; a cast per
+    // component every frame would be wasted).
+    const GameObject* handlersSeenOn_ = nullptr;
+    uint64_t handlersSeenVersion_ = 0;
+    bool hasHandlers_ = false;
 };
 
 }  // namespace engine

@@ -44,6 +44,7 @@ Component* GameObject::AddComponentObject(std::unique_ptr<Component> component) 
     Component* raw = component.get();
     raw->gameObject_ = this;
     components_.push_back(std::move(component));
+    ++componentsVersion_;
     if (inScene_) scene_->OnComponentAdded(raw);
     return raw;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -58,6 +59,9 @@ public:
     T* GetComponentInParent() const;
 
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // Changes whenever a component is added to the list or dropped from it, so callers can keep
+    // what they found among the components until it changes.
+    uint64_t componentsVersion() const { return componentsVersion_; }
     bool inScene() const { return inScene_; }
     // Hierarchy shortcuts (the transform holds the hierarchy).
     GameObject* parentObject() const;
@@ -87,6 +91,7 @@ private:
     bool inScene_ = false;
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
+    uint64_t componentsVersion_ = 0;
 };
 
 template <class T>

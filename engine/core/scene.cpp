@@ -435,9 +435,11 @@ void Scene::CompactLists() {
     std::erase_if(roots_, [](Transform* t) { return !t || !t->gameObject()->IsAlive(); });
     if (componentsDestroyed_) {
         for (auto& o : objects_) {
-            if (o && o->IsAlive())
-                std::erase_if(o->components_,
-                              [](const std::unique_ptr<Component>& c) { return !c->IsAlive(); });
+            if (o && o->IsAlive() &&
+                std::erase_if(o->components_, [](const std::unique_ptr<Component>& c) {
+                    return !c->IsAlive();
+                }) > 0)
+                ++o->componentsVersion_;
         }
         componentsDestroyed_ = false;
     }

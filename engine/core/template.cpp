@@ -229,6 +229,7 @@ private:
         Component* raw = component.get();
         raw->gameObject_ = object;
         object->components_.push_back(std::move(component));
+        ++object->componentsVersion_;
         for (auto it = node.begin(); it != node.end(); ++it) {
             if (it.key() == "type") continue;
             const std::string fieldWhere =

@@ -420,6 +420,27 @@ TEST_F(AnimatorRootMotionTest, HandlerAddedThisFrameIsCalledOnlyOnceStartedYetOw
                "the handler owns the motion from the frame it was added");
 }
 
+struct Filler : Component {};
+
+// The animator looks through its object's components for handlers only when the list changed: a
+// component dropped and a handler added between two frames leave the list as long as before, and
+// the handler must still be found.
+TEST_F(AnimatorRootMotionTest, HandlerAddedAfterAnotherComponentWentIsFound) {
+    GameObject* walker = MakeWalker(true);
+    ASSERT_TRUE(walker);
+    auto* filler = walker->AddComponent<Filler>();
+    const size_t count = walker->components().size();
+    Run(1);
+    runtime.scene().Destroy(filler);
+    Run(1);  // the destroyed component leaves the list at the end of this frame
+    auto* handler = walker->AddComponent<MoveHandler>();
+    ASSERT_EQ(walker->components().size(), count);
+    const Vector3 before = walker->transform()->position();
+    Run(2);
+    EXPECT_EQ(handler->calls, 2);
+    ExpectNear(walker->transform()->position(), before, 1e-6f, "the handler owns the motion");
+}
+
 TEST_F(AnimatorRootMotionTest, ClipReadsItsRootMotion) {
     std::string error;
     auto moving = AnimationClip::Parse(

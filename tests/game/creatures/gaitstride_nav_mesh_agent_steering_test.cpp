@@ -244,7 +244,9 @@ TEST_F(GaitstrideNavMeshAgentSteeringTest, LocomotionIsSmoothedTowardTheDampedVa
             Frames(1);
             value = engine::Mathf::SmoothDamp(value, c.wanted, rate, 0.2f, kDt);
             ASSERT_NEAR(walker->locomotionValue, value, 1e-4f) << "frame " << i;
-            if (i < 2) ASSERT_NEAR(walker->locomotionValue, kFirstTwo[i] * c.wanted, 1e-5f) << i;
+            if (i < 2) {
+                ASSERT_NEAR(walker->locomotionValue, kFirstTwo[i] * c.wanted, 1e-5f) << i;
+            }
             ASSERT_FLOAT_EQ(Locomotion(walker), walker->locomotionValue);
         }
         EXPECT_NEAR(walker->locomotionValue, c.wanted, 0.05f);
