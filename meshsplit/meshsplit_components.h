@@ -1,0 +1,8 @@
+#pragma once
+
+namespace meshsplit {
+
+// Registers the mesh splitting component types for templates (idempotent).
+void RegisterMeshSplitComponents();
+
+}  // namespace meshsplit
