@@ -28,9 +28,10 @@ public:
 
     void Start() override;
 
-    // Cuts by a world-space plane. Returns the two copies made, the one holding the negative side
-    // first; nothing (with a warning) for a plane that is not finite or has no normal, an object
-    // already destroyed or cut, or one without a mesh.
+    // Cuts by a world-space plane. Returns the two copies in the order made (with fill: the
+    // negative half first; without: the positive half first); nothing (with a warning) for a plane
+    // that is not finite or has no normal, an object already destroyed or cut, or one without a
+    // mesh.
     std::vector<engine::Ref<SplitObject>> Split(const engine::Plane& plane);
 
     // Splits one triangle whose lone vertex `up` lies on the other side from `down0` and `down1`
