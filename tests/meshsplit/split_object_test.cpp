@@ -1,8 +1,8 @@
 #include <cmath>
 #include <limits>
 #include <map>
-#include <ostream>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -13,6 +13,7 @@
 #include "engine/core/runtime.h"
 #include "engine/core/transform.h"
 #include "engine/physics/mesh_collider.h"
+#include "engine/physics/physics.h"
 #include "engine/render/mesh_renderer.h"
 #include "meshsplit/meshsplit_components.h"
 #include "meshsplit/split_object.h"
@@ -199,8 +200,8 @@ TEST_P(HorizontalCutTest, HalvesKeepTheirSidesAndCloseWithAnOutwardCap) {
                 EXPECT_EQ(std::tie(b, c), std::make_tuple(24 + k + 1, 24 + k + 2));
             }
         }
-        const std::vector<Vector3> expectedCap = {{1, h, 1},  {1, h, -1}, {-1, h, -1}, {-1, h, 1},
-                                                  {h, h, 1},  {-h, h, -1}, {1, h, -h}, {-1, h, h}};
+        const std::vector<Vector3> expectedCap = {{1, h, 1}, {1, h, -1},  {-1, h, -1}, {-1, h, 1},
+                                                  {h, h, 1}, {-h, h, -1}, {1, h, -h},  {-1, h, h}};
         std::vector<bool> found(expectedCap.size(), false);
         for (int i = 24; i < 32; ++i) {
             const Vector3& v = mesh.vertices[i];
@@ -264,6 +265,24 @@ TEST_P(OpenCutTest, HalvesAreOpenAndThePositiveHalfComesFirst) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Heights, OpenCutTest, ::testing::Values(-0.5f, 0.0f, 0.3f, 0.9f));
+
+TEST_F(SplitObjectTest, PiecesTakeRayHitsOnTheirCapsAtOnce) {
+    std::vector<Ref<SplitObject>> pieces = CutCubeAt(0.0f, true);
+    ASSERT_EQ(pieces.size(), 2u);
+    // From inside the upper half, downwards: the upper cap is met from behind and passed; the
+    // lower half's cap, facing up, is hit. The original has no face there.
+    for (bool afterFrame : {false, true}) {
+        SCOPED_TRACE(afterFrame ? "after the frame" : "in the frame of the cut");
+        if (afterFrame) Frames(1);
+        engine::RaycastHit hit;
+        ASSERT_TRUE(
+            engine::Physics::Raycast(engine::Ray({0.3f, 0.5f, 0.2f}, Vector3::Down()), hit));
+        ASSERT_NE(hit.collider, nullptr);
+        EXPECT_EQ(hit.collider->gameObject(), pieces[0]->gameObject());
+        ExpectNear(hit.point, {0.3f, 0, 0.2f});
+        ExpectNear(hit.normal, Vector3::Up());
+    }
+}
 
 // ---- A turned, unevenly scaled object, at the root and under a scaled parent ----
 
@@ -422,8 +441,7 @@ INSTANTIATE_TEST_SUITE_P(Planes, MissTest,
 
 // ---- Chaining cut segments into a loop ----
 
-class ChainTest : public SplitObjectTest,
-                  public ::testing::WithParamInterface<std::vector<int>> {};
+class ChainTest : public SplitObjectTest, public ::testing::WithParamInterface<std::vector<int>> {};
 
 TEST_P(ChainTest, SegmentsInAnyOrderAndDirectionFormTheLoopFromTheFirstSegment) {
     SplitObject* object = MakeCuttable("Square", CubeOfSizeTwo());
@@ -483,7 +501,7 @@ TEST_F(SplitObjectTest, CuttingAHalfAgainMapsTheNewCapByTheFirstMeshBox) {
         ASSERT_TRUE(second[p] && second[p]->meshInfo());
         ExpectNear(second[p]->meshInfo()->boundsSize, {2, 2, 2});
         const Mesh& mesh = MeshOf(second[p]);
-        // The new cap: on x = 0.3, turned along -x or +x (outward); UVs (z, y) across the first box.
+        // The new cap: on x = 0.3, facing out of its piece; UVs (z, y) in the first mesh's box.
         const float capNormalX = p == 0 ? 1.0f : -1.0f;
         int capPoints = 0;
         for (size_t i = 0; i < mesh.vertices.size(); ++i) {
