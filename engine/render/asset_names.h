@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -41,14 +42,26 @@ public:
     std::string NameFor(const std::shared_ptr<T>& asset, const std::string& ownName) {
         std::string name = ownName.empty() ? Str("@", kind_, ":", ++counter_) : ownName;
         live_[name] = asset;
+        // Every clone of an object holding a made-up asset (a cut mesh) adds a name, and most of
+        // those assets die soon after; sweep them whenever the table has doubled since the last
+        // sweep, so it stays as large as the live assets at little cost per name.
+        if (live_.size() >= sweepAt_) {
+            std::erase_if(live_, [](const auto& entry) { return entry.second.expired(); });
+            sweepAt_ = std::max<size_t>(kFirstSweep, live_.size() * 2);
+        }
         return name;
     }
+
+    // Names remembered, live or not yet swept.
+    size_t rememberedCount() const { return live_.size(); }
 
 private:
     const char* kind_;
     Resolver resolver_;
     std::map<std::string, std::weak_ptr<T>> live_;
     uint64_t counter_ = 0;
+    static constexpr size_t kFirstSweep = 64;
+    size_t sweepAt_ = kFirstSweep;
 };
 
 // Template codec for a field naming an asset of type T (T::Resolve, T::NameForTemplate): null for
