@@ -299,11 +299,30 @@ TEST_F(SplitInputTest, ATouchThatEndsWithoutMovingCutsToThePreviousEnd) {
     EXPECT_NEAR(swipe->cutPlane.GetDistanceToPoint(NearPoint({1280, 650})), 0, 1e-4f);
 }
 
-TEST_F(SplitInputTest, TheSwipeIsDrawnAsAGreenLine) {
-    Cube("Box", Vector3::Zero(), 2);
+TEST_F(SplitInputTest, TheSwipeIsDrawnAsAGreenLineAndTheCutFollowsIt) {
+    Cube("Box", Vector3::Zero(), 2)->transform()->SetLocalEulerAngles({25, 35, 0});
     Frame();
     const Vector2 from(200, 150), to(1080, 570);
     Swipe(from, to);
+    ASSERT_EQ(swipe->cutObjects.size(), 1u);
+    const engine::Plane plane = swipe->cutPlane;
+    const std::vector<SplitObject*> pieces = Cuttables();
+    ASSERT_EQ(pieces.size(), 2u);
+    // One piece on each side of the cut; pushed apart a little, so the picture shows the cut.
+    float sides[2] = {0, 0};
+    for (int i = 0; i < 2; ++i) {
+        float lo = kInf, hi = -kInf;
+        for (const Vector3& v : pieces[i]->GetComponent<engine::MeshFilter>()->mesh->vertices) {
+            const float d = plane.GetDistanceToPoint(pieces[i]->transform()->TransformPoint(v));
+            lo = std::min(lo, d);
+            hi = std::max(hi, d);
+        }
+        EXPECT_TRUE(lo > -1e-4f || hi < 1e-4f) << "piece " << i << " spans " << lo << ".." << hi;
+        sides[i] = lo + hi > 0 ? 1.0f : -1.0f;
+        pieces[i]->transform()->SetPosition(pieces[i]->transform()->position() +
+                                            plane.normal * (0.15f * sides[i]));
+    }
+    EXPECT_EQ(sides[0], -sides[1]);
     Frame();
     auto green = [&](int x, int y) {
         for (int dy = -2; dy <= 2; ++dy) {
