@@ -728,6 +728,28 @@ def kit_sprites():
     return out
 
 
+# --- The mesh-cutting demo ---------------------------------------------------------------------
+# One texture for every shape: the left half is the outside (near white, so each shape's renderer
+# colour shows; a faint grid marks the faces), the right half the inside a cut lays open. The two
+# halves' UV rectangles are named in the demo scene (make_mesh_demo.py).
+
+MESH_ATLAS_SIZE = (128, 64)
+
+
+def mesh_demo_atlas():
+    w, h = MESH_ATLAS_SIZE
+    c = Canvas(w, h)
+    c.rect(0, 0, w // 2, h, hex_colour("#f4f4f4"))
+    for i in range(0, w // 2, 16):
+        c.rect(i, 0, i + 1, h, hex_colour("#d6d6d6"))
+    for j in range(0, h, 16):
+        c.rect(0, j, w // 2, j + 1, hex_colour("#d6d6d6"))
+    c.rect(w // 2, 0, w, h, hex_colour("#ff4a3a"))
+    for k in range(14):
+        c.circle(w // 2 + 6 + (k * 23) % 54, 5 + (k * 17) % 54, 2 + k % 3, hex_colour("#ffc24a"))
+    return c
+
+
 def all_sprites():
     """(folder, name) -> Canvas for every sprite of the game."""
     out = {}
@@ -776,6 +798,7 @@ def all_sprites():
         out[("ui", name)] = canvas
     for name, canvas in kit_sprites().items():
         out[("kit", name)] = canvas
+    out[("meshes", "Mesh_DemoAtlas")] = mesh_demo_atlas()
     for key, canvas in out.items():
         if key[0] == "icons":
             out[key] = outlined(canvas, max(2, canvas.width // 40))

@@ -1,0 +1,126 @@
+#!/usr/bin/env python3
+"""Writes the mesh-demo sample scene (assets/scenes/mesh-demo.json) that `brawlsand --scene
+mesh-demo` opens: a cube, a cylinder and a sphere side by side under a perspective camera whose
+SplitInput cuts every shape a mouse swipe crosses, with the title and the help line.
+
+Run from anywhere: python3 meshsplit/tools/make_mesh_demo.py [--check]. The file is checked in;
+rerun after changing this script. --check writes nothing and fails when the committed file differs
+from what would be written or is missing.
+
+All shapes share one texture (Mesh_DemoAtlas, drawn in tools/content/sprites.py): its left half is
+the outside, its right half the inside that a cut lays open. Each shape's own UVs are squeezed into
+SKIN_UV by MeshDemoPiece, the cut faces' into INSIDE_UV; both keep clear of the halves' shared
+edge, so filtering never blends the two.
+"""
+
+import json
+import os
+import sys
+
+ROOT = os.path.abspath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "../.."))
+OUT = os.path.join(ROOT, "assets", "scenes", "mesh-demo.json")
+
+ATLAS = "Mesh_DemoAtlas"
+SKIN_UV = [0.03, 0.05, 0.44, 0.9]
+INSIDE_UV = [0.53, 0.05, 0.44, 0.9]
+# How far each piece of a cut moves apart from the other, and how quickly.
+SPREAD = 0.3
+SPREAD_SECONDS = 0.35
+# Rays along a swipe every this fraction of the screen: finer than the shapes are wide.
+RAY_SPACE = 0.04
+# Name, primitive, position, rotation (degrees), scale, colour.
+SHAPES = [
+    ("Cube", "Cube", (-2.7, 0, 0), (20, 35, 0), (1.5, 1.5, 1.5), "#6fa8ff"),
+    ("Cylinder", "Cylinder", (0, 0, 0), (18, 0, -12), (1.4, 0.8, 1.4), "#ffd060"),
+    ("Sphere", "Sphere", (2.7, 0, 0), (0, 30, 0), (1.7, 1.7, 1.7), "#7ed67a"),
+]
+TITLE = "Mesh cutting"
+HELP = "Swipe across the shapes to cut them"
+
+
+def piece(name, primitive, position, rotation, scale, colour):
+    return {
+        "name": name,
+        "transform": {"position": list(position), "rotation": list(rotation),
+                      "scale": list(scale)},
+        "components": [
+            {"type": "MeshFilter"},
+            {"type": "MeshRenderer", "color": colour, "shading": "Flat", "texture": ATLAS},
+            {"type": "MeshCollider"},
+            {"type": "SplitObject", "fill": True, "uvRange": INSIDE_UV},
+            {"type": "MeshDemoPiece", "shape": primitive, "skinUv": SKIN_UV, "spread": SPREAD,
+             "spreadSeconds": SPREAD_SECONDS},
+        ],
+    }
+
+
+def label(name, text, size, colour, anchor_y, height, backdrop):
+    return {"name": name, "components": [
+        {"type": "RectTransform", "anchorMin": [0, anchor_y], "anchorMax": [1, anchor_y],
+         "pivot": [0.5, anchor_y], "anchoredPosition": [0, 0], "sizeDelta": [0, height]},
+        {"type": "Image", "color": backdrop, "raycastTarget": False}],
+        "children": [{"name": "Label", "components": [
+            {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1],
+             "sizeDelta": [-24, 0]},
+            {"type": "Text", "text": text, "fontSize": size, "alignment": "MiddleCenter",
+             "color": colour, "raycastTarget": False}]}]}
+
+
+def scene():
+    return {"scene": "mesh-demo", "roots": [
+        {"name": "Main Camera", "tag": "MainCamera",
+         # Cameras look along their -z: from the +z side, a little above the shapes.
+         "transform": {"position": [0, 1.4, 8], "rotation": [-10, 0, 0]},
+         "components": [{"type": "Camera", "orthographic": False, "fieldOfView": 40,
+                         "nearClipPlane": 0.3, "farClipPlane": 100,
+                         "backgroundColor": "#e6ebf0"},
+                        {"type": "SplitInput", "raySpace": RAY_SPACE}]},
+        {"name": "Shapes", "children": [piece(*s) for s in SHAPES]},
+        {"name": "Canvas",
+         "components": [{"type": "RectTransform"},
+                        {"type": "Canvas", "scaleMode": "ScaleWithScreenSize",
+                         "referenceResolution": [1280, 720], "matchWidthOrHeight": 0.5}],
+         "children": [label("Title", TITLE, 40, "#ffffff", 1, 72, "#2a3440d0"),
+                      label("Help", HELP, 26, "#ffffff", 0, 52, "#000000b0")]},
+    ]}
+
+
+def write_object(o, indent):
+    """An object without children on one line; children one a line below their parent."""
+    pad = " " * indent
+    children = o.get("children")
+    if not children:
+        return pad + json.dumps(o)
+    head = {k: v for k, v in o.items() if k != "children"}
+    lines = [pad + json.dumps(head)[:-1] + ', "children": [']
+    lines.append(",\n".join(write_object(c, indent + 2) for c in children))
+    lines.append(pad + "]}")
+    return "\n".join(lines)
+
+
+def text():
+    doc = scene()
+    body = ",\n".join(write_object(r, 2) for r in doc["roots"])
+    out = '{"scene": "%s", "roots": [\n%s\n]}\n' % (doc["scene"], body)
+    json.loads(out)  # stays valid JSON
+    return out
+
+
+def main():
+    wanted = text()
+    if "--check" in sys.argv[1:]:
+        try:
+            with open(OUT, encoding="utf-8") as f:
+                current = f.read()
+        except OSError:
+            current = None
+        if current != wanted:
+            sys.exit("out of date (rerun meshsplit/tools/make_mesh_demo.py): " +
+                     os.path.relpath(OUT, ROOT))
+        return
+    with open(OUT, "w", encoding="utf-8") as f:
+        f.write(wanted)
+
+
+if __name__ == "__main__":
+    main()
