@@ -7,10 +7,10 @@ Run from anywhere: python3 meshsplit/tools/make_mesh_demo.py [--check]. The file
 rerun after changing this script. --check writes nothing and fails when the committed file differs
 from what would be written or is missing.
 
-All shapes share one texture (Mesh_DemoAtlas, drawn in tools/content/sprites.py): its left half is
-the outside, its right half the inside that a cut lays open. Each shape's own UVs are squeezed into
-SKIN_UV by MeshDemoPiece, the cut faces' into INSIDE_UV; both keep clear of the halves' shared
-edge, so filtering never blends the two.
+All shapes share one texture (Mesh_DemoAtlas, drawn in tools/content/sprites.py): its left half
+holds the outsides, its right half the inside that a cut lays open. Each shape's own UVs are squeezed into
+its skin band by MeshDemoPiece, the cut faces' into INSIDE_UV; all keep clear of each other's
+edges, so filtering never blends them.
 """
 
 import json
@@ -21,34 +21,47 @@ ROOT = os.path.abspath(os.path.join(os.path.dirname(os.path.abspath(__file__)), 
 OUT = os.path.join(ROOT, "assets", "scenes", "mesh-demo.json")
 
 ATLAS = "Mesh_DemoAtlas"
-SKIN_UV = [0.03, 0.05, 0.44, 0.9]
-INSIDE_UV = [0.53, 0.05, 0.44, 0.9]
+# The texture's layout (tools/content/sprites.py, mesh_demo_atlas): 128 x 96 pixels, the left half
+# three skin bands of 32 rows from the top (cube, cylinder, sphere), the right half the inside.
+# UV v runs up from the image's bottom row; every rectangle keeps 3 pixels clear of its edges.
+ATLAS_W, ATLAS_H, BAND = 128, 96, 32
+MARGIN = 3
+
+
+def skin_uv(band):
+    return [MARGIN / ATLAS_W, 1 - (band * BAND + BAND - MARGIN) / ATLAS_H,
+            (ATLAS_W / 2 - 2 * MARGIN) / ATLAS_W, (BAND - 2 * MARGIN) / ATLAS_H]
+
+
+INSIDE_UV = [(ATLAS_W / 2 + MARGIN) / ATLAS_W, MARGIN / ATLAS_H,
+             (ATLAS_W / 2 - 2 * MARGIN) / ATLAS_W, (ATLAS_H - 2 * MARGIN) / ATLAS_H]
 # How far each piece of a cut moves apart from the other, and how quickly.
 SPREAD = 0.3
 SPREAD_SECONDS = 0.35
 # Rays along a swipe every this fraction of the screen: finer than the shapes are wide.
 RAY_SPACE = 0.04
-# Name, primitive, position, rotation (degrees), scale, colour.
+# Name and primitive, position, rotation (degrees), scale, skin band. The renderers stay white:
+# a colour would tint the inside too.
 SHAPES = [
-    ("Cube", "Cube", (-2.7, 0, 0), (20, 35, 0), (1.5, 1.5, 1.5), "#6fa8ff"),
-    ("Cylinder", "Cylinder", (0, 0, 0), (18, 0, -12), (1.4, 0.8, 1.4), "#ffd060"),
-    ("Sphere", "Sphere", (2.7, 0, 0), (0, 30, 0), (1.7, 1.7, 1.7), "#7ed67a"),
+    ("Cube", (-2.7, 0, 0), (20, 35, 0), (1.5, 1.5, 1.5), 0),
+    ("Cylinder", (0, 0, 0), (18, 0, -12), (1.4, 0.8, 1.4), 1),
+    ("Sphere", (2.7, 0, 0), (0, 30, 0), (1.7, 1.7, 1.7), 2),
 ]
 TITLE = "Mesh cutting"
 HELP = "Swipe across the shapes to cut them"
 
 
-def piece(name, primitive, position, rotation, scale, colour):
+def piece(name, position, rotation, scale, band):
     return {
         "name": name,
         "transform": {"position": list(position), "rotation": list(rotation),
                       "scale": list(scale)},
         "components": [
             {"type": "MeshFilter"},
-            {"type": "MeshRenderer", "color": colour, "shading": "Flat", "texture": ATLAS},
+            {"type": "MeshRenderer", "color": "#ffffff", "shading": "Flat", "texture": ATLAS},
             {"type": "MeshCollider"},
             {"type": "SplitObject", "fill": True, "uvRange": INSIDE_UV},
-            {"type": "MeshDemoPiece", "shape": primitive, "skinUv": SKIN_UV, "spread": SPREAD,
+            {"type": "MeshDemoPiece", "shape": name, "skinUv": skin_uv(band), "spread": SPREAD,
              "spreadSeconds": SPREAD_SECONDS},
         ],
     }

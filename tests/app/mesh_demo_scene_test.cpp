@@ -39,7 +39,7 @@ constexpr float kPitch = 10;
 constexpr float kFieldOfView = 40;
 constexpr float kCubeX = -2.7f;
 // The texture's inside half, where the caps' UVs go.
-const engine::Rect kInsideUv(0.53f, 0.05f, 0.44f, 0.9f);
+const engine::Rect kInsideUv(0.5234375f, 0.03125f, 0.453125f, 0.9375f);
 
 // Screen pixels (origin bottom left) of a world point, as a script writes them.
 Vector2 Pixel(const Vector3& p) {
@@ -115,7 +115,8 @@ TEST_F(MeshDemoSceneTest, SwipesCutTheShapesAndCutPiecesAgain) {
     for (const fs::path& shot : {before, between, last}) fs::remove(shot);
     // A little above the centres, so the cut misses the sphere's equator ring.
     const Vector2 left = Pixel({-4.8f, 0.08f, 0}), right = Pixel({4.8f, 0.08f, 0});
-    const Vector2 top = Pixel({kCubeX + 0.15f, 1.7f, 0}), bottom = Pixel({kCubeX + 0.15f, -1.7f, 0});
+    const Vector2 top = Pixel({kCubeX + 0.15f, 1.7f, 0}),
+                  bottom = Pixel({kCubeX + 0.15f, -1.7f, 0});
     const fs::path script = data / "run.script";
     // The swipe line is drawn, and the screen size it is measured by captured, on drawn frames: a
     // headless run draws only those it shoots.
@@ -165,7 +166,8 @@ TEST_F(MeshDemoSceneTest, SwipesCutTheShapesAndCutPiecesAgain) {
 
     for (const auto& [shape, list] : pieces)
         for (engine::GameObject* go : list) {
-            SCOPED_TRACE(shape + " piece at " + ::testing::PrintToString(go->transform()->position()));
+            SCOPED_TRACE(shape + " piece at " +
+                         ::testing::PrintToString(go->transform()->position()));
             const auto* split = go->GetComponent<meshsplit::SplitObject>();
             const auto* filter = go->GetComponent<engine::MeshFilter>();
             ASSERT_TRUE(split && split->meshInfo() && filter && filter->mesh);

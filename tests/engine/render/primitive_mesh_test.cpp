@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <numbers>
+#include <ostream>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -26,6 +27,10 @@ struct PrimitiveCase {
     // The smooth shape's volume the facets approach.
     double smoothVolume;
 };
+
+void PrintTo(const PrimitiveCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 constexpr double kPi = std::numbers::pi;
 // Cylinder: a 32-gon prism of circumradius 0.5 and height 2, area (n / 2) r^2 sin(2 pi / n).
@@ -55,8 +60,8 @@ std::vector<int> WeldByPosition(const Mesh& mesh) {
     std::map<std::tuple<long, long, long>, int> ids;
     std::vector<int> weld;
     for (const Vector3& v : mesh.vertices) {
-        const auto key = std::make_tuple(std::lround(v.x * 1e4), std::lround(v.y * 1e4),
-                                         std::lround(v.z * 1e4));
+        const auto key =
+            std::make_tuple(std::lround(v.x * 1e4), std::lround(v.y * 1e4), std::lround(v.z * 1e4));
         weld.push_back(ids.emplace(key, static_cast<int>(ids.size())).first->second);
     }
     return weld;
@@ -100,7 +105,8 @@ TEST_P(PrimitiveMeshTest, SurfaceIsClosedAndConsistentlyWound) {
     for (size_t t = 0; t + 2 < mesh->triangles.size(); t += 3) {
         const int k[3] = {weld[mesh->triangles[t]], weld[mesh->triangles[t + 1]],
                           weld[mesh->triangles[t + 2]]};
-        ASSERT_TRUE(k[0] != k[1] && k[1] != k[2] && k[2] != k[0]) << "degenerate triangle " << t / 3;
+        ASSERT_TRUE(k[0] != k[1] && k[1] != k[2] && k[2] != k[0])
+            << "degenerate triangle " << t / 3;
         for (int e = 0; e < 3; ++e) ++edges[{k[e], k[(e + 1) % 3]}];
     }
     // Each directed edge once, and its neighbour runs it the other way.
@@ -127,7 +133,8 @@ TEST_P(PrimitiveMeshTest, FacesAndNormalsPointOutward) {
         const Vector3 face = Vector3::Cross(b - a, cc - a).Normalized();
         // Convex and centred on the origin: outward is away from the centre.
         EXPECT_GT(Vector3::Dot(face, (a + b + cc) / 3), 0) << "triangle " << t / 3;
-        for (int k : i) EXPECT_GT(Vector3::Dot(face, mesh->normals[k]), 0.5f) << "triangle " << t / 3;
+        for (int k : i)
+            EXPECT_GT(Vector3::Dot(face, mesh->normals[k]), 0.5f) << "triangle " << t / 3;
     }
 }
 
@@ -139,16 +146,20 @@ TEST_P(PrimitiveMeshTest, TemplatesResolveItByName) {
     EXPECT_EQ(mesh->vertices.size(), static_cast<size_t>(c.vertexCount));
 }
 
-// Cube: 6 faces of 4 vertices. Cylinder: two rings of 33 (the seam repeated) for the side, and
-// per cap a centre and 32 rim vertices; 64 side and 2 x 32 cap triangles. Sphere: 17 rings of 25,
-// 24 x 16 quads of which the 2 x 24 touching a pole are single triangles.
-INSTANTIATE_TEST_SUITE_P(
-    Shapes, PrimitiveMeshTest,
-    ::testing::Values(PrimitiveCase{"Cube", &Mesh::Cube, 24, 12, {1, 1, 1}, 1.0, 1.0},
-                      PrimitiveCase{"Cylinder", &Mesh::Cylinder, 2 * 33 + 2 * 33, 64 + 64,
-                                    {1, 2, 1}, kCylinderVolume, kPi * 0.25 * 2},
-                      PrimitiveCase{"Sphere", &Mesh::Sphere, 17 * 25, 24 * 16 * 2 - 2 * 24,
-                                    {1, 1, 1}, kSphereVolume, 4.0 / 3 * kPi * 0.125}),
-    [](const ::testing::TestParamInfo<PrimitiveCase>& info) { return info.param.name; });
+// Cube: 6 faces of 4 vertices. Cylinder: two rings of 33 (the seam repeated) for the side, and per
+// cap a centre and 32 rim vertices (66 + 66); 64 side and 2 x 32 cap triangles. Sphere: 17 rings
+// of 25, 24 x 16 quads of which the 2 x 24 touching a pole are single triangles (768 - 48).
+const double kCylinderSmooth = kPi * 0.25 * 2;
+const double kSphereSmooth = 4.0 / 3 * kPi * 0.125;
+const PrimitiveCase kShapes[] = {
+    {"Cube", &Mesh::Cube, 24, 12, {1, 1, 1}, 1.0, 1.0},
+    {"Cylinder", &Mesh::Cylinder, 132, 128, {1, 2, 1}, kCylinderVolume, kCylinderSmooth},
+    {"Sphere", &Mesh::Sphere, 17 * 25, 720, {1, 1, 1}, kSphereVolume, kSphereSmooth},
+};
+
+INSTANTIATE_TEST_SUITE_P(Shapes, PrimitiveMeshTest, ::testing::ValuesIn(kShapes),
+                         [](const ::testing::TestParamInfo<PrimitiveCase>& info) {
+                             return info.param.name;
+                         });
 
 }  // namespace
