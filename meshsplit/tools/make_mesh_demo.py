@@ -35,9 +35,11 @@ def skin_uv(band):
 
 INSIDE_UV = [(ATLAS_W / 2 + MARGIN) / ATLAS_W, MARGIN / ATLAS_H,
              (ATLAS_W / 2 - 2 * MARGIN) / ATLAS_W, (ATLAS_H - 2 * MARGIN) / ATLAS_H]
-# How far each piece of a cut moves apart from the other, and how quickly.
-SPREAD = 0.3
-SPREAD_SECONDS = 0.35
+# How far each piece of a cut moves apart from the other, and how quickly. A cut's plane holds the
+# camera, so its faces are seen edge on until the pieces part: the wider apart, and the nearer the
+# camera, the more of the inside shows.
+SPREAD = 0.6
+SPREAD_SECONDS = 0.4
 # Rays along a swipe every this fraction of the screen: finer than the shapes are wide.
 RAY_SPACE = 0.04
 # Name and primitive, position, rotation (degrees), scale, skin band. The renderers stay white:
@@ -83,8 +85,8 @@ def scene():
     return {"scene": "mesh-demo", "roots": [
         {"name": "Main Camera", "tag": "MainCamera",
          # Cameras look along their -z: from the +z side, a little above the shapes.
-         "transform": {"position": [0, 1.4, 8], "rotation": [-10, 0, 0]},
-         "components": [{"type": "Camera", "orthographic": False, "fieldOfView": 40,
+         "transform": {"position": [0, 1.2, 6.5], "rotation": [-10, 0, 0]},
+         "components": [{"type": "Camera", "orthographic": False, "fieldOfView": 50,
                          "nearClipPlane": 0.3, "farClipPlane": 100,
                          "backgroundColor": "#e6ebf0"},
                         {"type": "SplitInput", "raySpace": RAY_SPACE}]},

@@ -32,11 +32,11 @@ using app::test::ShotFolder;
 using engine::Vector2;
 using engine::Vector3;
 
-// The scene's camera: at (0, 1.4, 8), looking toward -z pitched 10 degrees down, 40 degrees of
+// The scene's camera: at (0, 1.2, 6.5), looking toward -z pitched 10 degrees down, 50 degrees of
 // vertical view on a 1280 x 720 screen. The shapes stand at x -2.7, 0 and 2.7 on y 0, z 0.
-const Vector3 kEye(0, 1.4f, 8);
+const Vector3 kEye(0, 1.2f, 6.5f);
 constexpr float kPitch = 10;
-constexpr float kFieldOfView = 40;
+constexpr float kFieldOfView = 50;
 constexpr float kCubeX = -2.7f;
 // The texture's inside half, where the caps' UVs go.
 const engine::Rect kInsideUv(0.5234375f, 0.03125f, 0.453125f, 0.9375f);
@@ -199,8 +199,8 @@ TEST_F(MeshDemoSceneTest, SwipesCutTheShapesAndCutPiecesAgain) {
         const auto& list = pieces[shape];
         ASSERT_EQ(list.size(), 2u);
         const Vector3 a = list[0]->transform()->position(), b = list[1]->transform()->position();
-        EXPECT_GT((a - b).Magnitude(), 0.5f) << shape;
-        EXPECT_GT(std::abs(a.y - b.y), 0.4f) << shape;
+        EXPECT_GT((a - b).Magnitude(), 1.1f) << shape;
+        EXPECT_GT(std::abs(a.y - b.y), 0.9f) << shape;
     }
 
     // The shots: no line before any swipe; the horizontal line after the first swipe, the
