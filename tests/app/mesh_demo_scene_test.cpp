@@ -102,117 +102,154 @@ bool GreenNear(const engine::Texture& shot, const Vector2& pixel) {
     return false;
 }
 
-using MeshDemoSceneTest = app::test::SceneRunFixture<>;
+// The mesh-demo scene played headless by a script on 0.02 s frames, its last frame shot to
+// `last`; no warning or error may be logged.
+class MeshDemoSceneTest : public app::test::SceneRunFixture<> {
+protected:
+    void Play(const std::string& script, float seconds, const fs::path& last) {
+        const fs::path file = data / "run.script";
+        std::ofstream(file) << script;
+        app::AppOptions options;
+        options.headless = true;
+        options.scene = "mesh-demo";
+        options.fixedDt = 0.02f;
+        options.seconds = seconds;
+        options.dataDir = (data / "data").string();
+        options.scriptFile = file.string();
+        options.screenshotFile = last.string();
+        engine::LogCapture log;
+        game_ = std::make_unique<app::GameApp>(options);
+        ASSERT_EQ(game_->Run(), 0);
+        for (const engine::LogRecord& record : log.Records())
+            EXPECT_LT(record.level, engine::LogLevel::Warning) << record.message;
+    }
 
-// A horizontal swipe across all three shapes cuts each once, and the halves ease apart; a
-// vertical swipe down the cube's column cuts both cube halves again. Every piece is a closed mesh
-// with a cap in the inside colour. Shots before, between and after show the shapes, the caps and
-// the green swipe line.
-TEST_F(MeshDemoSceneTest, SwipesCutTheShapesAndCutPiecesAgain) {
+    // The pieces under "Shapes", by the shape they came from.
+    std::map<std::string, std::vector<engine::GameObject*>> Pieces() {
+        std::map<std::string, std::vector<engine::GameObject*>> pieces;
+        engine::GameObject* shapes = game_->runtime().scene().Find("Shapes");
+        EXPECT_NE(shapes, nullptr);
+        if (!shapes) return pieces;
+        for (engine::Transform* child : shapes->transform()->children()) {
+            engine::GameObject* go = child->gameObject();
+            const auto* demo = go->GetComponent<meshsplit::MeshDemoPiece>();
+            EXPECT_NE(demo, nullptr) << go->name();
+            if (demo) pieces[demo->shape].push_back(go);
+        }
+        return pieces;
+    }
+
+    // Each piece is a closed part of its shape, with a cap in the inside colour, and at rest.
+    static void ExpectCutPieces(
+        const std::map<std::string, std::vector<engine::GameObject*>>& all) {
+        for (const auto& [shape, list] : all)
+            for (engine::GameObject* go : list) {
+                SCOPED_TRACE(shape + " piece at " +
+                             ::testing::PrintToString(go->transform()->position()));
+                const auto* split = go->GetComponent<meshsplit::SplitObject>();
+                const auto* filter = go->GetComponent<engine::MeshFilter>();
+                ASSERT_TRUE(split && split->meshInfo() && filter && filter->mesh);
+                const engine::Mesh& mesh = *filter->mesh;
+                EXPECT_EQ(mesh.Validate(), "");
+                EXPECT_GE(mesh.triangles.size(), 3u * 4);
+                EXPECT_TRUE(IsClosed(mesh));
+                // No piece is the whole shape: its box is smaller than the first mesh's somewhere.
+                const Vector3 whole = split->meshInfo()->boundsSize;
+                const Vector3 size = mesh.bounds().size;
+                EXPECT_TRUE(size.x < whole.x - 0.05f || size.y < whole.y - 0.05f ||
+                            size.z < whole.z - 0.05f)
+                    << size << " of " << whole;
+                // The cap: triangles whose UVs all lie in the texture's inside half.
+                int capTriangles = 0;
+                for (size_t t = 0; t + 2 < mesh.triangles.size(); t += 3) {
+                    bool inside = true;
+                    for (int k = 0; k < 3; ++k) {
+                        const float u = mesh.uv[mesh.triangles[t + k]].x;
+                        inside &= u >= kInsideUv.xMin() - 1e-4f && u <= kInsideUv.xMax() + 1e-4f;
+                    }
+                    capTriangles += inside;
+                }
+                EXPECT_GE(capTriangles, 1);
+                EXPECT_FALSE(go->GetComponent<meshsplit::MeshDemoPiece>()->moving());
+            }
+    }
+
+    std::unique_ptr<app::GameApp> game_;
+};
+
+// Through the middle of the row, a little above the centres so the cut misses the sphere's
+// equator ring.
+const Vector2 kLeft = Pixel({-4.8f, 0.08f, 0});
+const Vector2 kRight = Pixel({4.8f, 0.08f, 0});
+// The swipe line is drawn, and the screen size it is measured by captured, on drawn frames: a
+// headless run draws only those it shoots, so each script shoots before it swipes.
+std::string Shoot(const fs::path& shot) {
+    return "screenshot \"" + shot.string() + "\"\n";
+}
+std::string Drag(const Vector2& from, const Vector2& to) {
+    return "drag " + Words(from) + " " + Words(to) + " 0.4\n";
+}
+
+// A horizontal swipe across all three shapes cuts each once: the three shapes give way to two
+// closed, capped pieces each, eased apart up and down the screen. The shot before shows no line,
+// the one after the green line along the swipe.
+TEST_F(MeshDemoSceneTest, SwipeAcrossTheRowCutsEachShapeOnce) {
     const fs::path before = ShotFolder("mesh-demo") / "mesh-demo-before.png";
-    const fs::path between = ShotFolder("mesh-demo") / "mesh-demo-cut.png";
-    const fs::path last = ShotFolder("mesh-demo") / "mesh-demo-cut-again.png";
-    for (const fs::path& shot : {before, between, last}) fs::remove(shot);
-    // A little above the centres, so the cut misses the sphere's equator ring.
-    const Vector2 left = Pixel({-4.8f, 0.08f, 0}), right = Pixel({4.8f, 0.08f, 0});
-    const Vector2 top = Pixel({kCubeX + 0.15f, 1.7f, 0}),
-                  bottom = Pixel({kCubeX + 0.15f, -1.7f, 0});
-    const fs::path script = data / "run.script";
-    // The swipe line is drawn, and the screen size it is measured by captured, on drawn frames: a
-    // headless run draws only those it shoots.
-    std::ofstream(script) << "wait 0.3\n"
-                          << "screenshot \"" << before.string() << "\"\n"
-                          << "drag " << Words(left) << " " << Words(right) << " 0.4\n"
-                          << "wait 0.8\n"
-                          << "screenshot \"" << between.string() << "\"\n"
-                          << "drag " << Words(top) << " " << Words(bottom) << " 0.4\n"
-                          << "wait 0.8\n";
-    app::AppOptions options;
-    options.headless = true;
-    options.scene = "mesh-demo";
-    options.fixedDt = 0.02f;
-    options.seconds = 3.4f;
-    options.dataDir = (data / "data").string();
-    options.scriptFile = script.string();
-    options.screenshotFile = last.string();
-    engine::LogCapture log;
-    app::GameApp game(options);
-    ASSERT_EQ(game.Run(), 0);
-    for (const engine::LogRecord& record : log.Records())
-        EXPECT_LT(record.level, engine::LogLevel::Warning) << record.message;
-    for (const fs::path& shot : {before, between, last}) ASSERT_TRUE(fs::exists(shot)) << shot;
+    const fs::path after = ShotFolder("mesh-demo") / "mesh-demo-cut.png";
+    fs::remove(before);
+    fs::remove(after);
+    Play("wait 0.3\n" + Shoot(before) + Drag(kLeft, kRight) + "wait 0.8\n", 2, after);
+    ASSERT_TRUE(fs::exists(before) && fs::exists(after));
 
-    engine::Scene& scene = game.runtime().scene();
-    engine::GameObject* eye = scene.Find("Main Camera");
+    engine::GameObject* eye = game_->runtime().scene().Find("Main Camera");
     ASSERT_NE(eye, nullptr);
     const Vector3 seen =
         eye->GetComponent<engine::Camera>()->WorldToScreenPoint({kCubeX, 0.08f, 0});
     EXPECT_NEAR(seen.x, Pixel({kCubeX, 0.08f, 0}).x, 1) << "the script swiped where it is shown";
     EXPECT_NEAR(seen.y, Pixel({kCubeX, 0.08f, 0}).y, 1);
 
-    engine::GameObject* shapes = scene.Find("Shapes");
-    ASSERT_NE(shapes, nullptr);
-    std::map<std::string, std::vector<engine::GameObject*>> pieces;
-    for (engine::Transform* child : shapes->transform()->children()) {
-        engine::GameObject* go = child->gameObject();
-        const auto* demo = go->GetComponent<meshsplit::MeshDemoPiece>();
-        ASSERT_NE(demo, nullptr) << go->name();
-        pieces[demo->shape].push_back(go);
-    }
-    EXPECT_EQ(pieces["Cube"].size(), 4u);
-    EXPECT_EQ(pieces["Cylinder"].size(), 2u);
-    EXPECT_EQ(pieces["Sphere"].size(), 2u);
-    EXPECT_EQ(pieces.size(), 3u);
-
-    for (const auto& [shape, list] : pieces)
-        for (engine::GameObject* go : list) {
-            SCOPED_TRACE(shape + " piece at " +
-                         ::testing::PrintToString(go->transform()->position()));
-            const auto* split = go->GetComponent<meshsplit::SplitObject>();
-            const auto* filter = go->GetComponent<engine::MeshFilter>();
-            ASSERT_TRUE(split && split->meshInfo() && filter && filter->mesh);
-            const engine::Mesh& mesh = *filter->mesh;
-            EXPECT_EQ(mesh.Validate(), "");
-            EXPECT_GE(mesh.triangles.size(), 3u * 4);
-            EXPECT_TRUE(IsClosed(mesh));
-            // No piece is the whole shape: its box is smaller than the first mesh's somewhere.
-            const Vector3 whole = split->meshInfo()->boundsSize;
-            const Vector3 size = mesh.bounds().size;
-            EXPECT_TRUE(size.x < whole.x - 0.05f || size.y < whole.y - 0.05f ||
-                        size.z < whole.z - 0.05f)
-                << size << " of " << whole;
-            // The cap: triangles whose UVs all lie in the texture's inside half.
-            int capTriangles = 0;
-            for (size_t t = 0; t + 2 < mesh.triangles.size(); t += 3) {
-                bool inside = true;
-                for (int k = 0; k < 3; ++k) {
-                    const Vector2& uv = mesh.uv[mesh.triangles[t + k]];
-                    inside &= uv.x >= kInsideUv.xMin() - 1e-4f && uv.x <= kInsideUv.xMax() + 1e-4f;
-                }
-                capTriangles += inside;
-            }
-            EXPECT_GE(capTriangles, 1);
-            EXPECT_FALSE(go->GetComponent<meshsplit::MeshDemoPiece>()->moving());
-        }
-    // The two halves of the once-cut shapes moved apart, one up and one down the screen.
-    for (const char* shape : {"Cylinder", "Sphere"}) {
-        const auto& list = pieces[shape];
-        ASSERT_EQ(list.size(), 2u);
+    const auto pieces = Pieces();
+    ASSERT_EQ(pieces.size(), 3u);
+    for (const char* shape : {"Cube", "Cylinder", "Sphere"}) {
+        ASSERT_EQ(pieces.count(shape), 1u) << shape;
+        const auto& list = pieces.at(shape);
+        ASSERT_EQ(list.size(), 2u) << shape;
         const Vector3 a = list[0]->transform()->position(), b = list[1]->transform()->position();
         EXPECT_GT((a - b).Magnitude(), 1.1f) << shape;
         EXPECT_GT(std::abs(a.y - b.y), 0.9f) << shape;
     }
+    ExpectCutPieces(pieces);
 
-    // The shots: no line before any swipe; the horizontal line after the first swipe, the
-    // vertical one after the second.
-    const auto shotBefore = LoadShot(before), shotBetween = LoadShot(between),
-               shotLast = LoadShot(last);
-    ASSERT_TRUE(shotBefore && shotBetween && shotLast);
-    const Vector2 alongFirst = Pixel({1.4f, 0.08f, 0});
-    const Vector2 alongSecond = (top + bottom) * 0.5f;
-    EXPECT_FALSE(GreenNear(*shotBefore, alongFirst));
-    EXPECT_TRUE(GreenNear(*shotBetween, alongFirst));
-    EXPECT_TRUE(GreenNear(*shotLast, alongSecond));
+    const auto shotBefore = LoadShot(before), shotAfter = LoadShot(after);
+    ASSERT_TRUE(shotBefore && shotAfter);
+    const Vector2 along = Pixel({1.4f, 0.08f, 0});
+    EXPECT_FALSE(GreenNear(*shotBefore, along));
+    EXPECT_TRUE(GreenNear(*shotAfter, along));
+}
+
+// Then a vertical swipe down the cube's column cuts both cube halves again, and leaves the other
+// shapes' halves alone; the last shot shows the vertical line.
+TEST_F(MeshDemoSceneTest, PiecesAreCutAgainByTheNextSwipe) {
+    const fs::path last = ShotFolder("mesh-demo") / "mesh-demo-cut-again.png";
+    fs::remove(last);
+    const Vector2 top = Pixel({kCubeX + 0.15f, 1.7f, 0});
+    const Vector2 bottom = Pixel({kCubeX + 0.15f, -1.7f, 0});
+    const fs::path scratch = data / "first.png";
+    Play("wait 0.3\n" + Shoot(scratch) + Drag(kLeft, kRight) + "wait 0.8\n" + Drag(top, bottom) +
+             "wait 0.8\n",
+         3.4f, last);
+    ASSERT_TRUE(fs::exists(last));
+
+    const auto pieces = Pieces();
+    ASSERT_EQ(pieces.size(), 3u);
+    EXPECT_EQ(pieces.at("Cube").size(), 4u);
+    EXPECT_EQ(pieces.at("Cylinder").size(), 2u);
+    EXPECT_EQ(pieces.at("Sphere").size(), 2u);
+    ExpectCutPieces(pieces);
+
+    const auto shot = LoadShot(last);
+    ASSERT_TRUE(shot);
+    EXPECT_TRUE(GreenNear(*shot, (top + bottom) * 0.5f));
 }
 
 }  // namespace
