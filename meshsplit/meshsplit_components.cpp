@@ -3,6 +3,7 @@
 #include "engine/core/type_builder.h"
 #include "engine/physics/register_physics_components.h"
 #include "engine/render/register_render_components.h"
+#include "meshsplit/mesh_demo_piece.h"
 #include "meshsplit/split_input.h"
 #include "meshsplit/split_object.h"
 
@@ -19,6 +20,11 @@ void RegisterMeshSplitComponents() {
     RegisterComponent<SplitInput>("SplitInput")
         .Field("raySpace", &SplitInput::raySpace)
         .Field("cam", &SplitInput::cam);
+    RegisterComponent<MeshDemoPiece>("MeshDemoPiece")
+        .Field("shape", &MeshDemoPiece::shape)
+        .Field("skinUv", &MeshDemoPiece::skinUv)
+        .Field("spread", &MeshDemoPiece::spread)
+        .Field("spreadSeconds", &MeshDemoPiece::spreadSeconds);
 }
 
 }  // namespace meshsplit

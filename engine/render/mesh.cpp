@@ -1,6 +1,8 @@
 #include "engine/render/mesh.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 #include "engine/render/asset_names.h"
 
@@ -21,6 +23,8 @@ AssetNames<Mesh>& Names() {
                 if (auto found = user(name)) return found;
             if (name == "Cube") return Mesh::Cube();
             if (name == "Quad") return Mesh::Quad();
+            if (name == "Cylinder") return Mesh::Cylinder();
+            if (name == "Sphere") return Mesh::Sphere();
             return nullptr;
         });
         return n;
@@ -113,6 +117,93 @@ std::shared_ptr<Mesh> Mesh::Quad() {
     mesh->normals.assign(4, Vector3::Forward());
     mesh->tangents.assign(4, Vector4(1, 0, 0, 1));
     mesh->triangles = {0, 1, 2, 0, 2, 3};
+    mesh->RecalculateBounds();
+    return mesh;
+}
+
+namespace {
+// One ring of a surface of revolution around y: `count` + 1 vertices (the last repeats the first
+// with u = 1, so the uv seam does not wrap), each with the given radius and height; normals from
+// `normalAt`, tangents along the ring.
+template <class NormalAt>
+void AddRing(Mesh& mesh, int count, float radius, float y, float v, NormalAt normalAt) {
+    for (int i = 0; i <= count; ++i) {
+        const float u = static_cast<float>(i) / count;
+        const float angle = u * 2 * std::numbers::pi_v<float>;
+        const float c = std::cos(angle), s = std::sin(angle);
+        mesh.vertices.push_back({radius * c, y, radius * s});
+        mesh.uv.push_back({u, v});
+        mesh.normals.push_back(normalAt(c, s));
+        mesh.tangents.push_back({-s, 0, c, 1});
+    }
+}
+
+// Quads between the ring starting at `lower` and the one above it (both `count` + 1 vertices),
+// counter-clockwise seen from outside. A ring of zero radius (a pole) gets one triangle per quad.
+void JoinRings(Mesh& mesh, int lower, int count, bool lowerIsPole, bool upperIsPole) {
+    const int upper = lower + count + 1;
+    for (int i = 0; i < count; ++i) {
+        if (!upperIsPole)
+            for (int k : {lower + i, upper + i, upper + i + 1}) mesh.triangles.push_back(k);
+        if (!lowerIsPole)
+            for (int k : {lower + i, upper + i + 1, lower + i + 1}) mesh.triangles.push_back(k);
+    }
+}
+}  // namespace
+
+std::shared_ptr<Mesh> Mesh::Cylinder() {
+    constexpr int kSegments = 32;
+    constexpr float kRadius = 0.5f, kHalfHeight = 1;
+    auto mesh = std::make_shared<Mesh>();
+    mesh->name = "Cylinder";
+    const auto outward = [](float c, float s) { return Vector3(c, 0, s); };
+    AddRing(*mesh, kSegments, kRadius, -kHalfHeight, 0, outward);
+    AddRing(*mesh, kSegments, kRadius, kHalfHeight, 1, outward);
+    JoinRings(*mesh, 0, kSegments, false, false);
+    // Caps: a centre vertex and a ring of their own, fanned; the top faces +y, the bottom -y.
+    for (const float side : {1.0f, -1.0f}) {
+        const int centre = static_cast<int>(mesh->vertices.size());
+        const Vector3 normal(0, side, 0);
+        mesh->vertices.push_back(normal * kHalfHeight);
+        mesh->uv.push_back({0.5f, 0.5f});
+        mesh->normals.push_back(normal);
+        mesh->tangents.push_back({1, 0, 0, 1});
+        for (int i = 0; i < kSegments; ++i) {
+            const float angle = static_cast<float>(i) / kSegments * 2 * std::numbers::pi_v<float>;
+            const Vector3 p(kRadius * std::cos(angle), side * kHalfHeight,
+                            kRadius * std::sin(angle));
+            mesh->vertices.push_back(p);
+            mesh->uv.push_back({0.5f + p.x, 0.5f + p.z});
+            mesh->normals.push_back(normal);
+            mesh->tangents.push_back({1, 0, 0, 1});
+        }
+        for (int i = 0; i < kSegments; ++i) {
+            const int a = centre + 1 + i, b = centre + 1 + (i + 1) % kSegments;
+            // Seen from above the ring runs clockwise, so the top fans against it.
+            const int first = side > 0 ? b : a, second = side > 0 ? a : b;
+            for (int k : {centre, first, second}) mesh->triangles.push_back(k);
+        }
+    }
+    mesh->RecalculateBounds();
+    return mesh;
+}
+
+std::shared_ptr<Mesh> Mesh::Sphere() {
+    constexpr int kSegments = 24, kBands = 16;
+    constexpr float kRadius = 0.5f;
+    auto mesh = std::make_shared<Mesh>();
+    mesh->name = "Sphere";
+    for (int j = 0; j <= kBands; ++j) {
+        const float v = static_cast<float>(j) / kBands;
+        const float polar = v * std::numbers::pi_v<float>;
+        // Exactly zero at the poles, so their ring collapses to one point.
+        const float ringRadius = (j == 0 || j == kBands) ? 0.0f : std::sin(polar);
+        const float height = -std::cos(polar);
+        AddRing(*mesh, kSegments, kRadius * ringRadius, kRadius * height, v,
+                [&](float c, float s) { return Vector3(ringRadius * c, height, ringRadius * s); });
+    }
+    for (int j = 0; j < kBands; ++j)
+        JoinRings(*mesh, j * (kSegments + 1), kSegments, j == 0, j == kBands - 1);
     mesh->RecalculateBounds();
     return mesh;
 }

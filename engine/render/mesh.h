@@ -46,8 +46,16 @@ public:
     static std::shared_ptr<Mesh> Cube();
     // A unit square in the x/y plane facing +z.
     static std::shared_ptr<Mesh> Quad();
+    // Radius 0.5, height 2 along y, centred on the origin: 32 side segments and two flat caps. The
+    // side and each cap have their own vertices, so the rims stay hard edges. Side uv: u around
+    // from +x, v up; cap uv: x and z mapped to 0..1.
+    static std::shared_ptr<Mesh> Cylinder();
+    // Radius 0.5 centred on the origin: 24 segments around y by 16 bands from pole to pole. uv: u
+    // around from +x, v from the bottom pole (0) to the top one (1).
+    static std::shared_ptr<Mesh> Sphere();
 
-    // Templates name meshes ("Cube" and "Quad" are built in); the game resolves the others.
+    // Templates name meshes ("Cube", "Quad", "Cylinder" and "Sphere" are built in); the game
+    // resolves the others.
     using Resolver = std::function<std::shared_ptr<Mesh>(const std::string&)>;
     static void SetResolver(Resolver resolver);
     static std::shared_ptr<Mesh> Resolve(const std::string& name);

@@ -728,6 +728,38 @@ def kit_sprites():
     return out
 
 
+# --- The mesh-cutting demo ---------------------------------------------------------------------
+# One texture for every shape: the left half holds the outsides, one band a shape from the top
+# (a faint grid marks the faces), the right half the inside a cut lays open. The shapes' renderers
+# stay white: a renderer colour would tint the inside as well. The bands' and the inside's UV
+# rectangles are named in the demo scene (meshsplit/tools/make_mesh_demo.py).
+
+MESH_ATLAS_SIZE = (128, 96)
+MESH_SKINS = ("#5b9bff", "#ffc94a", "#6fcf6a")  # cube, cylinder, sphere
+MESH_INSIDE = "#ff4a3a"
+
+
+def mesh_demo_atlas():
+    w, h = MESH_ATLAS_SIZE
+    band = h // len(MESH_SKINS)
+    c = Canvas(w, h)
+    for k, skin in enumerate(MESH_SKINS):
+        colour = hex_colour(skin)
+        top = k * band
+        c.rect(0, top, w // 2, top + band, colour)
+        for i in range(0, w // 2, 16):
+            c.rect(i, top, i + 1, top + band, shade(colour, 0.88))
+        for j in range(top, top + band, 16):
+            c.rect(0, j, w // 2, j + 1, shade(colour, 0.88))
+    c.rect(w // 2, 0, w, h, hex_colour(MESH_INSIDE))
+    # Seeds in staggered rows.
+    for row in range(6):
+        for col in range(3):
+            c.circle(w // 2 + 11 + col * 20 + (row % 2) * 10, 8 + row * 16, 2 + (row + col) % 2,
+                     hex_colour("#ffd24a"))
+    return c
+
+
 def all_sprites():
     """(folder, name) -> Canvas for every sprite of the game."""
     out = {}
@@ -776,6 +808,7 @@ def all_sprites():
         out[("ui", name)] = canvas
     for name, canvas in kit_sprites().items():
         out[("kit", name)] = canvas
+    out[("meshes", "Mesh_DemoAtlas")] = mesh_demo_atlas()
     for key, canvas in out.items():
         if key[0] == "icons":
             out[key] = outlined(canvas, max(2, canvas.width // 40))

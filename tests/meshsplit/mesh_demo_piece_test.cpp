@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/quaternion.h"
+#include "engine/core/runtime.h"
+#include "engine/core/template.h"
+#include "engine/core/transform.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
+#include "meshsplit/mesh_demo_piece.h"
+#include "meshsplit/meshsplit_components.h"
+#include "meshsplit/split_object.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Mesh;
+using engine::MeshFilter;
+using engine::Vector3;
+using meshsplit::MeshDemoPiece;
+using meshsplit::SplitObject;
+
+constexpr float kTol = 1e-5f;
+
+void ExpectNear(const Vector3& actual, const Vector3& expected, float tol = kTol) {
+    EXPECT_NEAR(actual.x, expected.x, tol) << actual << " vs " << expected;
+    EXPECT_NEAR(actual.y, expected.y, tol) << actual << " vs " << expected;
+    EXPECT_NEAR(actual.z, expected.z, tol) << actual << " vs " << expected;
+}
+
+class MeshDemoPieceTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        meshsplit::RegisterMeshSplitComponents();
+        runtime_.scene().MakeCurrent();
+    }
+    engine::Scene& scene() { return runtime_.scene(); }
+
+    // One demo shape as the scene file writes it; `meshField` is the MeshFilter's fields.
+    GameObject* Place(const std::string& shape, const std::string& meshField = "") {
+        std::string error;
+        const auto tpl = engine::Template::Parse("piece", R"({"name": "Piece", "components": [
+            {"type": "MeshFilter")" + meshField + R"(},
+            {"type": "MeshRenderer"}, {"type": "MeshCollider"},
+            {"type": "SplitObject", "uvRange": [0.55, 0.05, 0.4, 0.9]},
+            {"type": "MeshDemoPiece", "shape": ")" + shape + R"(",
+             "skinUv": [0.1, 0.2, 0.4, 0.5], "spread": 0.5, "spreadSeconds": 0.3}]})",
+                                                 &error);
+        EXPECT_TRUE(tpl) << error;
+        if (!tpl) return nullptr;
+        engine::Ref<GameObject> go = scene().Instantiate(*tpl, nullptr, &error);
+        EXPECT_TRUE(go) << error;
+        return go.get();
+    }
+
+    engine::Runtime runtime_;
+};
+
+class MeshDemoPieceShapeTest : public MeshDemoPieceTest,
+                               public ::testing::WithParamInterface<const char*> {};
+
+// Each shape is built with every uv moved into the skin rectangle (x 0.1..0.5, y 0.2..0.7), and the
+// shape other objects resolve by the same name keeps its own uvs.
+TEST_P(MeshDemoPieceShapeTest, BuildsTheShapeWithItsUvsInTheSkinRectangle) {
+    GameObject* go = Place(GetParam());
+    ASSERT_NE(go, nullptr);
+    const std::shared_ptr<Mesh> built = go->GetComponent<MeshFilter>()->mesh;
+    ASSERT_NE(built, nullptr);
+    const std::shared_ptr<Mesh> plain = Mesh::Resolve(GetParam());
+    ASSERT_NE(plain, nullptr);
+    ASSERT_NE(built, plain);
+    EXPECT_EQ(built->Validate(), "");
+    ASSERT_EQ(built->vertices.size(), plain->vertices.size());
+    ASSERT_EQ(built->uv.size(), plain->uv.size());
+    EXPECT_EQ(built->triangles, plain->triangles);
+    for (size_t i = 0; i < built->uv.size(); ++i) {
+        EXPECT_NEAR(built->uv[i].x, 0.1f + 0.4f * plain->uv[i].x, kTol) << i;
+        EXPECT_NEAR(built->uv[i].y, 0.2f + 0.5f * plain->uv[i].y, kTol) << i;
+    }
+    // A fresh resolve still has the primitive's own layout.
+    const std::shared_ptr<Mesh> again = Mesh::Resolve(GetParam());
+    ASSERT_NE(again, nullptr);
+    for (size_t i = 0; i < again->uv.size(); ++i) {
+        EXPECT_NEAR(again->uv[i].x, plain->uv[i].x, kTol) << i;
+        EXPECT_NEAR(again->uv[i].y, plain->uv[i].y, kTol) << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, MeshDemoPieceShapeTest,
+                         ::testing::Values("Cube", "Cylinder", "Sphere"));
+
+// A copy of a cut piece arrives with the piece's mesh and keeps it: it is not rebuilt whole.
+TEST_F(MeshDemoPieceTest, CopyKeepsTheMeshItWasClonedWith) {
+    GameObject* go = Place("Sphere");
+    ASSERT_NE(go, nullptr);
+    auto half = std::make_shared<Mesh>(*Mesh::Cube());
+    half->name.clear();
+    half->vertices.resize(12);
+    half->uv.resize(12);
+    half->normals.resize(12);
+    half->tangents.resize(12);
+    half->triangles.resize(18);
+    go->GetComponent<MeshFilter>()->mesh = half;
+    engine::Ref<GameObject> copy = scene().Instantiate(*go);
+    ASSERT_TRUE(copy);
+    const std::shared_ptr<Mesh>& copied = copy->GetComponent<MeshFilter>()->mesh;
+    ASSERT_NE(copied, nullptr);
+    EXPECT_EQ(copied->vertices.size(), 12u);
+    EXPECT_EQ(copied->triangles.size(), 18u);
+    EXPECT_EQ(copy->GetComponent<MeshDemoPiece>()->shape, "Sphere");
+}
+
+// A mesh the scene names itself, and a shape nobody knows, are left alone (the unknown one named
+// in an error); neither breaks the object.
+TEST_F(MeshDemoPieceTest, LeavesAGivenMeshAndReportsAnUnknownShape) {
+    GameObject* given = Place("Sphere", R"(, "mesh": "Quad")");
+    ASSERT_NE(given, nullptr);
+    ASSERT_NE(given->GetComponent<MeshFilter>()->mesh, nullptr);
+    EXPECT_EQ(given->GetComponent<MeshFilter>()->mesh->vertices.size(), 4u);
+
+    engine::LogCapture log;
+    GameObject* unknown = Place("Teapot");
+    ASSERT_NE(unknown, nullptr);
+    EXPECT_EQ(unknown->GetComponent<MeshFilter>()->mesh, nullptr);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Teapot"));
+    runtime_.RunFrames(3, 1.0f / 60);
+    EXPECT_TRUE(unknown->transform()->position() == Vector3::Zero());
+}
+
+// A piece whose mesh lies off the first mesh's box centre (here +0.5 x in local space) eases
+// `spread` away along that offset in world space: turned 90 degrees about y and scaled, local +x
+// is world -z. It has moved part of the way mid-way, all of it at the end, and then stays.
+TEST_F(MeshDemoPieceTest, PieceOffTheFirstCentreEasesAwayAlongItsOffset) {
+    GameObject* go = scene().CreateGameObject("Half");
+    go->transform()->SetPosition({1, 2, 3});
+    go->transform()->SetRotation(engine::Quaternion::Euler(0, 90, 0));
+    go->transform()->SetLocalScale({2, 3, 4});
+    auto shifted = std::make_shared<Mesh>(*Mesh::Cube());
+    for (Vector3& v : shifted->vertices) v.x += 0.5f;
+    shifted->RecalculateBounds();
+    go->AddComponent<MeshFilter>()->mesh = shifted;
+    auto* split = go->AddComponent<SplitObject>();
+    auto first = std::make_shared<meshsplit::MeshInfo>();
+    first->boundsSize = {1, 1, 1};
+    split->SetMeshInfo(first);
+    auto* piece = go->AddComponent<MeshDemoPiece>();
+    piece->spread = 0.5f;
+    piece->spreadSeconds = 0.3f;
+    const Vector3 end(1, 2, 3 - 0.5f);
+
+    runtime_.RunFrames(1, 0.1f);
+    EXPECT_TRUE(piece->moving());
+    const Vector3 midway = go->transform()->position();
+    EXPECT_NEAR(midway.x, 1, kTol);
+    EXPECT_NEAR(midway.y, 2, kTol);
+    EXPECT_LT(midway.z, 3 - 0.01f);
+    EXPECT_GT(midway.z, end.z + 0.01f);
+
+    runtime_.RunFrames(4, 0.1f);
+    EXPECT_FALSE(piece->moving());
+    ExpectNear(go->transform()->position(), end);
+    runtime_.RunFrames(5, 0.1f);
+    ExpectNear(go->transform()->position(), end);
+}
+
+// The whole first mesh (box centres equal) stays where it was placed.
+TEST_F(MeshDemoPieceTest, WholeShapeStaysPut) {
+    GameObject* go = Place("Cube");
+    ASSERT_NE(go, nullptr);
+    go->transform()->SetPosition({-2, 0, 1});
+    auto* split = go->GetComponent<SplitObject>();
+    auto first = std::make_shared<meshsplit::MeshInfo>(*go->GetComponent<MeshFilter>()->mesh);
+    split->SetMeshInfo(first);
+    runtime_.RunFrames(10, 0.1f);
+    EXPECT_FALSE(go->GetComponent<MeshDemoPiece>()->moving());
+    ExpectNear(go->transform()->position(), {-2, 0, 1});
+}
+
+}  // namespace
