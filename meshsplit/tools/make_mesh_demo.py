@@ -13,12 +13,14 @@ its skin band by MeshDemoPiece, the cut faces' into INSIDE_UV; all keep clear of
 edges, so filtering never blends them.
 """
 
-import json
 import os
 import sys
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "../.."))
 OUT = os.path.join(ROOT, "assets", "scenes", "mesh-demo.json")
+
+sys.path.insert(0, os.path.join(ROOT, "tools", "content"))
+from scene_file import write_or_check  # noqa: E402
 
 ATLAS = "Mesh_DemoAtlas"
 # The texture's layout (tools/content/sprites.py, mesh_demo_atlas): 128 x 96 pixels, the left half
@@ -100,41 +102,8 @@ def scene():
     ]}
 
 
-def write_object(o, indent):
-    """An object without children on one line; children one a line below their parent."""
-    pad = " " * indent
-    children = o.get("children")
-    if not children:
-        return pad + json.dumps(o)
-    head = {k: v for k, v in o.items() if k != "children"}
-    lines = [pad + json.dumps(head)[:-1] + ', "children": [']
-    lines.append(",\n".join(write_object(c, indent + 2) for c in children))
-    lines.append(pad + "]}")
-    return "\n".join(lines)
-
-
-def text():
-    doc = scene()
-    body = ",\n".join(write_object(r, 2) for r in doc["roots"])
-    out = '{"scene": "%s", "roots": [\n%s\n]}\n' % (doc["scene"], body)
-    json.loads(out)  # stays valid JSON
-    return out
-
-
 def main():
-    wanted = text()
-    if "--check" in sys.argv[1:]:
-        try:
-            with open(OUT, encoding="utf-8") as f:
-                current = f.read()
-        except OSError:
-            current = None
-        if current != wanted:
-            sys.exit("out of date (rerun meshsplit/tools/make_mesh_demo.py): " +
-                     os.path.relpath(OUT, ROOT))
-        return
-    with open(OUT, "w", encoding="utf-8") as f:
-        f.write(wanted)
+    write_or_check(scene(), OUT, ROOT, "meshsplit/tools/make_mesh_demo.py")
 
 
 if __name__ == "__main__":

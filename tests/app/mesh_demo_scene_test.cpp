@@ -24,6 +24,7 @@
 #include "meshsplit/split_object.h"
 #include "tests/app/scene_run_fixture.h"
 #include "tests/app/test_output_folder.h"
+#include "tests/engine/render/mesh_checks.h"
 
 namespace {
 
@@ -54,33 +55,6 @@ Vector2 Pixel(const Vector3& p) {
 
 std::string Words(const Vector2& pixel) {
     return std::to_string(std::lround(pixel.x)) + " " + std::to_string(std::lround(pixel.y));
-}
-
-// Every directed edge of the surface has its reverse once vertices at the same place are merged:
-// the piece is closed (its cap fills the cut) and consistently wound.
-::testing::AssertionResult IsClosed(const engine::Mesh& mesh) {
-    std::vector<int> weld(mesh.vertices.size());
-    std::vector<Vector3> places;
-    for (size_t i = 0; i < mesh.vertices.size(); ++i) {
-        size_t k = 0;
-        while (k < places.size() && (places[k] - mesh.vertices[i]).SqrMagnitude() > 1e-8f) ++k;
-        if (k == places.size()) places.push_back(mesh.vertices[i]);
-        weld[i] = static_cast<int>(k);
-    }
-    std::map<std::pair<int, int>, int> edges;
-    for (size_t t = 0; t + 2 < mesh.triangles.size(); t += 3)
-        for (int e = 0; e < 3; ++e) {
-            const int a = weld[mesh.triangles[t + e]], b = weld[mesh.triangles[t + (e + 1) % 3]];
-            if (a != b) ++edges[{a, b}];
-        }
-    for (const auto& [edge, count] : edges) {
-        const auto reverse = edges.find({edge.second, edge.first});
-        if (reverse == edges.end() || reverse->second != count)
-            return ::testing::AssertionFailure()
-                   << "edge " << places[edge.first] << " - " << places[edge.second]
-                   << " has no matching reverse";
-    }
-    return ::testing::AssertionSuccess();
 }
 
 std::shared_ptr<engine::Texture> LoadShot(const fs::path& path) {
@@ -152,7 +126,7 @@ protected:
                 const engine::Mesh& mesh = *filter->mesh;
                 EXPECT_EQ(mesh.Validate(), "");
                 EXPECT_GE(mesh.triangles.size(), 3u * 4);
-                EXPECT_TRUE(IsClosed(mesh));
+                EXPECT_TRUE(engine::test::IsClosed(mesh));
                 // No piece is the whole shape: its box is smaller than the first mesh's somewhere.
                 const Vector3 whole = split->meshInfo()->boundsSize;
                 const Vector3 size = mesh.bounds().size;

@@ -1,6 +1,5 @@
 #include <cmath>
 #include <limits>
-#include <map>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -17,6 +16,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "meshsplit/meshsplit_components.h"
 #include "meshsplit/split_object.h"
+#include "tests/engine/render/mesh_checks.h"
 
 namespace meshsplit {
 namespace {
@@ -30,6 +30,8 @@ using engine::Ref;
 using engine::Vector2;
 using engine::Vector3;
 using engine::Vector4;
+using engine::test::SignedVolume;
+using engine::test::UnpairedEdges;
 
 constexpr float kTol = 1e-5f;
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
@@ -48,49 +50,6 @@ std::shared_ptr<Mesh> CubeOfSizeTwo() {
     for (Vector3& v : mesh->vertices) v = v * 2.0f;
     mesh->RecalculateBounds();
     return mesh;
-}
-
-// Signed volume enclosed by the triangles (divergence theorem), in the mesh's own space.
-double SignedVolume(const Mesh& mesh) {
-    double volume = 0;
-    for (size_t t = 0; t + 2 < mesh.triangles.size(); t += 3) {
-        const Vector3& a = mesh.vertices[mesh.triangles[t]];
-        const Vector3& b = mesh.vertices[mesh.triangles[t + 1]];
-        const Vector3& c = mesh.vertices[mesh.triangles[t + 2]];
-        volume += Vector3::Dot(a, Vector3::Cross(b, c));
-    }
-    return volume / 6.0;
-}
-
-// Directed edges that have no reverse partner, or are doubled, after welding vertices by position
-// (triangles that collapse under the weld are left out). Zero for a closed, consistently wound
-// surface.
-int UnpairedEdges(const Mesh& mesh) {
-    std::vector<int> weld(mesh.vertices.size());
-    for (size_t i = 0; i < mesh.vertices.size(); ++i) {
-        weld[i] = static_cast<int>(i);
-        for (size_t k = 0; k < i; ++k) {
-            if ((mesh.vertices[i] - mesh.vertices[k]).SqrMagnitude() < 1e-10f) {
-                weld[i] = weld[k];
-                break;
-            }
-        }
-    }
-    std::map<std::pair<int, int>, int> edges;
-    for (size_t t = 0; t + 2 < mesh.triangles.size(); t += 3) {
-        const int a = weld[mesh.triangles[t]], b = weld[mesh.triangles[t + 1]],
-                  c = weld[mesh.triangles[t + 2]];
-        if (a == b || b == c || c == a) continue;
-        ++edges[{a, b}];
-        ++edges[{b, c}];
-        ++edges[{c, a}];
-    }
-    int unpaired = 0;
-    for (const auto& [edge, count] : edges) {
-        auto reverse = edges.find({edge.second, edge.first});
-        if (count != 1 || reverse == edges.end() || reverse->second != 1) ++unpaired;
-    }
-    return unpaired;
 }
 
 class SplitObjectTest : public ::testing::Test {

@@ -11,12 +11,14 @@ The floor is laid in 1 x 1 tiles (quads turned to face up): meshes are painter-s
 triangle, and one floor-sized face would be drawn over the walkers and blocks standing on it.
 """
 
-import json
 import os
 import sys
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../.."))
 OUT = os.path.join(ROOT, "assets", "scenes", "nav-demo.json")
+
+sys.path.insert(0, os.path.join(ROOT, "tools", "content"))
+from scene_file import write_or_check  # noqa: E402
 
 FLOOR_X = (-8, 8)
 FLOOR_Z = (-6, 6)
@@ -118,41 +120,8 @@ def scene():
     ]}
 
 
-def write_object(o, indent):
-    """An object without children on one line; children one a line below their parent."""
-    pad = " " * indent
-    children = o.get("children")
-    if not children:
-        return pad + json.dumps(o)
-    head = {k: v for k, v in o.items() if k != "children"}
-    lines = [pad + json.dumps(head)[:-1] + ', "children": [']
-    lines.append(",\n".join(write_object(c, indent + 2) for c in children))
-    lines.append(pad + "]}")
-    return "\n".join(lines)
-
-
-def text():
-    doc = scene()
-    body = ",\n".join(write_object(r, 2) for r in doc["roots"])
-    out = '{"scene": "%s", "roots": [\n%s\n]}\n' % (doc["scene"], body)
-    json.loads(out)  # stays valid JSON
-    return out
-
-
 def main():
-    wanted = text()
-    if "--check" in sys.argv[1:]:
-        try:
-            with open(OUT, encoding="utf-8") as f:
-                current = f.read()
-        except OSError:
-            current = None
-        if current != wanted:
-            sys.exit("out of date (rerun game/creatures/tools/make_nav_demo.py): " +
-                     os.path.relpath(OUT, ROOT))
-        return
-    with open(OUT, "w", encoding="utf-8") as f:
-        f.write(wanted)
+    write_or_check(scene(), OUT, ROOT, "game/creatures/tools/make_nav_demo.py")
 
 
 if __name__ == "__main__":

@@ -1,16 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <map>
 #include <memory>
 #include <numbers>
 #include <ostream>
 #include <string>
-#include <tuple>
-#include <utility>
 #include <vector>
 
 #include "engine/render/mesh.h"
+#include "tests/engine/render/mesh_checks.h"
 
 using namespace engine;
 
@@ -41,31 +39,6 @@ const double kCylinderVolume = 2 * 16 * 0.25 * std::sin(2 * kPi / 32);
 // radii is 2 r cot(pi / 2m). For n = 24, m = 16, r = 0.5:
 const double kSphereVolume =
     8 * std::sin(kPi / 12) * std::sin(kPi / 16) / std::tan(kPi / 32) * 0.125;
-
-// Signed volume from the origin to every triangle (divergence theorem); positive when the
-// triangles wind counter-clockwise seen from outside.
-double Volume(const Mesh& mesh) {
-    double sum = 0;
-    for (size_t t = 0; t + 2 < mesh.triangles.size(); t += 3) {
-        const Vector3& a = mesh.vertices[mesh.triangles[t]];
-        const Vector3& b = mesh.vertices[mesh.triangles[t + 1]];
-        const Vector3& c = mesh.vertices[mesh.triangles[t + 2]];
-        sum += Vector3::Dot(a, Vector3::Cross(b, c));
-    }
-    return sum / 6;
-}
-
-// Vertex ids after merging vertices at the same position (hard edges and uv seams repeat them).
-std::vector<int> WeldByPosition(const Mesh& mesh) {
-    std::map<std::tuple<long, long, long>, int> ids;
-    std::vector<int> weld;
-    for (const Vector3& v : mesh.vertices) {
-        const auto key =
-            std::make_tuple(std::lround(v.x * 1e4), std::lround(v.y * 1e4), std::lround(v.z * 1e4));
-        weld.push_back(ids.emplace(key, static_cast<int>(ids.size())).first->second);
-    }
-    return weld;
-}
 
 class PrimitiveMeshTest : public ::testing::TestWithParam<PrimitiveCase> {};
 
@@ -100,31 +73,17 @@ TEST_P(PrimitiveMeshTest, ListsFitAndBoundsAreTheShapes) {
 
 TEST_P(PrimitiveMeshTest, SurfaceIsClosedAndConsistentlyWound) {
     const std::shared_ptr<Mesh> mesh = GetParam().make();
-    const std::vector<int> weld = WeldByPosition(*mesh);
-    std::map<std::pair<int, int>, int> edges;
-    for (size_t t = 0; t + 2 < mesh->triangles.size(); t += 3) {
-        const int k[3] = {weld[mesh->triangles[t]], weld[mesh->triangles[t + 1]],
-                          weld[mesh->triangles[t + 2]]};
-        ASSERT_TRUE(k[0] != k[1] && k[1] != k[2] && k[2] != k[0])
-            << "degenerate triangle " << t / 3;
-        for (int e = 0; e < 3; ++e) ++edges[{k[e], k[(e + 1) % 3]}];
-    }
-    // Each directed edge once, and its neighbour runs it the other way.
-    for (const auto& [edge, count] : edges) {
-        EXPECT_EQ(count, 1) << "edge " << edge.first << "-" << edge.second;
-        const auto reverse = edges.find({edge.second, edge.first});
-        EXPECT_TRUE(reverse != edges.end() && reverse->second == 1)
-            << "edge " << edge.first << "-" << edge.second << " has no reverse";
-    }
+    EXPECT_EQ(test::CollapsedTriangles(*mesh), 0);
+    EXPECT_TRUE(test::IsClosed(*mesh));
 }
 
 TEST_P(PrimitiveMeshTest, FacesAndNormalsPointOutward) {
     const PrimitiveCase& c = GetParam();
     const std::shared_ptr<Mesh> mesh = c.make();
-    EXPECT_NEAR(Volume(*mesh), c.volume, 1e-5);
+    EXPECT_NEAR(test::SignedVolume(*mesh), c.volume, 1e-5);
     // Vertices lie on the smooth surface, so the facets enclose a little less than it.
-    EXPECT_LE(Volume(*mesh), c.smoothVolume + 1e-6);
-    EXPECT_GT(Volume(*mesh), c.smoothVolume * 0.97);
+    EXPECT_LE(test::SignedVolume(*mesh), c.smoothVolume + 1e-6);
+    EXPECT_GT(test::SignedVolume(*mesh), c.smoothVolume * 0.97);
     for (size_t t = 0; t + 2 < mesh->triangles.size(); t += 3) {
         const int i[3] = {mesh->triangles[t], mesh->triangles[t + 1], mesh->triangles[t + 2]};
         const Vector3& a = mesh->vertices[i[0]];
