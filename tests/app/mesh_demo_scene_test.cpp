@@ -22,6 +22,7 @@
 #include "engine/render/texture.h"
 #include "meshsplit/mesh_demo_piece.h"
 #include "meshsplit/split_object.h"
+#include "tests/app/pitched_view.h"
 #include "tests/app/scene_run_fixture.h"
 #include "tests/app/test_output_folder.h"
 #include "tests/engine/render/mesh_checks.h"
@@ -30,32 +31,16 @@ namespace {
 
 namespace fs = std::filesystem;
 using app::test::ShotFolder;
+using app::test::Words;
 using engine::Vector2;
 using engine::Vector3;
 
 // The scene's camera: at (0, 1.2, 6.5), looking toward -z pitched 10 degrees down, 50 degrees of
 // vertical view on a 1280 x 720 screen. The shapes stand at x -2.7, 0 and 2.7 on y 0, z 0.
-const Vector3 kEye(0, 1.2f, 6.5f);
-constexpr float kPitch = 10;
-constexpr float kFieldOfView = 50;
+const app::test::PitchedView kView{Vector3(0, 1.2f, 6.5f), 10, 50};
 constexpr float kCubeX = -2.7f;
 // The texture's inside half, where the caps' UVs go.
 const engine::Rect kInsideUv(0.5234375f, 0.03125f, 0.453125f, 0.9375f);
-
-// Screen pixels (origin bottom left) of a world point, as a script writes them.
-Vector2 Pixel(const Vector3& p) {
-    const float pitch = kPitch * engine::Mathf::Deg2Rad;
-    const Vector3 forward(0, -std::sin(pitch), -std::cos(pitch));
-    const Vector3 up(0, std::cos(pitch), -std::sin(pitch));
-    const Vector3 d = p - kEye;
-    const float depth = Vector3::Dot(d, forward);
-    const float scale = 360 / std::tan(kFieldOfView / 2 * engine::Mathf::Deg2Rad);
-    return {640 + d.x / depth * scale, 360 + Vector3::Dot(d, up) / depth * scale};
-}
-
-std::string Words(const Vector2& pixel) {
-    return std::to_string(std::lround(pixel.x)) + " " + std::to_string(std::lround(pixel.y));
-}
 
 std::shared_ptr<engine::Texture> LoadShot(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -70,7 +55,7 @@ bool GreenNear(const engine::Texture& shot, const Vector2& pixel) {
     const int y = shot.height() - 1 - static_cast<int>(std::lround(pixel.y));
     for (int dy = -3; dy <= 3; ++dy)
         for (int dx = -3; dx <= 3; ++dx) {
-            const engine::Color c = shot.GetPixel(x + dx, y + dy);
+            const engine::Color c = shot.GetkView.Pixel(x + dx, y + dy);
             if (c.g > 0.8f && c.r < 0.3f && c.b < 0.3f) return true;
         }
     return false;
@@ -153,8 +138,8 @@ protected:
 
 // Through the middle of the row, a little above the centres so the cut misses the sphere's
 // equator ring.
-const Vector2 kLeft = Pixel({-4.8f, 0.08f, 0});
-const Vector2 kRight = Pixel({4.8f, 0.08f, 0});
+const Vector2 kLeft = kView.Pixel({-4.8f, 0.08f, 0});
+const Vector2 kRight = kView.Pixel({4.8f, 0.08f, 0});
 // The swipe line is drawn, and the screen size it is measured by captured, on drawn frames: a
 // headless run draws only those it shoots, so each script shoots before it swipes.
 std::string Shoot(const fs::path& shot) {
@@ -179,8 +164,9 @@ TEST_F(MeshDemoSceneTest, SwipeAcrossTheRowCutsEachShapeOnce) {
     ASSERT_NE(eye, nullptr);
     const Vector3 seen =
         eye->GetComponent<engine::Camera>()->WorldToScreenPoint({kCubeX, 0.08f, 0});
-    EXPECT_NEAR(seen.x, Pixel({kCubeX, 0.08f, 0}).x, 1) << "the script swiped where it is shown";
-    EXPECT_NEAR(seen.y, Pixel({kCubeX, 0.08f, 0}).y, 1);
+    EXPECT_NEAR(seen.x, kView.Pixel({kCubeX, 0.08f, 0}).x, 1)
+        << "the script swiped where it is shown";
+    EXPECT_NEAR(seen.y, kView.Pixel({kCubeX, 0.08f, 0}).y, 1);
 
     const auto pieces = Pieces();
     ASSERT_EQ(pieces.size(), 3u);
@@ -196,7 +182,7 @@ TEST_F(MeshDemoSceneTest, SwipeAcrossTheRowCutsEachShapeOnce) {
 
     const auto shotBefore = LoadShot(before), shotAfter = LoadShot(after);
     ASSERT_TRUE(shotBefore && shotAfter);
-    const Vector2 along = Pixel({1.4f, 0.08f, 0});
+    const Vector2 along = kView.Pixel({1.4f, 0.08f, 0});
     EXPECT_FALSE(GreenNear(*shotBefore, along));
     EXPECT_TRUE(GreenNear(*shotAfter, along));
 }
@@ -206,8 +192,8 @@ TEST_F(MeshDemoSceneTest, SwipeAcrossTheRowCutsEachShapeOnce) {
 TEST_F(MeshDemoSceneTest, PiecesAreCutAgainByTheNextSwipe) {
     const fs::path last = ShotFolder("mesh-demo") / "mesh-demo-cut-again.png";
     fs::remove(last);
-    const Vector2 top = Pixel({kCubeX + 0.15f, 1.7f, 0});
-    const Vector2 bottom = Pixel({kCubeX + 0.15f, -1.7f, 0});
+    const Vector2 top = kView.Pixel({kCubeX + 0.15f, 1.7f, 0});
+    const Vector2 bottom = kView.Pixel({kCubeX + 0.15f, -1.7f, 0});
     const fs::path scratch = data / "first.png";
     Play("wait 0.3\n" + Shoot(scratch) + Drag(kLeft, kRight) + "wait 0.8\n" + Drag(top, bottom) +
              "wait 0.8\n",

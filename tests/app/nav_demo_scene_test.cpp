@@ -13,6 +13,7 @@
 #include "engine/core/transform.h"
 #include "engine/render/camera.h"
 #include "game/creatures/ground_plane.h"
+#include "tests/app/pitched_view.h"
 #include "tests/app/scene_run_fixture.h"
 #include "tests/app/test_output_folder.h"
 
@@ -20,29 +21,13 @@ namespace {
 
 namespace fs = std::filesystem;
 using app::test::ShotFolder;
+using app::test::Words;
 using engine::Vector3;
 using game::GroundDistance;
 
 // The scene's camera: at (0, 13, 12.5), looking toward -z (as cameras do) pitched 50 degrees
 // down, 40 degrees of vertical view on a 1280 x 720 screen.
-const Vector3 kEye(0, 13, 12.5f);
-constexpr float kPitch = 50;
-constexpr float kFieldOfView = 40;
-
-// Screen pixels (origin bottom left) of a world point, as a script writes them.
-engine::Vector2 Pixel(const Vector3& p) {
-    const float pitch = kPitch * engine::Mathf::Deg2Rad;
-    const Vector3 forward(0, -std::sin(pitch), -std::cos(pitch));
-    const Vector3 up(0, std::cos(pitch), -std::sin(pitch));
-    const Vector3 d = p - kEye;
-    const float depth = Vector3::Dot(d, forward);
-    const float scale = 360 / std::tan(kFieldOfView / 2 * engine::Mathf::Deg2Rad);
-    return {640 + d.x / depth * scale, 360 + Vector3::Dot(d, up) / depth * scale};
-}
-
-std::string Words(const engine::Vector2& pixel) {
-    return std::to_string(std::lround(pixel.x)) + " " + std::to_string(std::lround(pixel.y));
-}
+const app::test::PitchedView kView{Vector3(0, 13, 12.5f), 50, 40};
 
 engine::GameObject* Root(engine::Scene& scene, const std::string& name) {
     for (engine::Transform* root : scene.roots())
@@ -65,7 +50,7 @@ TEST_F(NavDemoSceneTest, WalkersReachWhatTheyAreSentTo) {
     fs::remove(last);
     const fs::path script = data / "run.script";
     std::ofstream(script) << "wait 0.5\n"
-                          << "tap " << Words(Pixel(target)) << "\n"
+                          << "tap " << Words(kView.Pixel(target)) << "\n"
                           << "wait 6\n"
                           << "key p\n"
                           << "wait 0.3\n"
@@ -98,8 +83,8 @@ TEST_F(NavDemoSceneTest, WalkersReachWhatTheyAreSentTo) {
     engine::GameObject* eye = Root(scene, "Main Camera");
     ASSERT_NE(eye, nullptr);
     const Vector3 seen = eye->GetComponent<engine::Camera>()->WorldToScreenPoint(target);
-    EXPECT_NEAR(seen.x, Pixel(target).x, 1) << "the script clicked where the camera shows it";
-    EXPECT_NEAR(seen.y, Pixel(target).y, 1);
+    EXPECT_NEAR(seen.x, kView.Pixel(target).x, 1) << "the script clicked where the camera shows it";
+    EXPECT_NEAR(seen.y, kView.Pixel(target).y, 1);
     engine::GameObject* walker = Root(scene, "Walker");
     engine::GameObject* clicker = Root(scene, "Clicker");
     ASSERT_TRUE(walker && clicker);
