@@ -55,7 +55,7 @@ bool GreenNear(const engine::Texture& shot, const Vector2& pixel) {
     const int y = shot.height() - 1 - static_cast<int>(std::lround(pixel.y));
     for (int dy = -3; dy <= 3; ++dy)
         for (int dx = -3; dx <= 3; ++dx) {
-            const engine::Color c = shot.GetkView.Pixel(x + dx, y + dy);
+            const engine::Color c = shot.GetPixel(x + dx, y + dy);
             if (c.g > 0.8f && c.r < 0.3f && c.b < 0.3f) return true;
         }
     return false;
