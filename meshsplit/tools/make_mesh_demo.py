@@ -37,9 +37,10 @@ def skin_uv(band):
 
 INSIDE_UV = [(ATLAS_W / 2 + MARGIN) / ATLAS_W, MARGIN / ATLAS_H,
              (ATLAS_W / 2 - 2 * MARGIN) / ATLAS_W, (ATLAS_H - 2 * MARGIN) / ATLAS_H]
-# How far each piece of a cut moves apart from the other, and how quickly. A cut's plane holds the
-# camera, so its faces are seen edge on until the pieces part: the wider apart, and the nearer the
-# camera, the more of the inside shows.
+# How far each half of a cut through a whole shape's middle moves away from the other, and how
+# quickly; the pieces of later cuts move less, by their width against the whole shape's, so they
+# stay near it. A cut's plane holds the camera, so its faces are seen edge on until the pieces
+# part: the wider apart, and the nearer the camera, the more of the inside shows.
 SPREAD = 0.6
 SPREAD_SECONDS = 0.4
 # Rays along a swipe every this fraction of the screen: finer than the shapes are wide.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -59,6 +60,51 @@ bool GreenNear(const engine::Texture& shot, const Vector2& pixel) {
             if (c.g > 0.8f && c.r < 0.3f && c.b < 0.3f) return true;
         }
     return false;
+}
+
+// Where a piece's mesh shows on screen (pixels, origin bottom left).
+struct ScreenBox {
+    float xMin = 1e9f, yMin = 1e9f, xMax = -1e9f, yMax = -1e9f;
+};
+ScreenBox Shown(const engine::GameObject& go) {
+    ScreenBox box;
+    const auto* filter = go.GetComponent<engine::MeshFilter>();
+    if (!filter || !filter->mesh) return box;
+    for (const Vector3& v : filter->mesh->vertices) {
+        const Vector2 pixel = kView.Pixel(go.transform()->TransformPoint(v));
+        box.xMin = std::min(box.xMin, pixel.x);
+        box.xMax = std::max(box.xMax, pixel.x);
+        box.yMin = std::min(box.yMin, pixel.y);
+        box.yMax = std::max(box.yMax, pixel.y);
+    }
+    return box;
+}
+
+// Every piece stays on screen between the title bar (72 pixels at the top) and the help bar (52
+// at the bottom).
+void ExpectInPlayArea(const std::map<std::string, std::vector<engine::GameObject*>>& all) {
+    for (const auto& [shape, list] : all)
+        for (const engine::GameObject* go : list) {
+            const ScreenBox box = Shown(*go);
+            SCOPED_TRACE(shape + " piece at " +
+                         ::testing::PrintToString(go->transform()->position()));
+            EXPECT_GE(box.xMin, 0);
+            EXPECT_LE(box.xMax, 1280);
+            EXPECT_GE(box.yMin, 52);
+            EXPECT_LE(box.yMax, 720 - 72);
+        }
+}
+
+// The two pieces of one cut show apart: a gap between them across the cut line, `vertical` for a
+// cut along the screen's y (a gap in x), else a gap in y.
+void ExpectGapBetween(const engine::GameObject& a, const engine::GameObject& b, bool vertical) {
+    ScreenBox first = Shown(a), second = Shown(b);
+    const float firstMid = vertical ? first.xMin + first.xMax : first.yMin + first.yMax;
+    const float secondMid = vertical ? second.xMin + second.xMax : second.yMin + second.yMax;
+    if (firstMid > secondMid) std::swap(first, second);
+    const float gap = vertical ? second.xMin - first.xMax : second.yMin - first.yMax;
+    EXPECT_GT(gap, 2) << "pieces at " << a.transform()->position() << " and "
+                      << b.transform()->position();
 }
 
 // The mesh-demo scene played headless by a script on 0.02 s frames, its last frame shot to
@@ -177,8 +223,10 @@ TEST_F(MeshDemoSceneTest, SwipeAcrossTheRowCutsEachShapeOnce) {
         const Vector3 a = list[0]->transform()->position(), b = list[1]->transform()->position();
         EXPECT_GT((a - b).Magnitude(), 1.1f) << shape;
         EXPECT_GT(std::abs(a.y - b.y), 0.9f) << shape;
+        ExpectGapBetween(*list[0], *list[1], false);
     }
     ExpectCutPieces(pieces);
+    ExpectInPlayArea(pieces);
 
     const auto shotBefore = LoadShot(before), shotAfter = LoadShot(after);
     ASSERT_TRUE(shotBefore && shotAfter);
@@ -206,6 +254,17 @@ TEST_F(MeshDemoSceneTest, PiecesAreCutAgainByTheNextSwipe) {
     EXPECT_EQ(pieces.at("Cylinder").size(), 2u);
     EXPECT_EQ(pieces.at("Sphere").size(), 2u);
     ExpectCutPieces(pieces);
+    ExpectInPlayArea(pieces);
+    // The latest cut made two pairs of cube pieces, one from each half: above and below the
+    // first cut, each pair apart across the vertical line.
+    std::vector<engine::GameObject*> cube = pieces.at("Cube");
+    ASSERT_EQ(cube.size(), 4u);
+    std::sort(cube.begin(), cube.end(), [](engine::GameObject* a, engine::GameObject* b) {
+        const ScreenBox boxA = Shown(*a), boxB = Shown(*b);
+        return boxA.yMin + boxA.yMax < boxB.yMin + boxB.yMax;
+    });
+    ExpectGapBetween(*cube[0], *cube[1], true);
+    ExpectGapBetween(*cube[2], *cube[3], true);
 
     const auto shot = LoadShot(last);
     ASSERT_TRUE(shot);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -55,6 +56,29 @@ protected:
         engine::Ref<GameObject> go = scene().Instantiate(*tpl, nullptr, &error);
         EXPECT_TRUE(go) << error;
         return go.get();
+    }
+
+    // A piece that held a whole unit cube in Awake and was then handed the cube moved +0.5 along
+    // local x, as a cut hands a copy its half; at (1, 2, 3), turned 90 degrees about y, scaled.
+    MeshDemoPiece* PlaceShiftedHalf(float spread, float spreadSeconds) {
+        GameObject* go = scene().CreateGameObject("Half");
+        go->transform()->SetPosition({1, 2, 3});
+        go->transform()->SetRotation(engine::Quaternion::Euler(0, 90, 0));
+        go->transform()->SetLocalScale({2, 3, 4});
+        auto* filter = go->AddComponent<MeshFilter>();
+        filter->mesh = std::make_shared<Mesh>(*Mesh::Cube());
+        auto* split = go->AddComponent<SplitObject>();
+        auto* piece = go->AddComponent<MeshDemoPiece>();
+        piece->spread = spread;
+        piece->spreadSeconds = spreadSeconds;
+        auto shifted = std::make_shared<Mesh>(*Mesh::Cube());
+        for (Vector3& v : shifted->vertices) v.x += 0.5f;
+        shifted->RecalculateBounds();
+        filter->mesh = shifted;
+        auto first = std::make_shared<meshsplit::MeshInfo>();
+        first->boundsSize = {1, 1, 1};
+        split->SetMeshInfo(first);
+        return piece;
     }
 
     engine::Runtime runtime_;
@@ -131,25 +155,14 @@ TEST_F(MeshDemoPieceTest, LeavesAGivenMeshAndReportsAnUnknownShape) {
     EXPECT_TRUE(unknown->transform()->position() == Vector3::Zero());
 }
 
-// A piece whose mesh lies off the first mesh's box centre (here +0.5 x in local space) eases
-// `spread` away along that offset in world space: turned 90 degrees about y and scaled, local +x
-// is world -z. It has moved part of the way mid-way, all of it at the end, and then stays.
-TEST_F(MeshDemoPieceTest, PieceOffTheFirstCentreEasesAwayAlongItsOffset) {
-    GameObject* go = scene().CreateGameObject("Half");
-    go->transform()->SetPosition({1, 2, 3});
-    go->transform()->SetRotation(engine::Quaternion::Euler(0, 90, 0));
-    go->transform()->SetLocalScale({2, 3, 4});
-    auto shifted = std::make_shared<Mesh>(*Mesh::Cube());
-    for (Vector3& v : shifted->vertices) v.x += 0.5f;
-    shifted->RecalculateBounds();
-    go->AddComponent<MeshFilter>()->mesh = shifted;
-    auto* split = go->AddComponent<SplitObject>();
-    auto first = std::make_shared<meshsplit::MeshInfo>();
-    first->boundsSize = {1, 1, 1};
-    split->SetMeshInfo(first);
-    auto* piece = go->AddComponent<MeshDemoPiece>();
-    piece->spread = 0.5f;
-    piece->spreadSeconds = 0.3f;
+// A piece whose mesh lies off the centre of the mesh it held in Awake (+0.5 x in local space, as a
+// cut hands a copy its half after Awake) eases `spread` away along that offset in world space:
+// turned 90 degrees about y and scaled, local +x is world -z. Its half is as wide along the offset
+// as half the first mesh, so it moves the full spread. It has moved part of the way mid-way, all of
+// it at the end, and then stays.
+TEST_F(MeshDemoPieceTest, PieceOffItsParentCentreEasesAwayAlongItsOffset) {
+    MeshDemoPiece* piece = PlaceShiftedHalf(0.5f, 0.3f);
+    GameObject* go = piece->gameObject();
     const Vector3 end(1, 2, 3 - 0.5f);
 
     runtime_.RunFrames(1, 0.1f);
@@ -167,7 +180,76 @@ TEST_F(MeshDemoPieceTest, PieceOffTheFirstCentreEasesAwayAlongItsOffset) {
     ExpectNear(go->transform()->position(), end);
 }
 
-// The whole first mesh (box centres equal) stays where it was placed.
+// A cube cut through the middle, then its upper half cut again through its own middle by a
+// parallel plane: each cut opens. The halves move the full spread (0.5) down and up; the upper
+// half's two quarters, a quarter of the first mesh wide along the normal, move half of it (0.25)
+// apart from where their half rested, so the stack stays near the shape.
+TEST_F(MeshDemoPieceTest, ParallelCutsOfAPieceOpenByTheScaledSpread) {
+    GameObject* go = Place("Cube");
+    ASSERT_NE(go, nullptr);
+    runtime_.RunFrames(1, 0.1f);
+    const Vector3 up = Vector3::Up();
+    const auto halves = go->GetComponent<SplitObject>()->Split(engine::Plane(up, 0.0f));
+    ASSERT_EQ(halves.size(), 2u);
+    runtime_.RunFrames(6, 0.1f);
+    ASSERT_TRUE(halves[0] && halves[1]);
+    // With fill the lower half comes first.
+    ExpectNear(halves[0]->transform()->position(), {0, -0.5f, 0});
+    ExpectNear(halves[1]->transform()->position(), {0, 0.5f, 0});
+
+    // The upper half's mesh spans y 0..0.5 in local space, so world y 0.75 is its middle.
+    const auto quarters = halves[1]->Split(engine::Plane(up, -0.75f));
+    ASSERT_EQ(quarters.size(), 2u);
+    runtime_.RunFrames(6, 0.1f);
+    ASSERT_TRUE(quarters[0] && quarters[1]);
+    EXPECT_FALSE(quarters[0]->GetComponent<MeshDemoPiece>()->moving());
+    EXPECT_FALSE(quarters[1]->GetComponent<MeshDemoPiece>()->moving());
+    const Vector3 low = quarters[0]->transform()->position();
+    const Vector3 high = quarters[1]->transform()->position();
+    ExpectNear(low, {0, 0.25f, 0});
+    ExpectNear(high, {0, 0.75f, 0});
+    EXPECT_GE(Vector3::Dot(high - low, up), 0.5f - kTol);
+    // The untouched lower half stays where it rested.
+    ExpectNear(halves[0]->transform()->position(), {0, -0.5f, 0});
+}
+
+// Bad move settings never make the position non-finite: a spread that is not finite or negative
+// is no move, seconds that are not finite or negative move at once; each is warned about once,
+// naming the object. Zero seconds is a plain instant move.
+TEST_F(MeshDemoPieceTest, BadSpreadSettingsAreWarnedAndMadeSafe) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    struct Case {
+        float spread, seconds;
+        float moved;  // along world -z, after one 0.1 s frame
+        bool warned;
+    };
+    const Case cases[] = {
+        {nan, 0.3f, 0, true},   {inf, 0.3f, 0, true},    {-inf, 0.3f, 0, true},
+        {-1, 0.3f, 0, true},    {0.5f, nan, 0.5f, true}, {0.5f, inf, 0.5f, true},
+        {0.5f, -1, 0.5f, true}, {0.5f, 0, 0.5f, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "spread " << c.spread << " over " << c.seconds);
+        engine::LogCapture log;
+        MeshDemoPiece* piece = PlaceShiftedHalf(c.spread, c.seconds);
+        GameObject* go = piece->gameObject();
+        runtime_.RunFrames(1, 0.1f);
+        ExpectNear(go->transform()->position(), {1, 2, 3 - c.moved});
+        EXPECT_FALSE(piece->moving());
+        runtime_.RunFrames(3, 0.1f);
+        ExpectNear(go->transform()->position(), {1, 2, 3 - c.moved});
+        int warnings = 0;
+        for (const engine::LogRecord& record : log.Records())
+            warnings += record.level == engine::LogLevel::Warning &&
+                        record.message.find("'Half'") != std::string::npos;
+        EXPECT_EQ(warnings, c.warned ? 1 : 0);
+        scene().Destroy(go);
+        runtime_.RunFrames(1, 0.1f);
+    }
+}
+
+// A whole shape (no offset from the mesh it held in Awake) stays where it was placed.
 TEST_F(MeshDemoPieceTest, WholeShapeStaysPut) {
     GameObject* go = Place("Cube");
     ASSERT_NE(go, nullptr);
