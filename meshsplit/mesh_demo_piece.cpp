@@ -15,8 +15,32 @@
 namespace meshsplit {
 
 namespace {
-// Box centres closer than this are the same: the piece is the whole mesh it came from.
+// Centres closer than this are the same: the piece is the whole mesh it came from.
 constexpr float kSameCentre = 1e-4f;
+
+// Where a piece sits: the centre of the volume its surface closes (a cut half with its cap), or,
+// for a surface that closes none, the centre of its box. The whole shape's volume centre lies
+// between those of its two halves, so the halves of any cut move away from each other; box
+// centres would not part the halves of a cut along a diagonal of the box.
+engine::Vector3 PieceCentre(const engine::Mesh& mesh) {
+    double volume = 0;
+    engine::Vector3 weighted;
+    const size_t n = mesh.vertices.size();
+    for (size_t t = 0; t + 2 < mesh.triangles.size(); t += 3) {
+        const int a = mesh.triangles[t], b = mesh.triangles[t + 1], c = mesh.triangles[t + 2];
+        if (a < 0 || b < 0 || c < 0 || static_cast<size_t>(std::max({a, b, c})) >= n) continue;
+        const engine::Vector3& pa = mesh.vertices[a];
+        const engine::Vector3& pb = mesh.vertices[b];
+        const engine::Vector3& pc = mesh.vertices[c];
+        // The tetrahedron from the origin to the triangle, by its signed volume.
+        const float v = engine::Vector3::Dot(pa, engine::Vector3::Cross(pb, pc)) / 6;
+        volume += v;
+        weighted += (pa + pb + pc) * (v / 4);
+    }
+    if (!(std::abs(volume) > 1e-9)) return mesh.bounds().center;
+    const engine::Vector3 centre = weighted / static_cast<float>(volume);
+    return engine::IsFinite(centre) ? centre : mesh.bounds().center;
+}
 
 // The width of a box of this size measured along the unit direction `along`.
 float WidthAlong(const engine::Vector3& size, const engine::Vector3& along) {
@@ -45,7 +69,7 @@ void MeshDemoPiece::Awake() {
         filter->mesh = std::move(mesh);
     }
     // A copy made by a cut is given its half only after Awake: this is the centre it was cut from.
-    parentCentre_ = filter->mesh->bounds().center;
+    parentCentre_ = PieceCentre(*filter->mesh);
     hasParentCentre_ = true;
 }
 
@@ -63,7 +87,7 @@ void MeshDemoPiece::Start() {
     const auto* filter = GetComponent<engine::MeshFilter>();
     const auto* split = GetComponent<SplitObject>();
     if (!hasParentCentre_ || !filter || !filter->mesh || !(distance > 0)) return;
-    const engine::Vector3 offset = filter->mesh->bounds().center - parentCentre_;
+    const engine::Vector3 offset = PieceCentre(*filter->mesh) - parentCentre_;
     if (!(offset.Magnitude() > kSameCentre)) return;
     const engine::Vector3 along = offset.Normalized();
     // Against half the first mesh's width, so a cut through a whole shape's middle moves the

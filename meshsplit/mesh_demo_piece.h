@@ -10,9 +10,10 @@ namespace meshsplit {
 
 // A shape of the mesh-cutting demo. In Awake, when its MeshFilter has no mesh yet, it builds the
 // named built-in primitive with its UVs squeezed into `skinUv`, so the rest of the texture is left
-// for the cut faces (SplitObject::uvRange). Awake also notes the box centre of the mesh it holds
-// then: a cut copy still holds the mesh of the piece it was cut from. The demo has no rigid bodies
-// (nothing falls or pushes), so in Start a piece whose mesh box lies off that centre eases along
+// for the cut faces (SplitObject::uvRange). Awake also notes the centre of the mesh it holds then
+// (of the volume it closes): a cut copy still holds the mesh of the piece it was cut from. The demo
+// has no rigid bodies (nothing falls or pushes), so in Start a piece whose centre lies off that one
+// eases along
 // the offset, in world space, over `spreadSeconds`, which opens the cut to view. It moves `spread`
 // world units scaled by its width along the offset against half the first mesh's width (at most
 // 1): the halves of a cut through the middle of a whole shape move the full `spread`, and each

@@ -213,6 +213,21 @@ TEST_F(MeshDemoPieceTest, ParallelCutsOfAPieceOpenByTheScaledSpread) {
     ExpectNear(halves[0]->transform()->position(), {0, -0.5f, 0});
 }
 
+// A cut along a diagonal of the cube leaves both halves the cube's whole box; they still part,
+// each the full spread (0.5) along the plane's normal, by the centres of the volumes they close.
+TEST_F(MeshDemoPieceTest, DiagonalCutHalvesPartAlongTheNormal) {
+    GameObject* go = Place("Cube");
+    ASSERT_NE(go, nullptr);
+    runtime_.RunFrames(1, 0.1f);
+    const Vector3 normal = Vector3(1, 1, 0).Normalized();
+    const auto halves = go->GetComponent<SplitObject>()->Split(engine::Plane(normal, 0.0f));
+    ASSERT_EQ(halves.size(), 2u);
+    runtime_.RunFrames(6, 0.1f);
+    ASSERT_TRUE(halves[0] && halves[1]);
+    ExpectNear(halves[0]->transform()->position(), normal * -0.5f);
+    ExpectNear(halves[1]->transform()->position(), normal * 0.5f);
+}
+
 // Bad move settings never make the position non-finite: a spread that is not finite or negative
 // is no move, seconds that are not finite or negative move at once; each is warned about once,
 // naming the object. Zero seconds is a plain instant move.
