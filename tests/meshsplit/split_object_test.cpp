@@ -486,18 +486,23 @@ INSTANTIATE_TEST_SUITE_P(Orders, ChainTest,
 TEST_F(SplitObjectTest, ChainingTakesTheFirstSegmentThatContinuesTheChain) {
     SplitObject* object = MakeCuttable("Pinched", CubeOfSizeTwo());
     Frames(1);
-    // A loop pinched at O: P2 O Q1 Q2 O P1 (back to P2). After the first segment P2-O, both O-Q1
-    // and P1-O (reversed) continue it; O-Q1 comes first in the list, so it is taken, and P1-O
-    // waits until the chain is back at O.
+    // A loop pinched at O: P2 O Q1 Q2 O P1 (back to P2). After the first segment P2-O, both the
+    // segment O-Q1 and O-P1 continue it; the one with Q1 comes first in the list, so it is taken,
+    // and the one with P1 waits until the chain is back at O. Each way round the first match
+    // (O first or O second) is followed by a later match the other way round.
     const Vector3 o(0, 0, 0), p1(-1, 0, 0), p2(-1, 0, -1), q1(1, 0, 0), q2(1, 0, 1);
-    const std::vector<Vector3> edges = {p2, o, q1, q2, o, q1, p1, o, q2, o, p1, p2};
-    LogCapture log;
-    const MeshInfo cap = object->FastFillCutEdges(edges, Vector3::Up());
-    EXPECT_EQ(log.Count(LogLevel::Error), 0u);
+    const std::vector<Vector3> inputs[] = {{p2, o, q1, q2, o, q1, p1, o, q2, o, p1, p2},
+                                           {p2, o, q1, q2, q1, o, o, p1, q2, o, p1, p2}};
     const std::vector<Vector3> loop = {p2, o, q1, q2, o, p1};
-    ASSERT_EQ(cap.vertexCount(), static_cast<int>(loop.size()));
-    for (size_t i = 0; i < loop.size(); ++i) ExpectNear(cap.vertices[i], loop[i], 0);
-    EXPECT_EQ(cap.triangles, (std::vector<int>{0, 1, 2, 0, 2, 3, 0, 3, 4, 0, 4, 5}));
+    for (const std::vector<Vector3>& edges : inputs) {
+        SCOPED_TRACE(edges[4] == o ? "first match O-Q1" : "first match Q1-O");
+        LogCapture log;
+        const MeshInfo cap = object->FastFillCutEdges(edges, Vector3::Up());
+        EXPECT_EQ(log.Count(LogLevel::Error), 0u);
+        ASSERT_EQ(cap.vertexCount(), static_cast<int>(loop.size()));
+        for (size_t i = 0; i < loop.size(); ++i) ExpectNear(cap.vertices[i], loop[i], 0);
+        EXPECT_EQ(cap.triangles, (std::vector<int>{0, 1, 2, 0, 2, 3, 0, 3, 4, 0, 4, 5}));
+    }
 }
 
 TEST_F(SplitObjectTest, CapFromFewerThanThreePointsIsAnErrorAndEmpty) {
