@@ -88,6 +88,16 @@ MeshInfo::MeshInfo(const engine::Mesh& mesh)
         for (const Vector3& n : normals) tangents.push_back(CalculateTangent(n));
     }
 
+    // A mesh built in code need not have had RecalculateBounds; an all-zero box would put every
+    // cap UV in the middle of the range, so the box comes from the vertices instead.
+    if (count > 0 && boundsCenter == Vector3::Zero() && boundsSize == Vector3::Zero()) {
+        engine::Mesh measured;
+        measured.vertices = vertices;
+        measured.RecalculateBounds();
+        boundsCenter = measured.bounds().center;
+        boundsSize = measured.bounds().size;
+    }
+
     if (!problems.empty()) engine::Log::Warning("MeshInfo: " + MeshLabel(mesh) + ": " + problems);
 }
 

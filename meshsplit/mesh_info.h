@@ -25,10 +25,11 @@ public:
     engine::Vector3 boundsCenter;
 
     MeshInfo() = default;
-    // Copies the mesh's lists and its bounds. Lists the mesh lacks (or holds at the wrong length)
-    // get defaults, so the copy always holds one entry per vertex: UV (0, 0), normals smoothed from
-    // the triangles, tangents from CalculateTangent. Triangles with an index out of range are
-    // dropped (logged once per mesh).
+    // Copies the mesh's lists and its bounds (taken from the vertices when the mesh's bounds are
+    // all zero, as for a mesh built without RecalculateBounds). Lists the mesh lacks (or holds at
+    // the wrong length) get defaults, so the copy always holds one entry per vertex: UV (0, 0),
+    // normals smoothed from the triangles, tangents from CalculateTangent. Triangles with an index
+    // out of range are dropped (logged once per mesh).
     explicit MeshInfo(const engine::Mesh& mesh);
 
     // One vertex with all its attributes; no triangle.

@@ -84,6 +84,10 @@ float EdgeFraction(const Vector3& a, const Vector3& b, const Vector3& point,
 }  // namespace
 
 void SplitObject::Start() {
+    EnsureMeshInfo();
+}
+
+void SplitObject::EnsureMeshInfo() {
     if (meshInfo_) return;
     const auto* filter = GetComponent<engine::MeshFilter>();
     if (filter && filter->mesh) meshInfo_ = std::make_shared<MeshInfo>(*filter->mesh);
@@ -100,6 +104,16 @@ std::vector<engine::Ref<SplitObject>> SplitObject::Split(const engine::Plane& pl
         Log::Warning(Str("'", name, "' not cut: it is already cut or being destroyed"));
         return {};
     }
+    // The pieces take their halves through both components; without one the cut would leave two
+    // whole copies.
+    const bool hasFilter = GetComponent<engine::MeshFilter>() != nullptr;
+    if (!hasFilter || !GetComponent<engine::MeshCollider>()) {
+        Log::Warning(
+            Str("'", name, "' not cut: it has no ", hasFilter ? "MeshCollider" : "MeshFilter"));
+        return {};
+    }
+    // Made earlier in this frame, its Start has not run yet.
+    EnsureMeshInfo();
     if (!meshInfo_ || !ListsMatch(*meshInfo_)) {
         Log::Warning(Str("'", name, "' not cut: it has no usable mesh copy"));
         return {};
@@ -301,33 +315,15 @@ void SplitObject::UpdateMesh(const std::vector<const MeshInfo*>& info) {
         Log::Error(Str("'", name, "' cannot take a cut mesh: no mesh data given"));
         return;
     }
-    auto mesh = std::make_shared<engine::Mesh>();
-    for (const MeshInfo* entry : info) {
-        if (!entry) continue;
-        const std::shared_ptr<engine::Mesh> part = entry->GetMesh();
-        const int base = static_cast<int>(mesh->vertices.size());
-        const size_t n = part->vertices.size();
-        mesh->vertices.insert(mesh->vertices.end(), part->vertices.begin(), part->vertices.end());
-        // Parts missing an attribute list get neutral entries, so the lists stay parallel.
-        const auto append = [n](auto& to, const auto& from, auto fallback) {
-            if (from.size() == n) {
-                to.insert(to.end(), from.begin(), from.end());
-            } else {
-                to.insert(to.end(), n, fallback);
-            }
-        };
-        append(mesh->uv, part->uv, Vector2::Zero());
-        append(mesh->normals, part->normals, Vector3::Zero());
-        append(mesh->tangents, part->tangents, Vector4::Zero());
-        for (int index : part->triangles) mesh->triangles.push_back(index + base);
-    }
-    mesh->RecalculateBounds();
+    auto combined = std::make_shared<MeshInfo>();
+    for (const MeshInfo* entry : info)
+        if (entry) combined->Add(*entry->GetMesh());
+    const std::shared_ptr<engine::Mesh> mesh = combined->GetMesh();
     filter->mesh = mesh;
     collider->sharedMesh = mesh;
-    auto copy = std::make_shared<MeshInfo>(*mesh);
-    copy->boundsCenter = info.front()->boundsCenter;
-    copy->boundsSize = info.front()->boundsSize;
-    meshInfo_ = std::move(copy);
+    combined->boundsCenter = info.front()->boundsCenter;
+    combined->boundsSize = info.front()->boundsSize;
+    meshInfo_ = std::move(combined);
 }
 
 }  // namespace meshsplit

@@ -28,10 +28,11 @@ public:
 
     void Start() override;
 
-    // Cuts by a world-space plane. Returns the two copies in the order made (with fill: the
-    // negative half first; without: the positive half first); nothing (with a warning) for a plane
-    // that is not finite or has no normal, an object already destroyed or cut, or one without a
-    // mesh.
+    // Cuts by a world-space plane. Returns the two copies in the order made (with a cap: the
+    // negative half first; without one (fill off or nothing crossed): the positive half first);
+    // nothing (with a warning) for a plane that is not finite or has no normal, an object already
+    // destroyed or cut, one without a MeshFilter or MeshCollider, or one without a mesh. An object
+    // whose Start has not run yet takes its mesh copy here.
     std::vector<engine::Ref<SplitObject>> Split(const engine::Plane& plane);
 
     // Splits one triangle whose lone vertex `up` lies on the other side from `down0` and `down1`
@@ -51,6 +52,9 @@ public:
     void UpdateMesh(const std::vector<const MeshInfo*>& info);
 
 private:
+    // Makes the mesh copy from the MeshFilter's mesh unless one is held.
+    void EnsureMeshInfo();
+
     std::shared_ptr<MeshInfo> meshInfo_;
     bool cut_ = false;
 };

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "tests/meshsplit/vector_checks.h"
 
 namespace meshsplit {
 namespace {
@@ -19,25 +20,7 @@ using engine::Vector4;
 
 constexpr float kTol = 1e-5f;
 
-::testing::AssertionResult Near(const Vector2& a, const Vector2& e) {
-    if (std::fabs(a.x - e.x) <= kTol && std::fabs(a.y - e.y) <= kTol)
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << a << " is not " << e;
-}
-
-::testing::AssertionResult Near(const Vector3& a, const Vector3& e) {
-    if (std::fabs(a.x - e.x) <= kTol && std::fabs(a.y - e.y) <= kTol &&
-        std::fabs(a.z - e.z) <= kTol)
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << a << " is not " << e;
-}
-
-::testing::AssertionResult Near(const Vector4& a, const Vector4& e) {
-    if (std::fabs(a.x - e.x) <= kTol && std::fabs(a.y - e.y) <= kTol &&
-        std::fabs(a.z - e.z) <= kTol && std::fabs(a.w - e.w) <= kTol)
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << a << " is not " << e;
-}
+using test::Near;
 
 // A MeshInfo of loose vertices with their UVs; normals +z, tangents from the +z face.
 MeshInfo Loose(const std::vector<Vector3>& vertices, const std::vector<Vector2>& uvs,
@@ -334,6 +317,29 @@ TEST(MeshInfoMesh, CubeCopiesEverythingAndItsBounds) {
     for (size_t i = 0; i < 24; ++i) EXPECT_TRUE(Near(info.tangents[i], cube->tangents[i]));
     EXPECT_TRUE(Near(info.boundsCenter, {0, 0, 0}));
     EXPECT_TRUE(Near(info.boundsSize, {1, 1, 1}));
+}
+
+TEST(MeshInfoMesh, MeshWithoutBoundsTakesItsBoxFromTheVertices) {
+    // Built in code and never given RecalculateBounds: its box is all zero.
+    Mesh mesh;
+    mesh.vertices = {{1, -1, 2}, {3, -1, 2}, {3, 0, 2}, {1, 0, 4}};
+    mesh.triangles = {0, 1, 2, 0, 2, 3};
+    ASSERT_TRUE(Near(mesh.bounds().size, {0, 0, 0}));
+    MeshInfo info(mesh);
+    EXPECT_TRUE(Near(info.boundsCenter, {2, -0.5f, 3}));
+    EXPECT_TRUE(Near(info.boundsSize, {2, 1, 2}));
+    // So box UVs spread over the range instead of all sitting in its middle: the first triangle
+    // faces z and maps (x, y) across the box.
+    info.MapperCube(Rect(0, 0, 1, 1));
+    EXPECT_TRUE(Near(info.uvs[0], {0, 0}));
+    EXPECT_TRUE(Near(info.uvs[1], {1, 0}));
+
+    // Bounds the mesh does have are kept, even where they differ from its vertices.
+    mesh.RecalculateBounds();
+    mesh.vertices[1] = {5, -1, 2};
+    const MeshInfo stale(mesh);
+    EXPECT_TRUE(Near(stale.boundsCenter, {2, -0.5f, 3}));
+    EXPECT_TRUE(Near(stale.boundsSize, {2, 1, 2}));
 }
 
 TEST(MeshInfoMesh, MissingListsGetDefaults) {

@@ -268,6 +268,49 @@ TEST_F(SplitInputTest, CutPlaneHoldsTheViewingRaysAndTheSwipe) {
     EXPECT_EQ(Cuttables().size(), 2u);
 }
 
+TEST_F(SplitInputTest, AHorizontalSwipeThroughTheCentreCutsAlongAPlaneWhoseSideFollowsTheSwipe) {
+    // The camera looks down -z with +x to the right. Left to right, the swipe runs along +x and
+    // the first ray to hit (x = 512, left of the centre) points (-a, 0, -b) with a, b > 0:
+    // Cross((1, 0, 0), (-a, 0, -b)) = (0, b, 0), so the plane y = 0 faces up. Right to left, the
+    // first hit is at x = 768, (a, 0, -b): Cross((-1, 0, 0), (a, 0, -b)) = (0, -b, 0), facing down.
+    struct Case {
+        const char* what;
+        Vector2 from, to;
+        Vector3 normal;
+    };
+    const Case cases[] = {{"left to right", {0, 360}, {1280, 360}, {0, 1, 0}},
+                          {"right to left", {1280, 360}, {0, 360}, {0, -1, 0}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::Ref<engine::GameObject> cube(Cube("Box", Vector3::Zero(), 2));
+        Frame();
+        Swipe(c.from, c.to);
+        ASSERT_EQ(swipe->cutObjects.size(), 1u);
+        EXPECT_FALSE(cube);
+        const engine::Plane& plane = swipe->cutPlane;
+        EXPECT_NEAR(plane.normal.x, c.normal.x, 1e-5f);
+        EXPECT_NEAR(plane.normal.y, c.normal.y, 1e-5f);
+        EXPECT_NEAR(plane.normal.z, c.normal.z, 1e-5f);
+        EXPECT_NEAR(plane.distance, 0, 1e-5f);
+        for (SplitObject* piece : Cuttables()) runtime.scene().Destroy(piece->gameObject());
+        Frame();
+    }
+}
+
+TEST_F(SplitInputTest, RaysAreSpreadOverTheWholeSwipeNotOnlyItsFirstScreenFractions) {
+    // Half the width long: m = 0.5, so the rays at s = 0, 0.2 and 0.4 sample the swipe at 0, 0.4
+    // and 0.8 of its length, x = 0, 256 and 512. A small cube sits where the last one looks.
+    const engine::Ray last = camera->ScreenPointToRay({512, 360, 0});
+    const Vector3 at = last.origin + last.direction * (-last.origin.z / last.direction.z);
+    engine::Ref<engine::GameObject> cube(Cube("Small", at, 0.4f));
+    Frame();
+    Swipe({0, 360}, {640, 360});
+    EXPECT_EQ(swipe->lastRayCount(), 3);
+    ASSERT_EQ(swipe->cutObjects.size(), 1u);
+    EXPECT_FALSE(cube);
+    EXPECT_EQ(Cuttables().size(), 2u);
+}
+
 TEST_F(SplitInputTest, ARayOnAnObjectWithoutSplitObjectCutsNothing) {
     engine::Ref<engine::GameObject> wall(Cube("Wall", Vector3::Zero(), 2, /*cuttable=*/false));
     Frame();

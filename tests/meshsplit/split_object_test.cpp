@@ -17,6 +17,7 @@
 #include "meshsplit/meshsplit_components.h"
 #include "meshsplit/split_object.h"
 #include "tests/engine/render/mesh_checks.h"
+#include "tests/meshsplit/vector_checks.h"
 
 namespace meshsplit {
 namespace {
@@ -32,16 +33,11 @@ using engine::Vector3;
 using engine::Vector4;
 using engine::test::SignedVolume;
 using engine::test::UnpairedEdges;
+using test::ExpectNear;
 
 constexpr float kTol = 1e-5f;
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 constexpr float kInf = std::numeric_limits<float>::infinity();
-
-void ExpectNear(const Vector3& actual, const Vector3& expected, float tol = kTol) {
-    EXPECT_NEAR(actual.x, expected.x, tol) << actual << " vs " << expected;
-    EXPECT_NEAR(actual.y, expected.y, tol) << actual << " vs " << expected;
-    EXPECT_NEAR(actual.z, expected.z, tol) << actual << " vs " << expected;
-}
 
 // The cube of Mesh::Cube doubled: corners at +-1, so its half-size is 1 and its volume 8.
 std::shared_ptr<Mesh> CubeOfSizeTwo() {
@@ -398,6 +394,68 @@ INSTANTIATE_TEST_SUITE_P(Planes, MissTest,
                              return info.param.label;
                          });
 
+// ---- One triangle split by hand ----
+
+TEST_F(SplitObjectTest, SplitTriangleInterpolatesTheCutVerticesAttributes) {
+    SplitObject* object = MakeCuttable("Triangle", CubeOfSizeTwo());
+    // A (up) above y = 0, B and C below: the plane meets A-B at a quarter, A-C at a half.
+    auto source = std::make_shared<MeshInfo>();
+    source->Add({0, 1, 0}, {0, 0}, {0, 0, 1}, {1, 0, 0, 1});        // A
+    source->Add({-1, -3, 0}, {1, 0.8f}, {1, 0, 0}, {0, 1, 0, -1});  // B
+    source->Add({2, -1, 0}, {0.4f, 1}, {0, 1, 0}, {0, 0, 1, -1});   // C
+    source->triangles = {0, 1, 2};
+    object->SetMeshInfo(source);
+
+    MeshInfo top, bottom;
+    top.Add(source->vertices[0], source->uvs[0], source->normals[0], source->tangents[0]);
+    for (int i : {1, 2})
+        bottom.Add(source->vertices[i], source->uvs[i], source->normals[i], source->tangents[i]);
+    Vector3 pos0, pos1;
+    LogCapture log;
+    object->SplitTriangle(top, bottom, Vector3::Zero(), Vector3::Up(), {0, 0, 1}, 0, 1, 2, pos0,
+                          pos1);
+    EXPECT_EQ(log.Count(LogLevel::Error), 0u);
+
+    // On A-B at t = 1/4: position (-1/4, 0, 0); uv (1/4, 0.2); normal (1/4, 0, 3/4) over its
+    // length sqrt(0.625); tangent (3/4, 1/4, 0, 1/2) over its 4-component length sqrt(0.875),
+    // w taken from B. On A-C at t = 1/2: (1, 0, 0); uv (0.2, 0.5); normal (0, 1, 1) / sqrt(2);
+    // tangent (1/2, 0, 1/2, 0) over sqrt(0.5), w from C.
+    const float n0 = std::sqrt(0.625f), t0 = std::sqrt(0.875f), r = std::sqrt(0.5f);
+    struct Cut {
+        Vector3 position;
+        Vector2 uv;
+        Vector3 normal;
+        Vector4 tangent;
+    };
+    const Cut cuts[2] = {{{-0.25f, 0, 0},
+                          {0.25f, 0.2f},
+                          {0.25f / n0, 0, 0.75f / n0},
+                          {0.75f / t0, 0.25f / t0, 0, -1}},
+                         {{1, 0, 0}, {0.2f, 0.5f}, {0, r, r}, {r, 0, r, -1}}};
+    ExpectNear(pos0, cuts[0].position);
+    ExpectNear(pos1, cuts[1].position);
+
+    // The top keeps A's triangle with the two cut points; the bottom the quad B C cut1 cut0.
+    ASSERT_EQ(top.vertexCount(), 3);
+    ASSERT_EQ(bottom.vertexCount(), 4);
+    EXPECT_EQ(top.triangles, (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(bottom.triangles, (std::vector<int>{0, 1, 3, 0, 3, 2}));
+    for (const MeshInfo* part : {&top, &bottom}) {
+        SCOPED_TRACE(part == &top ? "top" : "bottom");
+        const int first = part->vertexCount() - 2;
+        for (int k = 0; k < 2; ++k) {
+            SCOPED_TRACE(k == 0 ? "cut on A-B" : "cut on A-C");
+            const int i = first + k;
+            ExpectNear(part->vertices[i], cuts[k].position);
+            EXPECT_NEAR(part->uvs[i].x, cuts[k].uv.x, kTol);
+            EXPECT_NEAR(part->uvs[i].y, cuts[k].uv.y, kTol);
+            ExpectNear(part->normals[i], cuts[k].normal);
+            ExpectNear(part->tangents[i].xyz(), cuts[k].tangent.xyz());
+            EXPECT_EQ(part->tangents[i].w, cuts[k].tangent.w);
+        }
+    }
+}
+
 // ---- Chaining cut segments into a loop ----
 
 class ChainTest : public SplitObjectTest, public ::testing::WithParamInterface<std::vector<int>> {};
@@ -424,6 +482,28 @@ INSTANTIATE_TEST_SUITE_P(Orders, ChainTest,
                                            std::vector<int>{0, 1, 3, 2, 0, 3, 2, 1},
                                            std::vector<int>{0, 1, 2, 1, 3, 0, 3, 2},
                                            std::vector<int>{0, 1, 0, 3, 2, 1, 2, 3}));
+
+TEST_F(SplitObjectTest, ChainingTakesTheFirstSegmentThatContinuesTheChain) {
+    SplitObject* object = MakeCuttable("Pinched", CubeOfSizeTwo());
+    Frames(1);
+    // A loop pinched at O: P2 O Q1 Q2 O P1 (back to P2). After the first segment P2-O, both the
+    // segment O-Q1 and O-P1 continue it; the one with Q1 comes first in the list, so it is taken,
+    // and the one with P1 waits until the chain is back at O. Each way round the first match
+    // (O first or O second) is followed by a later match the other way round.
+    const Vector3 o(0, 0, 0), p1(-1, 0, 0), p2(-1, 0, -1), q1(1, 0, 0), q2(1, 0, 1);
+    const std::vector<Vector3> inputs[] = {{p2, o, q1, q2, o, q1, p1, o, q2, o, p1, p2},
+                                           {p2, o, q1, q2, q1, o, o, p1, q2, o, p1, p2}};
+    const std::vector<Vector3> loop = {p2, o, q1, q2, o, p1};
+    for (const std::vector<Vector3>& edges : inputs) {
+        SCOPED_TRACE(edges[4] == o ? "first match O-Q1" : "first match Q1-O");
+        LogCapture log;
+        const MeshInfo cap = object->FastFillCutEdges(edges, Vector3::Up());
+        EXPECT_EQ(log.Count(LogLevel::Error), 0u);
+        ASSERT_EQ(cap.vertexCount(), static_cast<int>(loop.size()));
+        for (size_t i = 0; i < loop.size(); ++i) ExpectNear(cap.vertices[i], loop[i], 0);
+        EXPECT_EQ(cap.triangles, (std::vector<int>{0, 1, 2, 0, 2, 3, 0, 3, 4, 0, 4, 5}));
+    }
+}
 
 TEST_F(SplitObjectTest, CapFromFewerThanThreePointsIsAnErrorAndEmpty) {
     SplitObject* object = MakeCuttable("Few", CubeOfSizeTwo());
@@ -548,6 +628,62 @@ TEST_F(SplitObjectTest, ObjectWithoutAMeshIsNotCut) {
     LogCapture log;
     EXPECT_TRUE(bare->Split(Plane(Vector3::Up(), 0.0f)).empty());
     EXPECT_EQ(log.Count(LogLevel::Warning), 1u);
+}
+
+TEST_F(SplitObjectTest, ObjectWithoutAMeshFilterOrMeshColliderIsNotCut) {
+    struct Case {
+        const char* missing;
+        bool filter, collider;
+    };
+    const Case cases[] = {{"MeshFilter", false, true}, {"MeshCollider", true, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.missing);
+        const std::string name = std::string("No") + c.missing;
+        GameObject* go = scene().CreateGameObject(name);
+        auto mesh = CubeOfSizeTwo();
+        if (c.filter) go->AddComponent<engine::MeshFilter>()->mesh = mesh;
+        go->AddComponent<engine::MeshRenderer>();
+        if (c.collider) go->AddComponent<engine::MeshCollider>()->sharedMesh = mesh;
+        auto* object = go->AddComponent<SplitObject>();
+        // A mesh copy of its own, so only the missing component stands in the way.
+        object->SetMeshInfo(std::make_shared<MeshInfo>(*mesh));
+        Frames(1);
+        Ref<GameObject> original = go;
+        const size_t objects = scene().ObjectCount();
+        LogCapture log;
+        EXPECT_TRUE(object->Split(Plane(Vector3::Up(), 0.0f)).empty());
+        EXPECT_EQ(log.Count(LogLevel::Warning), 1u);
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, name));
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, std::string("no ") + c.missing));
+        EXPECT_EQ(log.Count(LogLevel::Error), 0u);
+        Frames(1);
+        EXPECT_TRUE(original);
+        EXPECT_EQ(scene().ObjectCount(), objects);
+        if (c.filter) EXPECT_EQ(go->GetComponent<engine::MeshFilter>()->mesh, mesh);
+        if (c.collider) EXPECT_EQ(go->GetComponent<engine::MeshCollider>()->sharedMesh, mesh);
+        scene().Destroy(go);
+        Frames(1);
+    }
+}
+
+TEST_F(SplitObjectTest, ObjectCutInTheFrameItWasMadeIsCut) {
+    SplitObject* cube = MakeCuttable("Fresh", CubeOfSizeTwo());
+    Ref<GameObject> original = cube->gameObject();
+    EXPECT_EQ(cube->meshInfo(), nullptr) << "no frame has run: Start has not made the copy";
+    LogCapture log;
+    std::vector<Ref<SplitObject>> pieces = cube->Split(Plane(Vector3::Up(), 0.0f));
+    ASSERT_EQ(pieces.size(), 2u);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 0u);
+    EXPECT_EQ(log.Count(LogLevel::Error), 0u);
+    Frames(1);
+    EXPECT_FALSE(original);
+    EXPECT_EQ(scene().FindObjectsOfType<SplitObject>().size(), 2u);
+    // The halves of the cut at y = 0, closed: 4 units each.
+    for (int p = 0; p < 2; ++p) {
+        ASSERT_TRUE(pieces[p]);
+        EXPECT_EQ(UnpairedEdges(MeshOf(pieces[p])), 0);
+        EXPECT_NEAR(SignedVolume(MeshOf(pieces[p])), 4.0, 1e-5);
+    }
 }
 
 TEST_F(SplitObjectTest, UpdateMeshWithoutACollidingMeshLogsAndChangesNothing) {
