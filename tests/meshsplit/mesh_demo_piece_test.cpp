@@ -15,6 +15,7 @@
 #include "meshsplit/mesh_demo_piece.h"
 #include "meshsplit/meshsplit_components.h"
 #include "meshsplit/split_object.h"
+#include "tests/meshsplit/vector_checks.h"
 
 namespace {
 
@@ -25,13 +26,9 @@ using engine::Vector3;
 using meshsplit::MeshDemoPiece;
 using meshsplit::SplitObject;
 
-constexpr float kTol = 1e-5f;
+using meshsplit::test::ExpectNear;
 
-void ExpectNear(const Vector3& actual, const Vector3& expected, float tol = kTol) {
-    EXPECT_NEAR(actual.x, expected.x, tol) << actual << " vs " << expected;
-    EXPECT_NEAR(actual.y, expected.y, tol) << actual << " vs " << expected;
-    EXPECT_NEAR(actual.z, expected.z, tol) << actual << " vs " << expected;
-}
+constexpr float kTol = meshsplit::test::kVectorTol;
 
 class MeshDemoPieceTest : public ::testing::Test {
 protected:
