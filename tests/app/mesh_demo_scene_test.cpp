@@ -112,18 +112,8 @@ void ExpectGapBetween(const engine::GameObject& a, const engine::GameObject& b, 
 class MeshDemoSceneTest : public app::test::SceneRunFixture<> {
 protected:
     void Play(const std::string& script, float seconds, const fs::path& last) {
-        const fs::path file = data / "run.script";
-        std::ofstream(file) << script;
-        app::AppOptions options;
-        options.headless = true;
-        options.scene = "mesh-demo";
-        options.fixedDt = 0.02f;
-        options.seconds = seconds;
-        options.dataDir = (data / "data").string();
-        options.scriptFile = file.string();
-        options.screenshotFile = last.string();
         engine::LogCapture log;
-        game_ = std::make_unique<app::GameApp>(options);
+        game_ = std::make_unique<app::GameApp>(HeadlessRun("mesh-demo", script, seconds, last));
         ASSERT_EQ(game_->Run(), 0);
         for (const engine::LogRecord& record : log.Records())
             EXPECT_LT(record.level, engine::LogLevel::Warning) << record.message;

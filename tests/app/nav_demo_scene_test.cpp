@@ -3,6 +3,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 
 #include "app/game_app.h"
@@ -48,27 +49,19 @@ TEST_F(NavDemoSceneTest, WalkersReachWhatTheyAreSentTo) {
     const fs::path last = ShotFolder("nav-demo") / "nav-demo-end.png";
     fs::remove(walking);
     fs::remove(last);
-    const fs::path script = data / "run.script";
-    std::ofstream(script) << "wait 0.5\n"
-                          << "tap " << Words(kView.Pixel(target)) << "\n"
-                          << "wait 6\n"
-                          << "key p\n"
-                          << "wait 0.3\n"
-                          << "hold mouseright 0.05\n"
-                          << "wait 1.2\n"
-                          << "screenshot \"" << walking.string() << "\"\n"
-                          << "wait 12\n"
-                          << "key f\n";
-    app::AppOptions options;
-    options.headless = true;
-    options.scene = "nav-demo";
-    options.fixedDt = 0.02f;
-    options.seconds = 24;
-    options.dataDir = (data / "data").string();
-    options.scriptFile = script.string();
-    options.screenshotFile = last.string();
+    std::ostringstream script;
+    script << "wait 0.5\n"
+           << "tap " << Words(kView.Pixel(target)) << "\n"
+           << "wait 6\n"
+           << "key p\n"
+           << "wait 0.3\n"
+           << "hold mouseright 0.05\n"
+           << "wait 1.2\n"
+           << "screenshot \"" << walking.string() << "\"\n"
+           << "wait 12\n"
+           << "key f\n";
     engine::LogCapture log;
-    app::GameApp game(options);
+    app::GameApp game(HeadlessRun("nav-demo", script.str(), 24, last));
     ASSERT_EQ(game.Run(), 0);
     for (const engine::LogRecord& record : log.Records())
         EXPECT_LT(record.level, engine::LogLevel::Error) << record.message;

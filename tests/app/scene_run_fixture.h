@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <string>
 
+#include "app/app_options.h"
 #include "engine/store/user_data_folder.h"
 #include "game/core/builtin_resources.h"
 #include "game/core/game_set.h"
@@ -25,6 +28,24 @@ protected:
         game::BuiltinResources::SetFolder({});
         engine::SetUserDataFolderOverride({});
         game::GameSet::ResetInstance();
+    }
+
+    // A headless run of the packaged `scene` on 0.02 s frames, playing `script` (written to
+    // data/run.script), stopping after `seconds`, its last frame shot to `shot`; user data in
+    // data/data.
+    AppOptions HeadlessRun(const std::string& scene, const std::string& script, double seconds,
+                           const std::filesystem::path& shot) {
+        const std::filesystem::path file = data / "run.script";
+        std::ofstream(file) << script;
+        AppOptions options;
+        options.headless = true;
+        options.scene = scene;
+        options.fixedDt = 0.02f;
+        options.seconds = seconds;
+        options.dataDir = (data / "data").string();
+        options.scriptFile = file.string();
+        options.screenshotFile = shot.string();
+        return options;
     }
 
     engine::test_support::TempFolder data;

@@ -31,20 +31,10 @@ constexpr const char* kShots = "widgets-demo";
 class WidgetsDemoSceneTest : public app::test::SceneRunFixture<> {
 protected:
     void Play(const std::string& script, double seconds, const std::string& shot) {
-        const fs::path file = data / "run.script";
-        std::ofstream(file) << script;
-        app::AppOptions options;
-        options.headless = true;
-        options.scene = "widgets-demo";
-        options.fixedDt = 0.02f;
-        options.seconds = seconds;
-        options.dataDir = (data / "data").string();
-        options.scriptFile = file.string();
         const fs::path path = ShotFolder(kShots) / (shot + ".png");
         fs::remove(path);
-        options.screenshotFile = path.string();
         engine::LogCapture log;
-        game_ = std::make_unique<app::GameApp>(options);
+        game_ = std::make_unique<app::GameApp>(HeadlessRun("widgets-demo", script, seconds, path));
         ASSERT_EQ(game_->Run(), 0);
         for (const engine::LogRecord& record : log.Records())
             EXPECT_LT(record.level, engine::LogLevel::Error) << record.message;
